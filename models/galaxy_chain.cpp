@@ -1,0 +1,37 @@
+#include "models/galaxy_chain.h"
+
+namespace orbivast {
+
+void ShowChainStart(ModelState& state, WindowPort& window) {
+    PaintBackground(state.SceneBuffer);
+    window.SetMarkersVisible(false);
+    state.StopFlag = true;
+    ResetGridLines(state);
+    for (int i = 1; i <= kGalaxyCount; ++i) {
+        state.GalaxyX[i] = kChainGalaxySpacing * i;
+        DrawGalaxy(state.SceneBuffer, PixelColumn(state.GalaxyX[i]), kChainGalaxyRow, kChainGalaxyRadius, kBlue);
+    }
+    PresentScene(state.SceneBuffer, window);
+}
+
+void RunChain(ModelState& state, WindowPort& window) {
+    long double time = 1 / kChainStartTimeDivisor;
+    do {
+        // Multiply before dividing, so the step is the same number on every machine.
+        const long double timeStep = window.SpeedPosition() * kChainStepScale / kSpeedScale;
+        const long double hubbleRate = kExpansionRateNumerator / time;
+        const long double expansionFactor = ExpansionFactor(hubbleRate, timeStep);
+
+        PaintBackground(state.SceneBuffer);
+        StretchGridLines(state, expansionFactor);
+        for (int i = 1; i <= kGalaxyCount; ++i) {
+            state.GalaxyX[i] = double(expansionFactor * state.GalaxyX[i]);
+            DrawGalaxy(state.SceneBuffer, PixelColumn(state.GalaxyX[i]), kChainGalaxyRow, kChainGalaxyRadius, kBlue);
+        }
+        window.WaitWhilePaused();
+        time += timeStep;
+        PresentScene(state.SceneBuffer, window);
+    } while (!(time > kEndTime || state.StopFlag));
+}
+
+}  // namespace orbivast

@@ -1,0 +1,33 @@
+// A galaxy sends a photon towards the observer. The photon crosses space at
+// the speed of light, one pixel per unit of time, while space under it
+// stretches; the red Hubble radius line marks where recession reaches c.
+#pragma once
+
+#include "models/expanding_grid.h"
+#include "models/window_port.h"
+
+namespace orbivast {
+
+inline constexpr double kSubluminalStartX = 70;     // inside the initial Hubble radius
+inline constexpr double kSuperluminalStartX = 300;  // beyond it
+inline constexpr double kStaticStartX = 200;
+inline constexpr int kPhotonRow = 70;
+inline constexpr int kEmitterRadius = 4;
+inline constexpr int kPhotonRadius = 2;
+inline constexpr long double kSpeedOfLight = 1;     // pixels per unit of model time
+inline constexpr long double kPhotonStartTime = 100;
+inline constexpr long double kPhotonStepScale = 0.02L;  // time step at speed 100
+inline constexpr long double kHubbleRadiusFactor = 1.5L;  // r_H = c / H = 1.5 t
+inline constexpr double kInitialHubbleX = 150;
+inline constexpr int kHubbleLineWidth = 2;
+
+// Draws the initial scene of the checked location, resets the positions and
+// asks any running animation to stop.
+void ShowPhotonStart(ModelState& state, WindowPort& window);
+
+// Runs the photon until model time passes 2000 or a stop is requested,
+// plotting its path on the light-cone diagram. The caller clears both run
+// flags first.
+void RunPhoton(ModelState& state, WindowPort& window);
+
+}  // namespace orbivast

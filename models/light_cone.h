@@ -1,0 +1,20 @@
+// The light-cone diagram: the photon's path with distance across and time
+// upwards, one point per frame on a 180 x 361 plot.
+#pragma once
+
+#include "models/window_port.h"
+
+namespace orbivast {
+
+// Plot pixel of a photon position and model time for the checked location.
+struct PlotPoint {
+    long px;
+    long py;
+    bool operator==(const PlotPoint&) const = default;
+};
+PlotPoint LightConePoint(const WindowPort& window, double photonX, long double time);
+
+// Sets the trace pixel of (photonX, time); points off the plot are dropped.
+void PlotLightConePoint(WindowPort& window, double photonX, long double time);
+
+}  // namespace orbivast

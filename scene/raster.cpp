@@ -1,0 +1,189 @@
+#include "scene/raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace orbivast {
+
+Bitmap::Bitmap(int width, int height, Color fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(std::size_t(width_) * std::size_t(height_), ToPixel(fill)) {}
+
+PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap) {
+    PixelRect clipped{std::max(rect.left, 0), std::max(rect.top, 0),
+                      std::min(rect.right, bitmap.Width()), std::min(rect.bottom, bitmap.Height())};
+    if (clipped.Empty()) return {0, 0, 0, 0};
+    return clipped;
+}
+
+void Canvas::SetPixel(int x, int y, Color c) {
+    if (target_->Contains(x, y)) target_->At(x, y) = ToPixel(c);
+}
+
+void Canvas::PaintDab(int x, int y, Pixel pen) {
+    // The dab spans offsets -(w/2) .. (w-1)/2 around (x, y), rounded by
+    // keeping the pixels whose centres lie within half a width of its centre.
+    const int w = penWidth_;
+    const int first = -(w / 2);
+    const double centre = first + (w - 1) / 2.0;
+    const double radiusSquared = (w / 2.0) * (w / 2.0);
+    const PixelRect area = ClipToBitmap({x + first, y + first, x + first + w, y + first + w}, *target_);
+    for (int py = area.top; py < area.bottom; ++py) {
+        for (int px = area.left; px < area.right; ++px) {
+            const double dx = (px - x) - centre;
+            const double dy = (py - y) - centre;
+            if (dx * dx + dy * dy <= radiusSquared) target_->At(px, py) = pen;
+        }
+    }
+}
+
+void Canvas::LineTo(int x, int y) {
+    const Pixel pen = ToPixel(penColor_);
+    const int x0 = penX_;
+    const int y0 = penY_;
+    penX_ = x;
+    penY_ = y;
+
+    if (penWidth_ == 1 && x0 == x) {
+        // Vertical 1-pixel lines are the strip's grid: clip the row range once.
+        if (x < 0 || x >= target_->Width()) return;
+        const int step = y >= y0 ? 1 : -1;
+        const int from = y0;
+        const int to = y;  // exclusive
+        int top = step > 0 ? from : to + 1;
+        int bottom = step > 0 ? to : from + 1;
+        const PixelRect rows = ClipToBitmap({x, top, x + 1, bottom}, *target_);
+        for (int py = rows.top; py < rows.bottom; ++py) target_->At(x, py) = pen;
+        return;
+    }
+
+    // Bresenham; a 1-pixel pen stops before the end point so that joined
+    // segments do not paint their shared point twice.
+    const int dx = std::abs(x - x0);
+    const int dy = -std::abs(y - y0);
+    const int sx = x0 < x ? 1 : -1;
+    const int sy = y0 < y ? 1 : -1;
+    int err = dx + dy;
+    int px = x0;
+    int py = y0;
+    for (;;) {
+        const bool atEnd = px == x && py == y;
+        if (atEnd && penWidth_ == 1) break;
+        if (penWidth_ == 1) {
+            if (target_->Contains(px, py)) target_->At(px, py) = pen;
+        } else {
+            PaintDab(px, py, pen);
+        }
+        if (atEnd) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; px += sx; }
+        if (e2 <= dx) { err += dx; py += sy; }
+    }
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+    const long long w = right - left;
+    const long long h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+
+    // Pixel (x, y) belongs to the ellipse when its centre, measured in
+    // half pixels from the box centre, satisfies
+    //   dx^2 h^2 + dy^2 w^2 <= w^2 h^2 - 4 w h.
+    // The small margin keeps the outline one pixel thin at the four
+    // extremes, which makes discs of 4, 6 and 8 pixels the familiar shapes.
+    // Boxes of two pixels or less are filled entirely.
+    const bool tiny = w <= 2 || h <= 2;
+    const long long limit = w * w * h * h - 4 * w * h;
+    spanScratch_.assign(std::size_t(h), Span{0, 0});
+    for (long long row = 0; row < h; ++row) {
+        const long long dy = 2 * row + 1 - h;
+        long long half = -1;  // largest column offset inside, in pixels from the left edge
+        for (long long col = 0; col < w; ++col) {
+            const long long dx = 2 * col + 1 - w;
+            if (tiny || dx * dx * h * h + dy * dy * w * w <= limit) {
+                half = col;
+                break;
+            }
+        }
+        if (half >= 0) spanScratch_[std::size_t(row)] = Span{int(left + half), int(right - half)};
+    }
+
+    auto inside = [&](long long row, int x) {
+        if (row < 0 || row >= h) return false;
+        const Span& s = spanScratch_[std::size_t(row)];
+        return x >= s.from && x < s.to;
+    };
+
+    const Pixel pen = ToPixel(penColor_);
+    const Pixel brush = ToPixel(brushColor_);
+    for (long long row = 0; row < h; ++row) {
+        const int y = int(top + row);
+        if (y < 0 || y >= target_->Height()) continue;
+        const Span& s = spanScratch_[std::size_t(row)];
+        const int from = std::max(s.from, 0);
+        const int to = std::min(s.to, target_->Width());
+        for (int x = from; x < to; ++x) {
+            const bool outline = x == s.from || x == s.to - 1 || !inside(row - 1, x) || !inside(row + 1, x);
+            target_->At(x, y) = outline ? pen : brush;
+        }
+    }
+}
+
+void Canvas::FloodFill(int x, int y, Color border) {
+    if (!target_->Contains(x, y)) return;
+    const Pixel borderPixel = ToPixel(border);
+    const Pixel brush = ToPixel(brushColor_);
+    const int width = target_->Width();
+    const int height = target_->Height();
+    Pixel* pixels = target_->Data();
+
+    // Visited pixels carry the current generation, so the marks never need
+    // clearing between fills and a brush equal to a pixel's colour is no trap.
+    const std::size_t size = std::size_t(width) * std::size_t(height);
+    if (fillMark_.size() != size || ++fillGeneration_ == 0) {
+        fillMark_.assign(size, 0);
+        fillGeneration_ = 1;
+    }
+
+    auto visit = [&](int px, int py) {
+        const std::size_t i = std::size_t(py) * std::size_t(width) + std::size_t(px);
+        if (fillMark_[i] == fillGeneration_ || pixels[i] == borderPixel) return;
+        fillMark_[i] = fillGeneration_;
+        pixels[i] = brush;
+        fillStack_.push_back(int(i));
+    };
+
+    fillStack_.clear();
+    visit(x, y);
+    while (!fillStack_.empty()) {
+        const int i = fillStack_.back();
+        fillStack_.pop_back();
+        const int px = i % width;
+        const int py = i / width;
+        if (px > 0) visit(px - 1, py);
+        if (px + 1 < width) visit(px + 1, py);
+        if (py > 0) visit(px, py - 1);
+        if (py + 1 < height) visit(px, py + 1);
+    }
+}
+
+void Canvas::Draw(int x, int y, const Bitmap& source) {
+    const PixelRect area =
+        ClipToBitmap({x, y, x + source.Width(), y + source.Height()}, *target_);
+    if (area.Empty()) return;
+    const std::size_t rowBytes = std::size_t(area.right - area.left) * sizeof(Pixel);
+    if (area.left == 0 && x == 0 && y == 0 && source.Width() == target_->Width() &&
+        area.right == target_->Width()) {
+        // Same width, same origin: one block copy of all rows.
+        std::memcpy(&target_->At(0, area.top), &source.At(0, area.top),
+                    rowBytes * std::size_t(area.bottom - area.top));
+        return;
+    }
+    for (int py = area.top; py < area.bottom; ++py) {
+        std::memcpy(&target_->At(area.left, py), &source.At(area.left - x, py - y), rowBytes);
+    }
+}
+
+}  // namespace orbivast

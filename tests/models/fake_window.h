@@ -1,0 +1,68 @@
+// A scripted stand-in for the window: the controls the models read, the
+// markers they set, a screen that keeps what was presented, a light-cone
+// plot surface, and an event pump in which a test's commands arrive at
+// chosen frames.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+
+#include "models/model_state.h"
+#include "models/window_port.h"
+
+namespace orbivast::testing {
+
+class FakeWindow : public WindowPort {
+public:
+    explicit FakeWindow(ModelState& state) : state_(state) {}
+
+    // Controls.
+    int speed = 100;
+    Choice model = Choice::GalaxyChain;
+    Choice location = Choice::Superluminal;
+    bool markersVisible = false;
+
+    // Called at every turn of the pump with the number of that turn
+    // (1, 2, ...): the place where a test issues its commands.
+    std::function<void(long pumpTurn)> onPump;
+    // A paused pump that turns this often without being released is a hang.
+    long maxPausedTurns = 100000;
+
+    long pumpTurns = 0;
+    long frames = 0;  // calls of WaitWhilePaused
+    long presents = 0;
+    Bitmap screen{kStripWidth, kStripHeight, kBlack};
+    Bitmap plot{kLightConePlotWidth, kLightConePlotHeight, kWhite};
+    long plottedPoints = 0;  // calls, whether or not on the plot
+
+    int SpeedPosition() const override { return speed; }
+    bool IsChecked(Choice choice) const override { return choice == model || choice == location; }
+    void SetMarkersVisible(bool visible) override { markersVisible = visible; }
+    void Present(const Bitmap& frame) override {
+        ++presents;
+        screen = frame;
+    }
+    void PlotLightConePixel(int px, int py) override {
+        ++plottedPoints;
+        Canvas(plot).SetPixel(px, py, kBlue);
+    }
+    void WaitWhilePaused() override {
+        ++frames;
+        Pump();
+        long pausedTurns = 0;
+        while (state_.PauseFlag) {
+            if (++pausedTurns > maxPausedTurns) throw std::runtime_error("paused pump was never released");
+            Pump();
+        }
+    }
+
+private:
+    void Pump() {
+        ++pumpTurns;
+        if (onPump) onPump(pumpTurns);
+    }
+
+    ModelState& state_;
+};
+
+}  // namespace orbivast::testing

@@ -42,7 +42,7 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     // Precondition: Contains(x, y).
-    Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
+    const Pixel& At(int x, int y) const { return pixels_[Index(x, y)]; }
     Pixel& At(int x, int y) { return pixels_[Index(x, y)]; }
     Color ColorAt(int x, int y) const { return ToColor(At(x, y)); }
 

@@ -1,0 +1,53 @@
+// Grabs the whole window in three states to PNG files, for the README and
+// for a person to look at: start-up, a superluminal run with the light-cone
+// panel open, and the information page. Files go to $ORBIVAST_SCREENSHOT_DIR,
+// or to screenshots/ in the build folder.
+#include <QDir>
+#include <QImage>
+
+#include "tests/ui/window_fixture.h"
+
+namespace orbivast::testing {
+namespace {
+
+QString ScreenshotDir() {
+    const QString dir = qEnvironmentVariable("ORBIVAST_SCREENSHOT_DIR", ORBIVAST_DEFAULT_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+class ScreenshotTest : public WindowTest {
+protected:
+    void Save(const char* name) {
+        Settle();
+        const QImage shot = form_->grab().toImage();
+        ASSERT_EQ(shot.size(), form_->size() * form_->devicePixelRatio());
+        const QString path = ScreenshotDir() + "/" + name + ".png";
+        ASSERT_TRUE(shot.save(path)) << path.toStdString();
+    }
+};
+
+TEST_F(ScreenshotTest, StartUp) { Save("startup"); }
+
+TEST_F(ScreenshotTest, SuperluminalRunWithLightCone) {
+    Click("RadioButton2");
+    Click("Button9");
+    // Stop the run once the photon has turned and is on its way back.
+    constexpr long kFramesToTurnAndReturn = 25000;
+    long frames = 0;
+    form_->SetPumpHook([&] {
+        if (++frames == kFramesToTurnAndReturn) form_->State().StopFlag = true;
+    });
+    Click("Button1");
+    form_->SetPumpHook({});
+    EXPECT_GE(frames, kFramesToTurnAndReturn);
+    Save("superluminal");
+}
+
+TEST_F(ScreenshotTest, InformationPage) {
+    Click("Button2");
+    Save("information");
+}
+
+}  // namespace
+}  // namespace orbivast::testing

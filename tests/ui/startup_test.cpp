@@ -1,0 +1,129 @@
+// The window as it opens: what is shown, what is checked, where things are.
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "tests/models/fake_window.h"
+#include "models/galaxy_chain.h"
+#include "tests/ui/window_fixture.h"
+
+namespace orbivast::testing {
+namespace {
+
+using StartupTest = WindowTest;
+
+TEST_F(StartupTest, ShowsTheControlPanelAndHidesTheRest) {
+    struct Row {
+        const char* control;
+        bool visible;
+    };
+    const Row rows[] = {
+        // control       visible
+        {"Panel1",       true},
+        {"PaintBox1",    true},
+        {"Panel3",       true},
+        {"RadioButton1", true},
+        {"RadioButton2", true},
+        {"Button1",      true},
+        {"Button4",      true},
+        {"Button6",      true},
+        {"Button2",      true},
+        {"Button3",      true},
+        {"ScrollBar1",   true},
+        {"Shape1",       true},
+        {"Button5",      false},
+        {"Panel2",       false},
+        {"Panel4",       false},
+        {"Panel5",       false},
+        {"Label1",       false},
+        {"Label2",       false},
+        {"Label3",       false},
+    };
+    for (const Row& row : rows) EXPECT_EQ(Visible(row.control), row.visible) << row.control;
+}
+
+TEST_F(StartupTest, ChoosesTheChainBeyondTheHubbleRadiusAtDefaultSpeed) {
+    EXPECT_TRUE(Control<QRadioButton>("RadioButton1")->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>("RadioButton4")->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>("RadioButton3")->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>("RadioButton5")->isChecked());
+    auto* speed = Control<QScrollBar>("ScrollBar1");
+    EXPECT_EQ(speed->value(), 100);
+    EXPECT_EQ(speed->minimum(), 1);
+    EXPECT_EQ(speed->maximum(), 200);
+    EXPECT_EQ(speed->pageStep(), 10);
+    EXPECT_EQ(speed->singleStep(), 1);
+    EXPECT_EQ(form_->windowTitle(), "Orbivast");
+}
+
+TEST_F(StartupTest, FocusStartsOnStart) {
+    EXPECT_EQ(QApplication::focusWidget(), Control("Button1"));
+}
+
+TEST_F(StartupTest, StripShowsTheChainsInitialScene) {
+    ModelState expectedState;
+    FakeWindow port(expectedState);
+    ShowChainStart(expectedState, port);
+    const QImage expected = ToQImage(port.screen);
+    ASSERT_EQ(Strip().size(), expected.size());
+    EXPECT_TRUE(Strip().convertToFormat(QImage::Format_RGB32) == expected);
+
+    // And that is what the screen shows.
+    const QImage onScreen = Control("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(onScreen == expected);
+}
+
+TEST_F(StartupTest, ControlsStandWhereTheModelsAndHandlersExpectThem) {
+    struct Row {
+        const char* control;
+        QRect geometry;  // relative to the parent
+    };
+    const Row rows[] = {
+        // control        left  top  width height
+        {"Panel1",       {16,  16,  1000, 120}},
+        {"PaintBox1",    {0,   0,   1000, 120}},
+        {"Image1",       {0,   0,   1000, 120}},
+        {"Label3",       {72,  140, 27,   16}},
+        {"Label1",       {128, 140, 99,   32}},
+        {"Label2",       {252, 140, 27,   16}},
+        {"Panel2",       {512, 192, 273,  217}},
+        {"Panel3",       {152, 192, 337,  217}},
+        {"Button4",      {126, 64,  75,   25}},
+        {"Button5",      {126, 64,  75,   25}},
+        {"Panel4",       {808, 8,   216,  400}},
+        {"Image3",       {8,   8,   200,  385}},
+        {"PaintBox2",    {19,  16,  180,  361}},
+        {"Panel5",       {8,   8,   1017, 681}},
+        {"Image2",       {96,  16,  820,  600}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(Control(row.control)->geometry(), row.geometry) << row.control;
+}
+
+TEST_F(StartupTest, InformationPageLiesAboveEverything) {
+    QWidget* page = Control("Panel5");
+    const QObjectList& siblings = form_->children();
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Shape1"}) {
+        EXPECT_LT(siblings.indexOf(Control(name)), siblings.indexOf(page)) << name;
+    }
+}
+
+TEST_F(StartupTest, TabMovesThroughTheControlsInTheirOrder) {
+    Click("RadioButton2");  // shows the location panel, so its controls take part
+    Control("Button1")->setFocus();
+    // Tab enters a group of radio buttons once, on one of its buttons.
+    const QStringList expected[] = {
+        {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"},
+        {"RadioButton3", "RadioButton4", "RadioButton5"}, {"Button9"},
+        {"RadioButton1", "RadioButton2"}, {"Button1"},
+    };
+    for (const QStringList& names : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(names.contains(QApplication::focusWidget()->objectName()))
+            << "focus on " << QApplication::focusWidget()->objectName().toStdString() << ", expected one of "
+            << names.join(", ").toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orbivast::testing

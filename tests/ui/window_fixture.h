@@ -1,0 +1,67 @@
+// A shown main window, unpaced, with helpers to drive it as a person would.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "ui/Unit1.h"
+#include "ui/controls.h"
+
+// Readable QStrings in GoogleTest's failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace orbivast::testing {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<TForm1>();
+        form_->SetPaced(false);
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        Settle();
+    }
+
+    void TearDown() override {
+        form_->SetPumpHook({});
+        form_.reset();
+    }
+
+    // Lets queued events (activation, repaints) run.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    template <typename T = QWidget>
+    T* Control(const char* name) const {
+        T* control = form_->findChild<T*>(name);
+        if (!control) ADD_FAILURE() << "no control named " << name;
+        return control;
+    }
+
+    // Clicks a button where a person would: a radio button near its
+    // indicator, any other button in its middle.
+    void Click(const char* name) const {
+        auto* button = Control<QAbstractButton>(name);
+        if (!button) return;
+        ASSERT_TRUE(button->isVisible()) << name << " is not visible, so it cannot be clicked";
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        const QPoint where = radio ? QPoint(6, button->height() / 2) : button->rect().center();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
+    }
+
+    bool Visible(const char* name) const {
+        QWidget* control = Control(name);
+        return control && control->isVisible();
+    }
+
+    const QImage& Strip() const { return Control<StripView>("PaintBox1")->PresentedFrame(); }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace orbivast::testing

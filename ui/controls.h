@@ -1,0 +1,80 @@
+// The window's own kinds of control: the frame round the strip, the two
+// drawing surfaces, and a radio button whose caption wraps.
+#pragma once
+
+#include <QImage>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "scene/raster.h"
+
+// The same pixels as a desktop image (a copy).
+QImage ToQImage(const orbivast::Bitmap& bitmap);
+
+// A rectangle outline two pixels wide, not filled; clicks go through it.
+class FrameShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrameShape(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The visible strip. It keeps the last presented frame and shows it on every
+// repaint; until the first frame arrives it is transparent, so the picture
+// beneath shows through. Screen updates are coalesced to the display's pace:
+// the animation may present far more often than a screen can show.
+class StripView : public QWidget {
+    Q_OBJECT
+public:
+    explicit StripView(QWidget* parent = nullptr);
+
+    void ShowFrame(const orbivast::Bitmap& frame);
+    // The last presented frame; null before the first.
+    const QImage& PresentedFrame() const { return frame_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage frame_;
+    QTimer screenRefresh_;
+};
+
+// The light-cone plot: a transparent surface over the axes picture that
+// keeps its points until cleared or hidden. Points set while it is not on
+// screen are dropped.
+class PlotView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlotView(QWidget* parent = nullptr);
+
+    void SetPoint(int x, int y, QRgb colour);
+    void Clear();
+    const QImage& Trace() const { return trace_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QImage trace_;
+    QTimer screenRefresh_;
+};
+
+// A radio button whose caption wraps within its width. The whole control,
+// caption included, takes clicks.
+class WrappingRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit WrappingRadioButton(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    QRect CaptionRect() const;
+};

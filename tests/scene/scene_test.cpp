@@ -1,0 +1,255 @@
+// The scene strip: its ruled background, and the grid line and disc steps
+// every frame is composed of, including their behaviour at the strip's edges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "scene/scene.h"
+#include "models/model_state.h"
+#include "tests/scene/picture_check.h"
+
+namespace orbivast::testing {
+namespace {
+
+// The background's silver rules, each ending at column 998.
+struct RuleCase {
+    std::string name;
+    int row;
+    int firstColumn;
+};
+
+constexpr RuleCase kRules[] = {
+    //       name     row  firstColumn
+    RuleCase{"Row1",    1,  1},
+    RuleCase{"Row30",  30,  2},
+    RuleCase{"Row60",  60,  0},
+    RuleCase{"Row90",  90,  1},
+    RuleCase{"Row118", 118, 0},
+};
+
+class BackgroundRule : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(BackgroundRule, IsSilverFromItsFirstColumnTo998AndWhiteElsewhere) {
+    const RuleCase& rule = GetParam();
+    const Bitmap background = MakeStripBackground();
+    for (int x = 0; x < kStripWidth; ++x) {
+        const bool onRule = x >= rule.firstColumn && x <= 998;
+        ASSERT_EQ(Hex(background.ColorAt(x, rule.row)), Hex(onRule ? kSilver : kWhite))
+            << "row " << rule.row << ", column " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, BackgroundRule, ::testing::ValuesIn(kRules), RowName());
+
+TEST(Background, IsTheStripSizeAndWhiteBetweenTheRules) {
+    const Bitmap background = MakeStripBackground();
+    ASSERT_EQ(background.Width(), 1000);
+    ASSERT_EQ(background.Height(), 120);
+    Bitmap expected(1000, 120, kWhite);
+    for (const RuleCase& rule : kRules) {
+        for (int x = rule.firstColumn; x <= 998; ++x) expected.At(x, rule.row) = ToPixel(kSilver);
+    }
+    EXPECT_TRUE(SamePicture(background, expected, "background"));
+}
+
+// A strip whose frame can be checked against an expected picture.
+class Strip : public ::testing::Test {
+protected:
+    Bitmap background = MakeStripBackground();
+    StripBuffer scene{background};
+    Bitmap expected = background;
+};
+
+TEST_F(Strip, StartsAsTheBackgroundAndPaintBackgroundRestoresIt) {
+    EXPECT_TRUE(SamePicture(scene.Frame(), background, "fresh_buffer"));
+    DrawGridLine(scene, 300, 2, kRed);
+    DrawGalaxy(scene, 500, 50, 3, kBlue);
+    PaintBackground(scene);
+    EXPECT_TRUE(SamePicture(scene.Frame(), background, "repainted_buffer"));
+}
+
+TEST_F(Strip, ThinGridLineCoversRows1To119OfItsColumn) {
+    DrawGridLine(scene, 60, 1, kSilver);
+    DrawGridLine(scene, 300, 1, kBlue);
+    PaintColumn(expected, 60, 1, 120, kSilver);
+    PaintColumn(expected, 300, 1, 120, kBlue);
+    EXPECT_TRUE(SamePicture(scene.Frame(), expected, "thin_grid_lines"));
+}
+
+TEST_F(Strip, WideGridLineCoversTwoColumnsFromRowZero) {
+    DrawGridLine(scene, 150, 2, kRed);
+    PaintColumn(expected, 149, 0, 120, kRed);
+    PaintColumn(expected, 150, 0, 120, kRed);
+    EXPECT_TRUE(SamePicture(scene.Frame(), expected, "hubble_line"));
+}
+
+TEST_F(Strip, ThinLineAfterAWideOneIsThinAgain) {
+    DrawGridLine(scene, 150, 2, kRed);
+    DrawGridLine(scene, 400, 1, kSilver);
+    PaintColumn(expected, 149, 0, 120, kRed);
+    PaintColumn(expected, 150, 0, 120, kRed);
+    PaintColumn(expected, 400, 1, 120, kSilver);
+    EXPECT_TRUE(SamePicture(scene.Frame(), expected, "wide_then_thin"));
+}
+
+struct OffStripColumnCase {
+    std::string name;
+    int x;
+};
+
+class OffStripGridLine : public ::testing::TestWithParam<OffStripColumnCase> {};
+
+TEST_P(OffStripGridLine, DrawsNothing) {
+    const Bitmap background = MakeStripBackground();
+    StripBuffer scene(background);
+    DrawGridLine(scene, GetParam().x, 1, kSilver);
+    EXPECT_TRUE(SamePicture(scene.Frame(), background, "off_strip_line_" + GetParam().name))
+        << "grid line at column " << GetParam().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, OffStripGridLine, ::testing::Values(
+    //                 name           x
+    OffStripColumnCase{"JustLeft",        -1},
+    OffStripColumnCase{"FarLeft",    -100000},
+    OffStripColumnCase{"JustRight",     1000},
+    OffStripColumnCase{"FarRight",      5241}),
+    RowName());
+
+// Discs: a black outline from the ellipse, whose interior first takes the
+// brush left by the previous disc and is then flood-filled from the centre.
+struct DiscCase {
+    std::string name;
+    int x, y, r;
+    bool filled;  // whether the centre lies on the strip
+};
+
+class Disc : public ::testing::TestWithParam<DiscCase> {};
+
+TEST_P(Disc, InteriorIsItsColourOrThePreviousBrushWhenTheCentreIsOffTheStrip) {
+    const DiscCase& c = GetParam();
+    const Bitmap background = MakeStripBackground();
+    StripBuffer scene(background);
+    DrawGridLine(scene, c.x, 1, kSilver);  // crossing the disc
+    DrawGalaxy(scene, 500, 100, 3, kRed);  // leaves a red brush behind
+    Bitmap expected = scene.Frame();
+
+    DrawGalaxy(scene, c.x, c.y, c.r, kBlue);
+
+    StampPattern(expected, c.x - c.r, c.y - c.r, DiscPattern(c.r), kBlack, c.filled ? kBlue : kRed);
+    EXPECT_TRUE(SamePicture(scene.Frame(), expected, "disc_" + c.name))
+        << "DrawGalaxy(" << c.x << ", " << c.y << ", " << c.r << ") after a red disc";
+    EXPECT_EQ(Hex(scene.Pen().BrushColor()), Hex(kBlue)) << "the brush is the disc's colour afterwards";
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Disc, ::testing::Values(
+    //       name                    x    y  r  filled
+    DiscCase{"Inside",             300,  50, 3, true},
+    DiscCase{"EmitterInside",      300,  70, 4, true},
+    DiscCase{"PhotonInside",       300,  70, 2, true},
+    DiscCase{"CrossingLeftEdge",     1,  50, 3, true},
+    DiscCase{"CentreOnLeftEdge",     0,  70, 4, true},
+    DiscCase{"CrossingRightEdge",  998,  50, 3, true},
+    DiscCase{"CentreOnLastColumn", 999,  70, 4, true},
+    DiscCase{"CrossingTopEdge",    400,   1, 3, true},
+    DiscCase{"CrossingBottomEdge", 400, 118, 4, true},
+    DiscCase{"CentreJustRight",   1000,  50, 3, false},
+    DiscCase{"EmitterJustRight",  1001,  70, 4, false},
+    DiscCase{"CentreJustLeft",      -1,  70, 4, false},
+    DiscCase{"FarRight",          1500,  50, 3, false}),
+    RowName());
+
+TEST(FirstDisc, CentreOffTheStripKeepsTheWhiteBrushOfAFreshBuffer) {
+    const Bitmap background = MakeStripBackground();
+    StripBuffer scene(background);
+    Bitmap expected = background;
+    DrawGalaxy(scene, 1000, 50, 3, kBlue);
+    StampPattern(expected, 997, 47, kDisc6, kBlack, kWhite);
+    EXPECT_TRUE(SamePicture(scene.Frame(), expected, "first_disc_off_strip"));
+}
+
+TEST(DiscOverDisc, CoversTheEarlierOutlineCompletely) {
+    // The second disc overlaps the first by four columns; the first one's
+    // outline inside the second box would stop the fill if the ellipse did
+    // not paint the whole interior first.
+    const Bitmap background = MakeStripBackground();
+    StripBuffer scene(background);
+    Bitmap expected = background;
+    DrawGalaxy(scene, 500, 70, 4, kBlue);
+    DrawGalaxy(scene, 503, 70, 2, kRed);
+    StampPattern(expected, 496, 66, kDisc8, kBlack, kBlue);
+    StampPattern(expected, 501, 68, kDisc4, kBlack, kRed);
+    EXPECT_TRUE(SamePicture(scene.Frame(), expected, "disc_over_disc"));
+}
+
+TEST(DiscOverDisc, LargerDiscHidesASmallerOneUnderIt) {
+    // The photon's galaxy drawn over the photon at the same place.
+    const Bitmap background = MakeStripBackground();
+    StripBuffer scene(background);
+    Bitmap expected = background;
+    DrawGalaxy(scene, 300, 70, 2, kRed);
+    DrawGalaxy(scene, 301, 70, 4, kBlue);
+    StampPattern(expected, 297, 66, kDisc8, kBlack, kBlue);
+    EXPECT_TRUE(SamePicture(scene.Frame(), expected, "galaxy_over_photon"));
+}
+
+class RecordingScreen : public StripScreen {
+public:
+    void Present(const Bitmap& frame) override {
+        ++presents;
+        shown = frame;
+    }
+    int presents = 0;
+    Bitmap shown{kStripWidth, kStripHeight, kBlack};
+};
+
+TEST(PresentScene, ShowsTheWholeFrameOnce) {
+    const Bitmap background = MakeStripBackground();
+    StripBuffer scene(background);
+    DrawGalaxy(scene, 10, 50, 3, kBlue);
+    RecordingScreen screen;
+    PresentScene(scene, screen);
+    EXPECT_EQ(screen.presents, 1);
+    EXPECT_TRUE(SamePicture(screen.shown, scene.Frame(), "presented"));
+}
+
+// Positions become pixel columns by rounding to nearest, ties to even.
+struct RoundingCase {
+    std::string name;
+    double x;
+    int column;
+};
+
+class PixelColumnOf : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(PixelColumnOf, RoundsToNearestWithTiesToEven) {
+    const RoundingCase& c = GetParam();
+    EXPECT_EQ(PixelColumn(c.x), c.column) << "PixelColumn(" << c.x << ")";
+    EXPECT_EQ(PixelRound(static_cast<long double>(c.x)), c.column) << "PixelRound(" << c.x << "L)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PixelColumnOf, ::testing::Values(
+    //           name                 x             column
+    RoundingCase{"ZeroPointFive",        0.5,          0},
+    RoundingCase{"OnePointFive",         1.5,          2},
+    RoundingCase{"TwoPointFive",         2.5,          2},
+    RoundingCase{"MinusZeroPointFive",  -0.5,          0},
+    RoundingCase{"MinusOnePointFive",   -1.5,         -2},
+    RoundingCase{"MinusTwoPointFive",   -2.5,         -2},
+    RoundingCase{"JustBelowHalf",        0.49999999,   0},
+    RoundingCase{"JustAboveHalf",        2.50000001,   3},
+    RoundingCase{"StripEndTie",        999.5,       1000},
+    RoundingCase{"PastStripTie",      1000.5,       1000},
+    RoundingCase{"HubbleAtStart",      150.0,        150},
+    RoundingCase{"NegativeFraction",    -3.7,         -4}),
+    RowName());
+
+TEST(PixelRound, ExtendedTiesAlsoGoToEven) {
+    EXPECT_EQ(PixelRound(0.5L), 0);
+    EXPECT_EQ(PixelRound(426.5L), 426);
+    EXPECT_EQ(PixelRound(427.5L), 428);
+    EXPECT_EQ(PixelRound(-260.5L), -260);
+}
+
+}  // namespace
+}  // namespace orbivast::testing

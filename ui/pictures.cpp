@@ -1,0 +1,350 @@
+#include "ui/pictures.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QStringList>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+// Defines orbivast_xpm, the icon as an editable text picture.
+#include "resources/orbivast.xpm"
+
+namespace {
+
+const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+
+QFont SansFont(int pixelSize, bool bold = false, bool italic = false) {
+    QFont font;
+    font.setFamilies(kFontFamilies);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// ---------------------------------------------------------------------------
+// Axes of the light-cone diagram
+
+constexpr int kAxesWidth = 200;
+constexpr int kAxesHeight = 385;
+constexpr QPoint kOrigin{10, 370};
+constexpr QPoint kTimeTip{10, 0};
+constexpr QPoint kTimeArmLeft{7, 5};
+constexpr QPoint kTimeArmRight{12, 5};
+constexpr QPoint kDistanceTip{197, 370};
+constexpr QPoint kDistanceArmUp{190, 366};
+constexpr QPoint kDistanceArmDown{190, 373};
+
+// Boxes (inclusive pixel bounds) that the axis labels' ink must stay inside.
+// "Zeit" starts below the arrowhead's arms (rows 1..5 reach column 7) and
+// ends at column 8, so a white gap separates it from every line pixel.
+const QRect kTimeLabelBox{QPoint{0, 7}, QPoint{8, 33}};
+const QRect kDistanceLabelBox{QPoint{133, 374}, QPoint{182, 382}};
+
+// Sets every pixel of the line from `from` to `to`, both end points included
+// (Bresenham, integers only). Precondition: both points lie inside `image`.
+void DrawPixelLine(QImage& image, QPoint from, QPoint to, QRgb colour) {
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint p = from;
+    for (;;) {
+        image.setPixel(p, colour);
+        if (p == to) return;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.rx() += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.ry() += stepY;
+        }
+    }
+}
+
+// Rectangle (inclusive) of the pixels of `image` that are not pure white;
+// null when there are none.
+QRect InkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// `text` in black on white, cropped to exactly its ink. The axis labels are
+// only 9 or 10 pixels tall: fully hinted glyphs without antialiasing read
+// better there than grey, blurred ones.
+QImage RenderInk(const QString& text, int pixelSize) {
+    QFont font = SansFont(pixelSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetricsF metrics(font);
+    const QSize size(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 8,
+                     static_cast<int>(std::ceil(metrics.height())) + 8);
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(4, 4 + metrics.ascent()), text);
+    }
+    return canvas.copy(InkBounds(canvas));
+}
+
+// Copies the largest rendering of `text` (turned by `degrees`, a multiple of
+// 90, so the turn moves pixels without resampling) whose ink fits `box`,
+// centred in it; the pixels outside `box` are left untouched.
+void DrawLabelInBox(QImage& image, const QString& text, int degrees, const QRect& box) {
+    constexpr int kLargestPixelSize = 14;
+    constexpr int kSmallestPixelSize = 8;
+    for (int size = kLargestPixelSize; size >= kSmallestPixelSize; --size) {
+        const QImage ink = RenderInk(text, size).transformed(QTransform().rotate(degrees));
+        if (ink.width() > box.width() || ink.height() > box.height()) continue;
+        const QPoint topLeft(box.left() + (box.width() - ink.width()) / 2,
+                             box.top() + (box.height() - ink.height()) / 2);
+        QPainter painter(&image);
+        painter.drawImage(topLeft, ink);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Explanatory page
+
+constexpr int kPageWidth = 820;
+constexpr int kPageHeight = 600;
+constexpr int kPageMargin = 36;
+
+constexpr int kTitlePixels = 23;
+constexpr int kHeadingPixels = 17;
+constexpr int kBodyPixels = 14;
+constexpr int kFormulaPixels = 18;
+
+// Draws formulas from left to right along one baseline, as they are set in
+// print: letters in italics; digits, brackets and operators upright.
+class FormulaPen {
+public:
+    FormulaPen(QPainter& painter, QPointF start) : painter_(painter), x_(start.x()), baseline_(start.y()) {}
+
+    // Upright words such as "Hubble-Gesetz:".
+    void Words(const QString& text) { x_ += DrawRun(text, x_, baseline_, kFormulaPixels, false); }
+
+    void Math(const QString& text) { x_ += DrawMath(text, x_, baseline_, kFormulaPixels); }
+
+    void Subscript(const QString& text) {
+        constexpr int kSubscriptPixels = 12;
+        x_ += DrawMath(text, x_, baseline_ + 0.3 * kFormulaPixels, kSubscriptPixels);
+    }
+
+    // A numerator over a denominator, both centred on a bar at the height of
+    // the "=" sign's middle.
+    void Fraction(const QString& numerator, const QString& denominator) {
+        const QFontMetricsF metrics(SansFont(kFormulaPixels));
+        const qreal barY = std::round(baseline_ - metrics.strikeOutPos());
+        const qreal numeratorWidth = MathWidth(numerator, kFormulaPixels);
+        const qreal denominatorWidth = MathWidth(denominator, kFormulaPixels);
+        const qreal overhang = 0.15 * kFormulaPixels;
+        const qreal width = std::max(numeratorWidth, denominatorWidth) + 2 * overhang;
+        const qreal gap = 0.22 * kFormulaPixels;
+        DrawMath(numerator, x_ + (width - numeratorWidth) / 2, barY - gap - metrics.descent() / 2,
+                 kFormulaPixels);
+        painter_.fillRect(QRectF(x_, barY, width, 1.2), Qt::black);
+        DrawMath(denominator, x_ + (width - denominatorWidth) / 2, barY + gap + metrics.capHeight(),
+                 kFormulaPixels);
+        x_ += width;
+    }
+
+    void Space(qreal ems) { x_ += ems * kFormulaPixels; }
+
+private:
+    static bool IsLetter(QChar c) { return c.isLetter(); }
+
+    qreal DrawRun(const QString& text, qreal x, qreal baseline, int pixels, bool italic) {
+        painter_.setFont(SansFont(pixels, false, italic));
+        painter_.drawText(QPointF(x, baseline), text);
+        return QFontMetricsF(painter_.font()).horizontalAdvance(text);
+    }
+
+    qreal DrawMath(const QString& text, qreal x, qreal baseline, int pixels) {
+        qreal advance = 0;
+        for (const QChar c : text) advance += DrawRun(QString(c), x + advance, baseline, pixels, IsLetter(c));
+        return advance;
+    }
+
+    static qreal MathWidth(const QString& text, int pixels) {
+        qreal width = 0;
+        for (const QChar c : text)
+            width += QFontMetricsF(SansFont(pixels, false, IsLetter(c))).horizontalAdvance(c);
+        return width;
+    }
+
+    QPainter& painter_;
+    qreal x_;
+    qreal baseline_;
+};
+
+// Lays out the page from top to bottom; each call draws one block below the
+// previous one, so blocks cannot overlap.
+class PageWriter {
+public:
+    explicit PageWriter(QPainter& painter)
+        : painter_(painter), left_(kPageMargin), right_(kPageWidth - kPageMargin), y_(kPageMargin) {}
+
+    void Title(const QString& text) { Block(text, SansFont(kTitlePixels, true), left_, Qt::AlignHCenter); }
+
+    void Heading(const QString& text) {
+        QFont font = SansFont(kHeadingPixels, true);
+        font.setUnderline(true);
+        Block(text, font, left_, Qt::AlignLeft);
+    }
+
+    // A bulleted paragraph, wrapped at word boundaries.
+    void Point(const QString& text) {
+        constexpr int kIndent = 22;
+        const QFont font = SansFont(kBodyPixels);
+        painter_.setFont(font);
+        painter_.drawText(QPointF(left_ + 6, y_ + QFontMetricsF(font).ascent()), QStringLiteral("•"));
+        Block(text, font, left_ + kIndent, Qt::AlignLeft);
+        Skip(5);
+    }
+
+    // A line of height `height` for a formula; returns its baseline's start.
+    QPointF FormulaLine(int indent, int height) {
+        const QPointF start(left_ + indent, y_ + 0.6 * height);
+        y_ += height;
+        return start;
+    }
+
+    void Skip(int pixels) { y_ += pixels; }
+
+private:
+    // The rectangle reaches the page's bottom edge, so text that does not fit
+    // spills into the margin instead of being cut off unseen.
+    void Block(const QString& text, const QFont& font, int left, Qt::Alignment alignment) {
+        painter_.setFont(font);
+        const QRect area(QPoint(left, y_), QPoint(right_, kPageHeight - 1));
+        QRect used;
+        painter_.drawText(area, static_cast<int>(alignment | Qt::AlignTop | Qt::TextWordWrap), text, &used);
+        y_ = used.bottom() + 1;
+    }
+
+    QPainter& painter_;
+    int left_;
+    int right_;
+    int y_;
+};
+
+void WriteChainSection(QPainter& painter, PageWriter& page) {
+    page.Heading(QStringLiteral("Galaxienkette"));
+    page.Skip(2);
+    FormulaPen pen(painter, page.FormulaLine(22, 58));
+    pen.Words(QStringLiteral("Hubble-Gesetz:"));
+    pen.Space(1);
+    pen.Math(QStringLiteral("v = H(t) · d"));
+    pen.Space(3);
+    pen.Words(QStringLiteral("mit"));
+    pen.Space(1);
+    pen.Math(QStringLiteral("H(t) = "));
+    pen.Fraction(QStringLiteral("2"), QStringLiteral("3 · t"));
+    page.Skip(4);
+    // "x‑Achse" has a non-breaking hyphen, so the line is not wrapped inside it.
+    page.Point(
+        QStringLiteral("Der expandierende Raum wird als Koordinatensystem dargestellt, das sich "
+                       "mit der Zeit entlang der x‑Achse dehnt."));
+    page.Point(
+        QStringLiteral("Die Expansion verläuft gebremst: Die Hubble-Funktion H(t) nimmt mit der "
+                       "Zeit ab, wie im Einstein-de-Sitter-Modell eines materiedominierten "
+                       "Universums."));
+    page.Point(
+        QStringLiteral("Die Galaxien sind in gleichen Abständen aufgereiht und ruhen in den "
+                       "mitbewegten Koordinaten. Mit dem Raum werden sie vom Beobachter am linken "
+                       "Rand fortgetragen."));
+    page.Point(
+        QStringLiteral("Ihre Fluchtgeschwindigkeit wächst mit der Entfernung: Eine doppelt so weit "
+                       "entfernte Galaxie flieht doppelt so schnell."));
+}
+
+void WritePhotonSection(QPainter& painter, PageWriter& page) {
+    page.Heading(QStringLiteral("Bewegung von Photonen im superluminaren Raum"));
+    page.Skip(2);
+    FormulaPen pen(painter, page.FormulaLine(22, 58));
+    pen.Words(QStringLiteral("Hubble-Radius:"));
+    pen.Space(1);
+    pen.Math(QStringLiteral("r"));
+    pen.Subscript(QStringLiteral("H"));
+    pen.Math(QStringLiteral("(t) = "));
+    pen.Fraction(QStringLiteral("c"), QStringLiteral("H(t)"));
+    pen.Space(1.5);
+    pen.Words(QStringLiteral("(dort ist die Fluchtgeschwindigkeit gleich c)"));
+    page.Skip(4);
+    page.Point(
+        QStringLiteral("Auch das Licht einer sich entfernenden Galaxie wird von der Expansion des "
+                       "Raumes mitgeführt."));
+    page.Point(
+        QStringLiteral("Ein Photon, das jenseits des Hubble-Radius, wo die Fluchtgeschwindigkeit "
+                       "größer als die Lichtgeschwindigkeit ist, in Richtung des Beobachters "
+                       "ausgesandt wird, entfernt sich zunächst vom Beobachter, allerdings "
+                       "langsamer als der Raum in seiner Umgebung."));
+    page.Point(
+        QStringLiteral("Weil die Expansion gebremst verläuft, wächst der Hubble-Radius (die rote "
+                       "Linie) und überholt das Photon nach einiger Zeit."));
+    page.Point(
+        QStringLiteral("Von da an befindet sich das Photon in Bereichen langsamerer Expansion und "
+                       "bewegt sich auf den Beobachter zu."));
+}
+
+}  // namespace
+
+QImage MakeLightConeAxes() {
+    QImage image(kAxesWidth, kAxesHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRgb black = qRgb(0, 0, 0);
+
+    DrawPixelLine(image, kOrigin, kTimeTip, black);
+    DrawPixelLine(image, kTimeTip, kTimeArmLeft, black);
+    DrawPixelLine(image, kTimeTip, kTimeArmRight, black);
+
+    DrawPixelLine(image, kOrigin, kDistanceTip, black);
+    DrawPixelLine(image, kDistanceTip, kDistanceArmUp, black);
+    DrawPixelLine(image, kDistanceTip, kDistanceArmDown, black);
+
+    DrawLabelInBox(image, QStringLiteral("Zeit"), -90, kTimeLabelBox);
+    DrawLabelInBox(image, QStringLiteral("Entfernung"), 0, kDistanceLabelBox);
+    return image;
+}
+
+QImage MakeInformationPage() {
+    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+
+    PageWriter page(painter);
+    page.Title(QStringLiteral("Die Flucht der Galaxien im expandierenden Universum"));
+    page.Skip(26);
+    WriteChainSection(painter, page);
+    page.Skip(26);
+    WritePhotonSection(painter, page);
+    return image;
+}
+
+QString CreditLine() { return QStringLiteral("Orbivast – Lehrprogramm"); }
+
+QIcon OrbivastIcon() { return QIcon(QPixmap(orbivast_xpm)); }

@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cstring>
@@ -101,6 +102,19 @@ void PlotView::hideEvent(QHideEvent* event) {
     // Minimising the window is no reason to lose the trace; hiding the panel is.
     if (!event->spontaneous()) Clear();
     QWidget::hideEvent(event);
+}
+
+PictureView::PictureView(QWidget* parent) : QLabel(parent) {}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+    const QPixmap picture = pixmap();
+    if (picture.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Default hints: enlarged pixel by pixel, never smoothed.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
 }
 
 WrappingRadioButton::WrappingRadioButton(QWidget* parent) : QRadioButton(parent) {}

@@ -1,8 +1,9 @@
 // The window's own kinds of control: the frame round the strip, the two
-// drawing surfaces, and a radio button whose caption wraps.
+// drawing surfaces, the pictures, and a radio button whose caption wraps.
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +63,18 @@ protected:
 private:
     QImage trace_;
     QTimer screenRefresh_;
+};
+
+// A picture at its natural size in the top left corner. On a scaled screen
+// each of its pixels becomes a block of whole device pixels of its own
+// colour; a plain label would smooth it.
+class PictureView : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A radio button whose caption wraps within its width. The whole control,

@@ -92,7 +92,8 @@ const Command kCommands[] = {
     {"speed bar key",      Kind::SpeedKey,   "ScrollBar1",   3},
 };
 
-const char* const kChoices[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
+const char* const kChoices[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                                "RadioButton5"};
 const std::vector<const char*> kChoiceGroups[] = {
     {"RadioButton1", "RadioButton2"},
     {"RadioButton3", "RadioButton4", "RadioButton5"},
@@ -242,7 +243,8 @@ private:
 std::string RandomUseTest::Context() const {
     std::ostringstream text;
     text << "\n  seed " << GetParam().seed << " (case " << GetParam().name << "), after command #" << issued_
-         << ", pump turn " << turns_ << ", run depth " << form_->RunDepth() << "; last commands, oldest first:";
+         << ", pump turn " << turns_ << ", run depth " << form_->RunDepth()
+         << "; last commands, oldest first:";
     for (const std::string& line : history_) text << "\n    " << line;
     return text.str();
 }
@@ -257,7 +259,8 @@ void RandomUseTest::Record(const std::string& what) {
 
 void RandomUseTest::CheckInvariants() {
     maxDepth_ = std::max(maxDepth_, form_->RunDepth());
-    EXPECT_EQ(form_->RunDepth(), int(openStarts_.size())) << "runs active, against starts not yet returned" << Context();
+    EXPECT_EQ(form_->RunDepth(), int(openStarts_.size()))
+        << "runs active, against starts not yet returned" << Context();
     EXPECT_LE(form_->RunDepth(), startsIssued_) << "nesting deeper than the starts given" << Context();
     EXPECT_EQ(form_->State().PauseFlag, expected_.paused) << "run held paused" << Context();
     if (closed_) {
@@ -480,7 +483,8 @@ void RandomUseTest::PressArrowKey() {
     QRadioButton* radio = candidates[std::size_t(Uniform(0, int(candidates.size()) - 1))];
     const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
     const Qt::Key key = keys[Uniform(0, 3)];
-    Record("arrow key " + QKeySequence(key).toString().toStdString() + " on " + radio->objectName().toStdString());
+    Record("arrow key " + QKeySequence(key).toString().toStdString() + " on " +
+           radio->objectName().toStdString());
     radio->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(QApplication::focusWidget(), radio) << "tab focus refused" << Context();
     const std::vector<bool> before = CheckedChoices();
@@ -499,7 +503,8 @@ void RandomUseTest::SetSpeed() {
 
 void RandomUseTest::PressSpeedKey() {
     auto* bar = Control<QScrollBar>("ScrollBar1");
-    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                            Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
     const Qt::Key key = keys[Uniform(0, 5)];
     Record("speed bar key " + QKeySequence(key).toString().toStdString());
     bar->setFocus(Qt::TabFocusReason);
@@ -560,7 +565,8 @@ void RandomUseTest::RunCase() {
     totalCommands_ += issued_;
     totalMs_ += ms;
     std::cout << "[   INFO   ] seed " << c.seed << ": " << issued_ << " commands (" << startsIssued_
-              << " starts, deepest nesting " << maxDepth_ << "), " << turns_ << " pump turns, " << ms << " ms\n";
+              << " starts, deepest nesting " << maxDepth_ << "), " << turns_ << " pump turns, " << ms
+              << " ms\n";
 
     EXPECT_EQ(form_->RunDepth(), 0) << "runs left active after the script" << Context();
     if (c.ending != Ending::ReleaseAndStop) {
@@ -575,7 +581,9 @@ TEST_P(RandomUseTest, WindowStaysConsistentAndRunsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace orbivast::testing

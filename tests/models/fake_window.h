@@ -32,18 +32,25 @@ public:
     long frames = 0;  // calls of WaitWhilePaused
     long presents = 0;
     Bitmap screen{kStripWidth, kStripHeight, kBlack};
+    // Long runs that look at the buffer from the pump can skip copying every
+    // presented frame; `screen` then keeps what it showed before.
+    bool keepScreen = true;
     Bitmap plot{kLightConePlotWidth, kLightConePlotHeight, kWhite};
     long plottedPoints = 0;  // calls, whether or not on the plot
+    int lastPlotX = 0;       // the last point handed to the plot, on it or not
+    int lastPlotY = 0;
 
     int SpeedPosition() const override { return speed; }
     bool IsChecked(Choice choice) const override { return choice == model || choice == location; }
     void SetMarkersVisible(bool visible) override { markersVisible = visible; }
     void Present(const Bitmap& frame) override {
         ++presents;
-        screen = frame;
+        if (keepScreen) screen = frame;
     }
     void PlotLightConePixel(int px, int py) override {
         ++plottedPoints;
+        lastPlotX = px;
+        lastPlotY = py;
         Canvas(plot).SetPixel(px, py, kBlue);
     }
     void WaitWhilePaused() override {

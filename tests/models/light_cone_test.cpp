@@ -1,0 +1,137 @@
+// The light-cone diagram: where a point of the photon's path lands on the
+// 180 x 361 plot, and where each location's trace starts, enters and
+// leaves the plot during a whole run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "models/light_cone.h"
+#include "tests/models/fake_window.h"
+#include "tests/models/photon_run_log.h"
+#include "tests/scene/picture_check.h"
+
+namespace orbivast::testing {
+namespace {
+
+// Superluminal: (round(1.2 x) - 260, 440 - round(0.8 t));
+// static: (round(0.42 x) + 18, 510 - round(1.4 t));
+// subluminal: (round(0.42 x) + 70, 510 - round(1.4 t)).
+struct PointCase {
+    std::string name;
+    Choice location;
+    double photonX;
+    long double time;
+    long px, py;
+};
+
+class LightConePointOf : public ::testing::TestWithParam<PointCase> {};
+
+TEST_P(LightConePointOf, ScalesDistanceAcrossAndTimeUpwards) {
+    const PointCase& c = GetParam();
+    ModelState state;
+    FakeWindow window(state);
+    window.model = Choice::GalaxyPhoton;
+    window.location = c.location;
+    EXPECT_EQ(LightConePoint(window, c.photonX, c.time), (PlotPoint{c.px, c.py}))
+        << "photon at " << c.photonX << ", t = " << double(c.time);
+
+    PlotLightConePoint(window, c.photonX, c.time);
+    EXPECT_EQ(window.lastPlotX, c.px);
+    EXPECT_EQ(window.lastPlotY, c.py);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, LightConePointOf, ::testing::Values(
+    //        name                   location                 photonX  time     px    py
+    PointCase{"SuperStart",          Choice::Superluminal,     300.02, 100.0L,  100,  360},
+    PointCase{"SuperTurn",           Choice::Superluminal,     355.6,  237.0L,  167,  250},
+    PointCase{"SuperObserver",       Choice::Superluminal,       0,    800.0L, -260, -200},
+    PointCase{"SuperRoundsDown",     Choice::Superluminal,     217.0,  550.6L,    0,    0},
+    PointCase{"SubStart",            Choice::Subluminal,        70,    100.0L,   99,  370},
+    PointCase{"SubObserver",         Choice::Subluminal,         0,    187.6L,   70,  247},
+    PointCase{"SubNegative",         Choice::Subluminal,      -167.0,  328.0L,    0,   51},
+    PointCase{"StaticStart",         Choice::StaticUniverse,   200,    100.0L,  102,  370},
+    PointCase{"StaticObserver",      Choice::StaticUniverse,     0,    300.0L,   18,   90},
+    PointCase{"StaticBottomRow",     Choice::StaticUniverse,   192.86, 107.2L,   99,  360}),
+    RowName());
+
+TEST(LightConePlot, DropsPointsOffThePlot) {
+    ModelState state;
+    FakeWindow window(state);
+    window.model = Choice::GalaxyPhoton;
+    window.location = Choice::Subluminal;
+    PlotLightConePoint(window, 70, 100);    // py = 370, below the plot
+    PlotLightConePoint(window, -200, 300);  // px < 0
+    EXPECT_TRUE(SamePicture(window.plot, Bitmap(180, 361, kWhite), "plot_off"));
+    PlotLightConePoint(window, 0, 200);  // (70, 230)
+    Bitmap expected(180, 361, kWhite);
+    expected.At(70, 230) = ToPixel(kBlue);
+    EXPECT_TRUE(SamePicture(window.plot, expected, "plot_on"));
+}
+
+// Where a whole run's trace is on the plot.
+enum class Exit { LeftEdge, TopLeftCorner };
+
+struct TraceCase {
+    std::string name;
+    Choice location;
+    double firstTime;  // first point on the plot
+    double firstTimeSlack;
+    int firstX, firstY;
+    double lastTime;  // last point on the plot
+    double lastTimeSlack;
+    Exit exit;
+    int widestColumn;  // largest column on the plot
+};
+
+bool OnPlot(const PhotonFrame& f) { return f.plotX >= 0 && f.plotX < 180 && f.plotY >= 0 && f.plotY < 361; }
+
+class LightConeTrace : public ::testing::TestWithParam<TraceCase> {};
+
+TEST_P(LightConeTrace, EntersAndLeavesThePlotWhereThePhotonsPathDoes) {
+    const TraceCase& c = GetParam();
+    const PhotonRunLog& run = FullPhotonRun(c.location);
+
+    const auto first = std::find_if(run.frames.begin(), run.frames.end(), OnPlot);
+    ASSERT_NE(first, run.frames.end()) << "no point on the plot";
+    const auto last = std::find_if(run.frames.rbegin(), run.frames.rend(), OnPlot);
+    EXPECT_NEAR(double(first->time), c.firstTime, c.firstTimeSlack);
+    EXPECT_NEAR(first->plotX, c.firstX, 1) << "entered at t = " << double(first->time);
+    EXPECT_EQ(first->plotY, c.firstY) << "entered at t = " << double(first->time);
+
+    EXPECT_NEAR(double(last->time), c.lastTime, c.lastTimeSlack)
+        << "last point (" << last->plotX << ", " << last->plotY << ")";
+    const PhotonFrame& after = *(last.base());  // the first point off the plot again
+    switch (c.exit) {
+        case Exit::LeftEdge:
+            EXPECT_EQ(last->plotX, 0) << "t = " << double(last->time);
+            EXPECT_LT(after.plotX, 0) << "t = " << double(after.time);
+            EXPECT_GT(after.plotY, 0) << "t = " << double(after.time);
+            break;
+        case Exit::TopLeftCorner:
+            EXPECT_LE(last->plotX, 5) << "t = " << double(last->time);
+            EXPECT_LE(last->plotY, 1) << "t = " << double(last->time);
+            break;
+    }
+
+    int widest = -1;
+    for (auto f = first; f != last.base(); ++f) widest = std::max(widest, f->plotX);
+    EXPECT_NEAR(widest, c.widestColumn, 1);
+
+    // The plot keeps exactly the points that fell on it.
+    Bitmap expected(180, 361, kWhite);
+    for (const PhotonFrame& f : run.frames) {
+        if (OnPlot(f)) expected.At(f.plotX, f.plotY) = ToPixel(kBlue);
+    }
+    EXPECT_TRUE(SamePicture(run.plot, expected, "trace_" + c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, LightConeTrace, ::testing::Values(
+    //        name              location                 first  slack  firstX firstY  last  slack  exit                  widest
+    TraceCase{"Superluminal",   Choice::Superluminal,    100,   0.01,  100,   360,    550,  3,     Exit::TopLeftCorner,   167},
+    TraceCase{"Subluminal",     Choice::Subluminal,      107,   0.5,    98,   360,    328,  1.5,   Exit::LeftEdge,         98},
+    TraceCase{"StaticUniverse", Choice::StaticUniverse,  107,   0.5,    99,   360,    344,  1.5,   Exit::LeftEdge,         99}),
+    RowName());
+
+}  // namespace
+}  // namespace orbivast::testing

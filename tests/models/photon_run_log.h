@@ -1,0 +1,67 @@
+// Whole photon runs at the default speed, recorded frame by frame from the
+// event pump, and kept for the tests of one process to share.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "models/galaxy_photon.h"
+#include "tests/models/fake_window.h"
+
+namespace orbivast::testing {
+
+inline constexpr long double kPhotonStart = 100;
+inline constexpr long double kPhotonEnd = 2000;
+inline constexpr long double kPhotonStep = 100 * 0.02L / 100;  // speed bar at its default
+
+// What the pump of one frame sees. The frame is drawn at `time` (before it
+// advances); its positions have been moved one step, to time + step.
+struct PhotonFrame {
+    long double time;
+    double photonX;
+    double emitterX;
+    double hubbleX;
+    int plotX;  // the light-cone point handed to the plot in this frame
+    int plotY;
+};
+
+struct PhotonRunLog {
+    std::vector<PhotonFrame> frames;
+    long presents = 0;
+    long plottedPoints = 0;
+    Bitmap plot{1, 1};
+    PositionArray gridX{};
+};
+
+inline PhotonRunLog RecordPhotonRun(Choice location) {
+    ModelState state;
+    FakeWindow window(state);
+    window.model = Choice::GalaxyPhoton;
+    window.location = location;
+    ShowPhotonStart(state, window);
+    window.keepScreen = false;
+    state.StopFlag = false;
+    state.PauseFlag = false;
+
+    PhotonRunLog log;
+    log.frames.reserve(95'100);
+    window.onPump = [&](long frame) {
+        log.frames.push_back({kPhotonStart + (frame - 1) * kPhotonStep, state.PhotonX, state.EmitterX,
+                              state.HubbleX, window.lastPlotX, window.lastPlotY});
+    };
+    RunPhoton(state, window);
+    log.presents = window.presents;
+    log.plottedPoints = window.plottedPoints;
+    log.plot = window.plot;
+    log.gridX = state.GridX;
+    return log;
+}
+
+inline const PhotonRunLog& FullPhotonRun(Choice location) {
+    static std::map<Choice, PhotonRunLog> runs;
+    auto found = runs.find(location);
+    if (found == runs.end()) found = runs.emplace(location, RecordPhotonRun(location)).first;
+    return found->second;
+}
+
+}  // namespace orbivast::testing

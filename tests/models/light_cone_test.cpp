@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "models/light_cone.h"
@@ -124,6 +125,29 @@ TEST_P(LightConeTrace, EntersAndLeavesThePlotWhereThePhotonsPathDoes) {
         if (OnPlot(f)) expected.At(f.plotX, f.plotY) = ToPixel(kBlue);
     }
     EXPECT_TRUE(SamePicture(run.plot, expected, "trace_" + c.name));
+}
+
+TEST_P(LightConeTrace, PlotsEachFrameAtThePhotonsNewPositionAndTheFramesTime) {
+    // The point of a frame is plotted after the photon has moved in it, at
+    // the time the frame is drawn at; plotting before the move would put
+    // many points one pixel off.
+    struct Scale {
+        long double across;
+        long observerColumn;
+        long double up;
+        long baseRow;
+    };
+    const Scale scale = GetParam().location == Choice::Superluminal     ? Scale{1.2L, -260, 0.8L, 440}
+                        : GetParam().location == Choice::StaticUniverse ? Scale{0.42L, 18, 1.4L, 510}
+                                                                        : Scale{0.42L, 70, 1.4L, 510};
+    const PhotonRunLog& run = FullPhotonRun(GetParam().location);
+    for (std::size_t i = 0; i < run.frames.size(); ++i) {
+        const PhotonFrame& f = run.frames[i];
+        const long px = std::lrint(scale.across * f.photonX) + scale.observerColumn;
+        const long py = scale.baseRow - std::lrint(scale.up * f.time);
+        ASSERT_EQ(f.plotX, px) << "frame " << i + 1 << ", photon at " << f.photonX;
+        ASSERT_EQ(f.plotY, py) << "frame " << i + 1 << ", t = " << double(f.time);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, LightConeTrace, ::testing::Values(

@@ -45,9 +45,13 @@ inline PhotonRunLog RecordPhotonRun(Choice location) {
 
     PhotonRunLog log;
     log.frames.reserve(95'100);
-    window.onPump = [&](long frame) {
-        log.frames.push_back({kPhotonStart + (frame - 1) * kPhotonStep, state.PhotonX, state.EmitterX,
-                              state.HubbleX, window.lastPlotX, window.lastPlotY});
+    // Time advances by one step after each pump, added up as the run adds it,
+    // so that points plotted at a time like 102.5 (where 1.4 t is a tie)
+    // round the same way here.
+    long double time = kPhotonStart;
+    window.onPump = [&](long) {
+        log.frames.push_back({time, state.PhotonX, state.EmitterX, state.HubbleX, window.lastPlotX, window.lastPlotY});
+        time += kPhotonStep;
     };
     RunPhoton(state, window);
     log.presents = window.presents;

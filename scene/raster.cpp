@@ -94,41 +94,59 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     // The small margin keeps the outline one pixel thin at the four
     // extremes, which makes discs of 4, 6 and 8 pixels the familiar shapes.
     // Boxes of two pixels or less are filled entirely.
-    const bool tiny = w <= 2 || h <= 2;
-    const long long limit = w * w * h * h - 4 * w * h;
-    spanScratch_.assign(std::size_t(h), Span{0, 0});
-    for (long long row = 0; row < h; ++row) {
-        const long long dy = 2 * row + 1 - h;
-        long long half = -1;  // largest column offset inside, in pixels from the left edge
-        for (long long col = 0; col < w; ++col) {
-            const long long dx = 2 * col + 1 - w;
-            if (tiny || dx * dx * h * h + dy * dy * w * w <= limit) {
-                half = col;
-                break;
+    // The rows' spans depend on the box size only; discs come in a few
+    // sizes, so the spans of the last size are kept, relative to the box.
+    if (w != spanWidth_ || h != spanHeight_) {
+        const bool tiny = w <= 2 || h <= 2;
+        const long long limit = w * w * h * h - 4 * w * h;
+        spanScratch_.assign(std::size_t(h), Span{0, 0});
+        for (long long row = 0; row < h; ++row) {
+            const long long dy = 2 * row + 1 - h;
+            for (long long col = 0; col < w; ++col) {  // the first column inside, from the left edge
+                const long long dx = 2 * col + 1 - w;
+                if (tiny || dx * dx * h * h + dy * dy * w * w <= limit) {
+                    spanScratch_[std::size_t(row)] = Span{int(col), int(w - col)};
+                    break;
+                }
             }
         }
-        if (half >= 0) spanScratch_[std::size_t(row)] = Span{int(left + half), int(right - half)};
+        spanWidth_ = w;
+        spanHeight_ = h;
     }
 
-    auto inside = [&](long long row, int x) {
-        if (row < 0 || row >= h) return false;
-        const Span& s = spanScratch_[std::size_t(row)];
-        return x >= s.from && x < s.to;
-    };
-
+    // A pixel of a row is outline when it ends the row's span or when the
+    // row above or below does not cover it; what is left is the interior.
     const Pixel pen = ToPixel(penColor_);
     const Pixel brush = ToPixel(brushColor_);
+    auto empty = [](const Span& s) { return s.from >= s.to; };
     for (long long row = 0; row < h; ++row) {
         const int y = int(top + row);
         if (y < 0 || y >= target_->Height()) continue;
         const Span& s = spanScratch_[std::size_t(row)];
-        const int from = std::max(s.from, 0);
-        const int to = std::min(s.to, target_->Width());
-        for (int x = from; x < to; ++x) {
-            const bool outline = x == s.from || x == s.to - 1 || !inside(row - 1, x) || !inside(row + 1, x);
-            target_->At(x, y) = outline ? pen : brush;
+        if (empty(s)) continue;
+        Span interior{0, 0};
+        if (row > 0 && row + 1 < h) {
+            const Span& above = spanScratch_[std::size_t(row - 1)];
+            const Span& below = spanScratch_[std::size_t(row + 1)];
+            if (!empty(above) && !empty(below)) {
+                interior = Span{std::max({s.from + 1, above.from, below.from}),
+                                std::min({s.to - 1, above.to, below.to})};
+            }
+        }
+        if (empty(interior)) {
+            FillRow(y, left + s.from, left + s.to, pen);
+        } else {
+            FillRow(y, left + s.from, left + interior.from, pen);
+            FillRow(y, left + interior.from, left + interior.to, brush);
+            FillRow(y, left + interior.to, left + s.to, pen);
         }
     }
+}
+
+void Canvas::FillRow(int y, int from, int to, Pixel colour) {
+    from = std::max(from, 0);
+    to = std::min(to, target_->Width());
+    if (from < to) std::fill(&target_->At(from, y), &target_->At(from, y) + (to - from), colour);
 }
 
 void Canvas::FloodFill(int x, int y, Color border) {
@@ -139,33 +157,48 @@ void Canvas::FloodFill(int x, int y, Color border) {
     const int height = target_->Height();
     Pixel* pixels = target_->Data();
 
-    // Visited pixels carry the current generation, so the marks never need
-    // clearing between fills and a brush equal to a pixel's colour is no trap.
+    // Visited pixels carry the current generation, so a brush equal to a
+    // pixel's colour is no trap and the marks need clearing only when the
+    // generation wraps. One byte a pixel keeps the marks small beside the
+    // bitmap, which matters for the cache: a frame fills a hundred discs.
     const std::size_t size = std::size_t(width) * std::size_t(height);
     if (fillMark_.size() != size || ++fillGeneration_ == 0) {
         fillMark_.assign(size, 0);
         fillGeneration_ = 1;
     }
 
-    auto visit = [&](int px, int py) {
-        const std::size_t i = std::size_t(py) * std::size_t(width) + std::size_t(px);
-        if (fillMark_[i] == fillGeneration_ || pixels[i] == borderPixel) return;
-        fillMark_[i] = fillGeneration_;
-        pixels[i] = brush;
-        fillStack_.push_back(int(i));
-    };
+    // Scanline fill: each popped seed grows into the longest open run of
+    // its row, which is painted at once; the open runs just above and below
+    // it are pushed as new seeds. A pixel is open while it is unvisited and
+    // not of the border colour.
+    auto open = [&](std::size_t i) { return fillMark_[i] != fillGeneration_ && pixels[i] != borderPixel; };
 
     fillStack_.clear();
-    visit(x, y);
+    fillStack_.push_back(y * width + x);
     while (!fillStack_.empty()) {
-        const int i = fillStack_.back();
+        const int seed = fillStack_.back();
         fillStack_.pop_back();
-        const int px = i % width;
-        const int py = i / width;
-        if (px > 0) visit(px - 1, py);
-        if (px + 1 < width) visit(px + 1, py);
-        if (py > 0) visit(px, py - 1);
-        if (py + 1 < height) visit(px, py + 1);
+        const int py = seed / width;
+        const std::size_t row = std::size_t(py) * std::size_t(width);
+        if (!open(std::size_t(seed))) continue;
+        int from = seed - int(row);
+        int to = from + 1;  // [from, to)
+        while (from > 0 && open(row + std::size_t(from - 1))) --from;
+        while (to < width && open(row + std::size_t(to))) ++to;
+        for (std::size_t i = row + std::size_t(from); i < row + std::size_t(to); ++i) {
+            fillMark_[i] = fillGeneration_;
+            pixels[i] = brush;
+        }
+        for (const int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= height) continue;
+            const std::size_t next = std::size_t(ny) * std::size_t(width);
+            bool inRun = false;
+            for (int px = from; px < to; ++px) {
+                const bool isOpen = open(next + std::size_t(px));
+                if (isOpen && !inRun) fillStack_.push_back(int(next) + px);
+                inRun = isOpen;
+            }
+        }
     }
 }
 

@@ -109,9 +109,11 @@ public:
 
 private:
     void PaintDab(int x, int y, Pixel pen);
+    // Sets row y, columns [from, to) clipped to the bitmap, to `colour`.
+    void FillRow(int y, int from, int to, Pixel colour);
 
     struct Span {
-        int from, to;  // [from, to) of one ellipse row
+        int from, to;  // [from, to) of one ellipse row, from the box's left edge
     };
 
     Bitmap* target_;
@@ -121,10 +123,12 @@ private:
     int penX_ = 0;
     int penY_ = 0;
     // Fill bookkeeping, kept between fills so a fill never clears the whole map.
-    std::vector<std::uint32_t> fillMark_;
-    std::uint32_t fillGeneration_ = 0;
+    std::vector<std::uint8_t> fillMark_;
+    std::uint8_t fillGeneration_ = 0;
     std::vector<int> fillStack_;
-    std::vector<Span> spanScratch_;
+    std::vector<Span> spanScratch_;  // the rows of the last ellipse size
+    long long spanWidth_ = 0;
+    long long spanHeight_ = 0;
 };
 
 }  // namespace orbivast

@@ -16,6 +16,8 @@
 namespace orbivast::testing {
 namespace {
 
+using ::orbivast::testing::PrintTo;
+
 constexpr long double kStartTime = 1 / 0.006L;
 constexpr long double kEndTime = 2000;
 

@@ -16,6 +16,8 @@
 namespace orbivast::testing {
 namespace {
 
+using ::orbivast::testing::PrintTo;
+
 // ---- Initial scene ----------------------------------------------------
 
 struct PhotonStartCase {

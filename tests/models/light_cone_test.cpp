@@ -15,6 +15,8 @@
 namespace orbivast::testing {
 namespace {
 
+using ::orbivast::testing::PrintTo;
+
 // Superluminal: (round(1.2 x) - 260, 440 - round(0.8 t));
 // static: (round(0.42 x) + 18, 510 - round(1.4 t));
 // subluminal: (round(0.42 x) + 70, 510 - round(1.4 t)).

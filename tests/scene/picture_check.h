@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,6 +127,15 @@ inline ::testing::AssertionResult SamePicture(const Bitmap& actual, const Bitmap
     return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ (colours 0x00BBGGRR)"
                                          << first.str() << "\n  pictures written to " << name
                                          << ".{actual,expected,diff}.ppm";
+}
+
+// Prints a table row as its name, in test listings and failure messages.
+// Each test file brings it into its own namespace with a using-declaration,
+// where GoogleTest finds it by argument-dependent lookup.
+template <class Case>
+    requires requires(const Case& row) { std::string(row.name); }
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << row.name;
 }
 
 // Gives a named test parameter its name, for INSTANTIATE_TEST_SUITE_P.

@@ -13,6 +13,8 @@
 namespace orbivast::testing {
 namespace {
 
+using ::orbivast::testing::PrintTo;
+
 constexpr int kWidth = 1000;
 constexpr int kHeight = 120;
 

@@ -12,6 +12,8 @@
 namespace orbivast::testing {
 namespace {
 
+using ::orbivast::testing::PrintTo;
+
 // The background's silver rules, each ending at column 998.
 struct RuleCase {
     std::string name;

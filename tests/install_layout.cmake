@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks that the program, its
 # desktop entry and its icon land where desktops look for them.
 file(REMOVE_RECURSE "${PREFIX}")

@@ -142,12 +142,12 @@ TEST(ChainFullRun, Lasts22917FramesAndEndsJustPastTime2000) {
 TEST(ChainFullRun, StretchesSpaceAsTheExpansionLawDoes) {
     const ChainRunLog& run = FullChainRunAtDefaultSpeed();
     const long double endTime = kStartTime + run.frames * StepAt(100);
-    // One step multiplies by 1 + k dt / t. Against (t / t0)^k the product's
-    // logarithm differs by (k dt / 2)(1/t0 - 1/t) from the left sum minus
-    // (k dt)^2 / 2 * sum 1/t^2, together about 5e-5 of the stretch here;
-    // 2e-4 leaves room without letting a wrong rate through (k = 2/3
-    // instead of 0.6667 moves the stretch by 8e-5 only, so it is not a target,
-    // but a step or start time off by a few per cent moves it by 1e-3 and more).
+    // Each frame multiplies by 1 + k dt / t. The log of the product is the
+    // left Riemann sum of k dt / t, which exceeds k ln(t / t0) by about
+    // (k dt / 2)(1 / t0 - 1 / t), less the second-order terms
+    // (k dt)^2 / 2 * sum 1 / t^2: about 5e-5 of the stretch in all. A
+    // tolerance of 2e-4 allows for that; a start time one per cent off
+    // would move the stretch by 7e-3.
     const long double stretch = Stretch(kStartTime, endTime);
     EXPECT_NEAR(run.gridX[1], double(30 * stretch), double(2e-4 * 30 * stretch));
     EXPECT_NEAR(run.galaxyX[1], double(10 * stretch), double(2e-4 * 10 * stretch));

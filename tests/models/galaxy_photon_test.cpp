@@ -176,11 +176,13 @@ TEST_P(PhotonRun, LeavesTheGalaxyWhereSpaceHasCarriedIt) {
 }
 
 // The photon obeys dD/dt = H D - c with H = k / t. Forward stepping with
-// dt = 0.02 has a global error of about (dt / 2) * integral of
-// (T / s)^k |D''(s)| ds, with |D''| = |(k^2 - k) D / s^2 - k / s|
-// <= (0.23 * 360 + 0.67 s) / s^2 for these runs; the integral is below
-// 14 for T <= 2000, so the error stays below 0.14 pixels. The same law with
-// c's sign flipped is more than 100 pixels away at every time checked.
+// dt = 0.02 leaves a global error of about (dt / 2) times the integral of
+// (T / s)^k |D''(s)| from t0 to T, where D'' = (k^2 - k) D / s^2 - k / s.
+// With D at most 360 while positive, and D'' <= k / s in size once D is
+// negative, |D''| <= (0.23 * 360 + 0.67 s) / s^2; for T = 2000 the integral
+// is about 10, so the error stays near 0.1 pixel. 0.15 allows for the terms
+// this estimate leaves out. The same law with c's sign flipped is more than
+// 100 pixels away at every time checked, which the test confirms.
 constexpr double kSteppingTolerance = 0.15;
 
 TEST_P(PhotonRun, FollowsTheClosedFormOfTheExpansionLaw) {

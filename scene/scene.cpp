@@ -12,6 +12,9 @@ struct Rule {
 constexpr Rule kBackgroundRules[] = {{1, 1}, {30, 2}, {60, 0}, {90, 1}, {118, 0}};
 constexpr int kRuleEndColumn = 999;  // exclusive
 
+// From this radius on a disc has an interior that holds its centre.
+constexpr int kSmallestFilledRadius = 2;
+
 }  // namespace
 
 Bitmap MakeStripBackground() {
@@ -47,6 +50,17 @@ void DrawGridLine(StripBuffer& scene, int x, int width, Color colour) {
 void DrawGalaxy(StripBuffer& scene, int x, int y, int r, Color colour) {
     Canvas& pen = scene.Pen();
     pen.SetPenColor(kBlack);
+    const Bitmap& frame = scene.Frame();
+    const bool wholeOnStrip = x - r >= 0 && y - r >= 0 && x + r <= frame.Width() && y + r <= frame.Height();
+    if (wholeOnStrip && r >= kSmallestFilledRadius && pen.BrushColor() != kBlack) {
+        // The interior takes a brush that is not black, the outline closes it,
+        // and the fill from the centre covers exactly that interior: painting
+        // the interior in the new colour straight away gives the same disc
+        // at a fraction of the cost.
+        pen.SetBrushColor(colour);
+        pen.Ellipse(x - r, y - r, x + r, y + r);
+        return;
+    }
     pen.Ellipse(x - r, y - r, x + r, y + r);
     pen.SetBrushColor(colour);
     pen.FloodFill(x, y, kBlack);

@@ -253,5 +253,53 @@ TEST(PixelRound, ExtendedTiesAlsoGoToEven) {
     EXPECT_EQ(PixelRound(-260.5L), -260);
 }
 
+
+// A disc drawn the long way: ellipse with the previous brush, then the
+// border fill from the centre. DrawGalaxy must give exactly this picture,
+// whatever shortcut it takes.
+void DrawDiscByEllipseAndFill(Canvas& canvas, int x, int y, int r, Color colour) {
+    canvas.SetPenColor(kBlack);
+    canvas.Ellipse(x - r, y - r, x + r, y + r);
+    canvas.SetBrushColor(colour);
+    canvas.FloodFill(x, y, kBlack);
+}
+
+TEST(DiscShortcut, MatchesEllipseAndFillForEveryRadiusPlaceAndPreviousBrush) {
+    // A small strip keeps the thousands of cases quick; the edges are what matter.
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 30;
+    Bitmap background(kWidth, kHeight, kWhite);
+    Canvas(background).SetPixel(5, 5, kSilver);
+    const Color previousBrushes[] = {kWhite, kBlue, kRed, kSilver, kBlack};
+    const Color colours[] = {kBlue, kRed, kBlack};
+    // Centres inside, touching and crossing every edge, and off the strip.
+    const int columns[] = {-3, 0, 2, 3, 4, 5, 20, kWidth - 6, kWidth - 5, kWidth - 4, kWidth - 3, kWidth - 1, kWidth, kWidth + 4};
+    const int rows[] = {-2, 0, 2, 3, 4, 15, kHeight - 5, kHeight - 4, kHeight - 3, kHeight - 1, kHeight};
+    StripBuffer scene(background);
+    for (int r = 1; r <= 12; ++r) {
+        for (Color previous : previousBrushes) {
+            for (Color colour : colours) {
+                for (int x : columns) {
+                    for (int y : rows) {
+                        PaintBackground(scene);
+                        DrawGridLine(scene, x, 1, kSilver);  // a line through the disc
+                        scene.Pen().SetBrushColor(previous);
+                        Bitmap expected = scene.Frame();
+                        Canvas reference(expected);
+                        reference.SetBrushColor(previous);
+                        DrawDiscByEllipseAndFill(reference, x, y, r, colour);
+
+                        DrawGalaxy(scene, x, y, r, colour);
+                        ASSERT_TRUE(scene.Frame() == expected)
+                            << "r " << r << " at (" << x << ", " << y << "), previous brush " << std::hex
+                            << previous << ", colour " << colour;
+                        ASSERT_EQ(scene.Pen().BrushColor(), colour);
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orbivast::testing

@@ -1,7 +1,6 @@
-// What a frame costs. There is no timer: the drawing speed alone sets the
-// frame rate, so composing a chain frame is measured against the floor it
-// cannot beat, one plain copy of the 1000 x 120 strip (which every frame
-// also makes, to lay down the background).
+// What a frame costs, without the window's pacing. Composing a chain frame
+// is measured against the floor it cannot beat, one plain copy of the
+// 1000 x 120 strip (which every frame also makes, to lay down the background).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Grabs the whole window in three states to PNG files, for the README and
-// for a person to look at: start-up, a superluminal run with the light-cone
+// for a person to look at: start-up, the photon model's starting scene, a superluminal run with the light-cone
 // panel open, and the information page. Files go to $ORBIVAST_SCREENSHOT_DIR,
 // or to screenshots/ in the build folder.
 #include <QDir>
@@ -28,6 +28,12 @@ protected:
 };
 
 TEST_F(ScreenshotTest, StartUp) { Save("startup"); }
+
+TEST_F(ScreenshotTest, PhotonStartWithMarkers) {
+    Click("RadioButton2");
+    EXPECT_TRUE(Visible("Label1"));
+    Save("photon_start");
+}
 
 TEST_F(ScreenshotTest, SuperluminalRunWithLightCone) {
     Click("RadioButton2");

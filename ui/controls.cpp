@@ -13,25 +13,19 @@ namespace {
 constexpr int kScreenRefreshMs = 15;
 constexpr int kFramePenWidth = 2;
 
-void SetUpRefreshTimer(QTimer& timer, QWidget* widget) {
-    timer.setSingleShot(true);
-    timer.setInterval(kScreenRefreshMs);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, widget, qOverload<>(&QWidget::update));
-}
-
-void RequestRefresh(QTimer& timer) {
-    if (!timer.isActive()) timer.start();
+// Copies the bitmap's rows into an image of the same size and RGB32 format.
+void CopyPixels(const orbivast::Bitmap& bitmap, QImage& image) {
+    // Stored pixels are 0xFFRRGGBB rows without padding, as RGB32 expects.
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        std::memcpy(image.scanLine(y), &bitmap.At(0, y), std::size_t(bitmap.BytesPerLine()));
+    }
 }
 
 }  // namespace
 
 QImage ToQImage(const orbivast::Bitmap& bitmap) {
-    // Stored pixels are 0xFFRRGGBB rows without padding, as RGB32 expects.
     QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        std::memcpy(image.scanLine(y), &bitmap.At(0, y), std::size_t(bitmap.BytesPerLine()));
-    }
+    CopyPixels(bitmap, image);
     return image;
 }
 
@@ -49,53 +43,51 @@ void FrameShape::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(r.right() - kFramePenWidth + 1, r.top(), kFramePenWidth, r.height()), white);
 }
 
-StripView::StripView(QWidget* parent) : QWidget(parent) {
-    SetUpRefreshTimer(screenRefresh_, this);
+RetainedImageView::RetainedImageView(QWidget* parent) : QWidget(parent) {
+    screenRefresh_.setSingleShot(true);
+    screenRefresh_.setInterval(kScreenRefreshMs);
+    screenRefresh_.setTimerType(Qt::PreciseTimer);
+    connect(&screenRefresh_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void RetainedImageView::RequestRefresh() {
+    if (!screenRefresh_.isActive()) screenRefresh_.start();
+}
+
+void RetainedImageView::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
 }
 
 void StripView::ShowFrame(const orbivast::Bitmap& frame) {
-    if (frame_.width() != frame.Width() || frame_.height() != frame.Height()) {
-        frame_ = QImage(frame.Width(), frame.Height(), QImage::Format_RGB32);
+    QImage& shown = Image();
+    if (shown.width() != frame.Width() || shown.height() != frame.Height()) {
+        shown = QImage(frame.Width(), frame.Height(), QImage::Format_RGB32);
     }
-    for (int y = 0; y < frame.Height(); ++y) {
-        std::memcpy(frame_.scanLine(y), &frame.At(0, y), std::size_t(frame.BytesPerLine()));
-    }
-    RequestRefresh(screenRefresh_);
+    CopyPixels(frame, shown);
+    RequestRefresh();
 }
 
-void StripView::paintEvent(QPaintEvent*) {
-    if (frame_.isNull()) return;
-    // Default hints: on a scaled screen the strip's pixels are enlarged
-    // crisply, never smoothed.
-    QPainter painter(this);
-    painter.drawImage(0, 0, frame_);
-}
-
-PlotView::PlotView(QWidget* parent) : QWidget(parent) {
-    SetUpRefreshTimer(screenRefresh_, this);
+PlotView::PlotView(QWidget* parent) : RetainedImageView(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void PlotView::SetPoint(int x, int y, QRgb colour) {
     if (!isVisible()) return;
-    if (trace_.size() != size()) {
-        trace_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        trace_.fill(Qt::transparent);
+    QImage& trace = Image();
+    if (trace.size() != size()) {
+        trace = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        trace.fill(Qt::transparent);
     }
-    if (!trace_.rect().contains(x, y)) return;
-    trace_.setPixel(x, y, colour);
-    RequestRefresh(screenRefresh_);
+    if (!trace.rect().contains(x, y)) return;
+    trace.setPixel(x, y, colour);
+    RequestRefresh();
 }
 
 void PlotView::Clear() {
-    trace_.fill(Qt::transparent);
+    Image().fill(Qt::transparent);
     update();
-}
-
-void PlotView::paintEvent(QPaintEvent*) {
-    if (trace_.isNull()) return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, trace_);
 }
 
 void PlotView::hideEvent(QHideEvent* event) {

@@ -23,46 +23,52 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The visible strip. It keeps the last presented frame and shows it on every
-// repaint; until the first frame arrives it is transparent, so the picture
-// beneath shows through. Screen updates are coalesced to the display's pace:
-// the animation may present far more often than a screen can show.
-class StripView : public QWidget {
+// A surface that keeps what was last drawn on it and shows it on every
+// repaint, unscaled, with the painter's default hints: on a scaled screen
+// each pixel becomes a crisp block. Until something is drawn it is
+// transparent. Screen updates are coalesced to about a display refresh:
+// the animation draws far more often than a screen can show.
+class RetainedImageView : public QWidget {
     Q_OBJECT
 public:
-    explicit StripView(QWidget* parent = nullptr);
-
-    void ShowFrame(const orbivast::Bitmap& frame);
-    // The last presented frame; null before the first.
-    const QImage& PresentedFrame() const { return frame_; }
+    explicit RetainedImageView(QWidget* parent = nullptr);
 
 protected:
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+    void RequestRefresh();
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage frame_;
+    QImage image_;
     QTimer screenRefresh_;
+};
+
+// The visible strip: the last presented frame.
+class StripView : public RetainedImageView {
+    Q_OBJECT
+public:
+    explicit StripView(QWidget* parent = nullptr) : RetainedImageView(parent) {}
+
+    void ShowFrame(const orbivast::Bitmap& frame);
+    // The last presented frame; null before the first.
+    const QImage& PresentedFrame() const { return Image(); }
 };
 
 // The light-cone plot: a transparent surface over the axes picture that
 // keeps its points until cleared or hidden. Points set while it is not on
 // screen are dropped.
-class PlotView : public QWidget {
+class PlotView : public RetainedImageView {
     Q_OBJECT
 public:
     explicit PlotView(QWidget* parent = nullptr);
 
     void SetPoint(int x, int y, QRgb colour);
     void Clear();
-    const QImage& Trace() const { return trace_; }
+    const QImage& Trace() const { return Image(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-
-private:
-    QImage trace_;
-    QTimer screenRefresh_;
 };
 
 // A picture at its natural size in the top left corner. On a scaled screen

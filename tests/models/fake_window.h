@@ -22,6 +22,12 @@ public:
     Choice location = Choice::Superluminal;
     bool markersVisible = false;
 
+    // Checks "Galaxie + Photon" and the given location, as a person would.
+    void ChoosePhotonAt(Choice galaxyLocation) {
+        model = Choice::GalaxyPhoton;
+        location = galaxyLocation;
+    }
+
     // Called at every turn of the pump with the number of that turn
     // (1, 2, ...): the place where a test issues its commands.
     std::function<void(long pumpTurn)> onPump;

@@ -33,8 +33,7 @@ TEST_P(PhotonStart, DrawsGalaxyMarkerAndHubbleLineAndRequestsStop) {
     const PhotonStartCase& c = GetParam();
     ModelState state;
     FakeWindow window(state);
-    window.model = Choice::GalaxyPhoton;
-    window.location = c.location;
+    window.ChoosePhotonAt(c.location);
     window.markersVisible = !c.expanding;
     ShowPhotonStart(state, window);
 
@@ -86,8 +85,7 @@ TEST_P(PhotonFramePicture, LayersMarkerGridPhotonGalaxyAndHubbleLine) {
     const PhotonFrameCase& c = GetParam();
     ModelState state;
     FakeWindow window(state);
-    window.model = Choice::GalaxyPhoton;
-    window.location = c.location;
+    window.ChoosePhotonAt(c.location);
     ShowPhotonStart(state, window);
     state.StopFlag = false;
     window.onPump = [&](long frame) { state.StopFlag = frame == c.frame; };
@@ -262,11 +260,7 @@ template <class Look, class Done>
 void RunPhotonWhile(Choice location, Look look, Done done) {
     ModelState state;
     FakeWindow window(state);
-    window.model = Choice::GalaxyPhoton;
-    window.location = location;
-    ShowPhotonStart(state, window);
-    window.keepScreen = false;
-    state.StopFlag = false;
+    PreparePhotonRun(state, window, location);
     window.onPump = [&](long) {
         look(state);
         if (done(state)) state.StopFlag = true;

@@ -34,8 +34,7 @@ TEST_P(LightConePointOf, ScalesDistanceAcrossAndTimeUpwards) {
     const PointCase& c = GetParam();
     ModelState state;
     FakeWindow window(state);
-    window.model = Choice::GalaxyPhoton;
-    window.location = c.location;
+    window.ChoosePhotonAt(c.location);
     EXPECT_EQ(LightConePoint(window, c.photonX, c.time), (PlotPoint{c.px, c.py}))
         << "photon at " << c.photonX << ", t = " << double(c.time);
 
@@ -61,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Points, LightConePointOf, ::testing::Values(
 TEST(LightConePlot, DropsPointsOffThePlot) {
     ModelState state;
     FakeWindow window(state);
-    window.model = Choice::GalaxyPhoton;
-    window.location = Choice::Subluminal;
+    window.ChoosePhotonAt(Choice::Subluminal);
     PlotLightConePoint(window, 70, 100);    // py = 370, below the plot
     PlotLightConePoint(window, -200, 300);  // px < 0
     EXPECT_TRUE(SamePicture(window.plot, Bitmap(180, 361, kWhite), "plot_off"));

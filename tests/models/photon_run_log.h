@@ -33,15 +33,20 @@ struct PhotonRunLog {
     PositionArray gridX{};
 };
 
-inline PhotonRunLog RecordPhotonRun(Choice location) {
-    ModelState state;
-    FakeWindow window(state);
-    window.model = Choice::GalaxyPhoton;
-    window.location = location;
+// Draws the starting scene of `location` and clears the flags as "Start"
+// does, ready for a long run whose frames are not kept.
+inline void PreparePhotonRun(ModelState& state, FakeWindow& window, Choice location) {
+    window.ChoosePhotonAt(location);
     ShowPhotonStart(state, window);
     window.keepScreen = false;
     state.StopFlag = false;
     state.PauseFlag = false;
+}
+
+inline PhotonRunLog RecordPhotonRun(Choice location) {
+    ModelState state;
+    FakeWindow window(state);
+    PreparePhotonRun(state, window, location);
 
     PhotonRunLog log;
     log.frames.reserve(95'100);

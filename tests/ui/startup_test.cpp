@@ -107,6 +107,67 @@ TEST_F(StartupTest, InformationPageLiesAboveEverything) {
     }
 }
 
+TEST_F(StartupTest, PanelsShowTheirColours) {
+    // Open every panel so that each can be sampled where no control covers it.
+    Click("RadioButton2");
+    Click("Button9");
+    struct Row {
+        const char* control;
+        QPoint inside;  // a point of the control that no child covers
+        QColor colour;
+    };
+    const Row rows[] = {
+        // control   point       colour
+        {"Form1",   {600, 700}, QColor(75, 75, 75)},
+        {"Panel2",  {200, 200}, QColor(65, 65, 65)},
+        {"Panel3",  {300, 150}, QColor(65, 65, 65)},
+        {"Panel4",  {3, 200},   QColor(64, 128, 128)},
+    };
+    const QImage window = form_->grab().toImage();
+    for (const Row& row : rows) {
+        QWidget* control = row.control == QString("Form1") ? form_.get() : Control(row.control);
+        const QPoint at = control->mapTo(form_.get(), row.inside);
+        EXPECT_EQ(QColor(window.pixel(at)), row.colour) << row.control << " at " << at.x() << ", " << at.y();
+    }
+    Click("Button2");
+    const QImage page = form_->grab().toImage();
+    EXPECT_EQ(QColor(page.pixel(Control("Panel5")->mapTo(form_.get(), QPoint(40, 650)))), QColor(65, 65, 65));
+}
+
+TEST_F(StartupTest, TextsUseTheirPixelSizesWeightsAndColours) {
+    struct Row {
+        const char* control;
+        int pixelSize;
+        bool bold;
+        QColor text;
+        const char* family;
+    };
+    const Row rows[] = {
+        // control       px  bold   text colour      family
+        {"Label1",       13, false, Qt::white,       "Liberation Sans"},
+        {"Label4",       13, true,  Qt::white,       "Liberation Sans"},
+        {"RadioButton3", 13, true,  Qt::white,       "Liberation Sans"},
+        {"RadioButton1", 13, true,  Qt::white,       "Liberation Sans"},
+        {"Label5",       13, true,  Qt::white,       "Liberation Sans"},
+        {"Button1",      13, true,  Qt::black,       "Liberation Sans"},
+        {"Button9",      13, true,  Qt::black,       "Liberation Sans"},
+        {"Button7",      13, true,  Qt::black,       "Liberation Sans"},
+        {"Label8",       13, false, Qt::white,       "Liberation Sans"},
+        {"Button8",      21, false, Qt::black,       "Comfortaa"},
+    };
+    for (const Row& row : rows) {
+        QWidget* control = Control(row.control);
+        const QFontInfo font(control->font());
+        EXPECT_EQ(font.pixelSize(), row.pixelSize) << row.control;
+        EXPECT_EQ(font.bold(), row.bold) << row.control;
+        EXPECT_EQ(font.family(), QString(row.family)) << row.control << ": the font is not installed";
+        const QPalette::ColorRole role =
+            qobject_cast<QPushButton*>(control) ? QPalette::ButtonText : QPalette::WindowText;
+        EXPECT_EQ(control->palette().color(role), row.text) << row.control;
+    }
+    EXPECT_EQ(QFontInfo(form_->font()).pixelSize(), 11);
+}
+
 TEST_F(StartupTest, TabMovesThroughTheControlsInTheirOrder) {
     Click("RadioButton2");  // shows the location panel, so its controls take part
     Control("Button1")->setFocus();

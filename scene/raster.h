@@ -76,8 +76,6 @@ class Canvas {
 public:
     explicit Canvas(Bitmap& target) : target_(&target) {}
 
-    Bitmap& Target() const { return *target_; }
-
     Color PenColor() const { return penColor_; }
     int PenWidth() const { return penWidth_; }
     Color BrushColor() const { return brushColor_; }

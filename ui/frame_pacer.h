@@ -19,8 +19,6 @@ public:
     // Moves to the next slot; when more than a few slots behind, starts over.
     void Advance();
 
-    Clock::time_point Deadline() const { return deadline_; }
-
 private:
     static constexpr int kSlotsBehindBeforeRestart = 4;
 

@@ -7,11 +7,12 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <optional>
+#include <thread>
+#include <utility>
 
-#include "models/galaxy_chain.h"
-#include "models/galaxy_photon.h"
 #include "ui/pictures.h"
 
 using namespace orbivast;
@@ -61,8 +62,7 @@ constexpr QRgb kTraceColour = qRgb(0, 0, 255);
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), pacer_(std::chrono::microseconds(1'000'000 / kFramesPerSecond)) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     setupUi(this);
     ApplyLooks();
     setWindowIcon(OrbivastIcon());
@@ -71,7 +71,7 @@ TForm1::TForm1(QWidget* parent)
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
     Label8->setText(CreditLine());
     ConnectHandlers();
-    FormCreate();
+    commands_.FormCreate();
 }
 
 TForm1::~TForm1() = default;
@@ -103,37 +103,31 @@ void TForm1::ApplyLooks() {
 }
 
 void TForm1::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    const std::pair<QPushButton*, void (FormCommands::*)()> buttons[] = {
+        {Button1, &FormCommands::Button1Click}, {Button2, &FormCommands::Button2Click},
+        {Button3, &FormCommands::Button3Click}, {Button4, &FormCommands::Button4Click},
+        {Button5, &FormCommands::Button5Click}, {Button6, &FormCommands::Button6Click},
+        {Button7, &FormCommands::Button7Click}, {Button8, &FormCommands::Button8Click},
+        {Button9, &FormCommands::Button9Click},
+    };
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (commands_.*handler)(); });
+    }
     // A choice's handler runs when it becomes checked, by click or arrow
     // key; clicking the checked one again changes nothing.
-    const std::pair<QRadioButton*, void (TForm1::*)()> choices[] = {
-        {RadioButton1, &TForm1::RadioButton1Click}, {RadioButton2, &TForm1::RadioButton2Click},
-        {RadioButton3, &TForm1::RadioButton3Click}, {RadioButton4, &TForm1::RadioButton4Click},
-        {RadioButton5, &TForm1::RadioButton5Click},
+    const std::pair<QRadioButton*, void (FormCommands::*)()> choices[] = {
+        {RadioButton1, &FormCommands::RadioButton1Click}, {RadioButton2, &FormCommands::RadioButton2Click},
+        {RadioButton3, &FormCommands::RadioButton3Click}, {RadioButton4, &FormCommands::RadioButton4Click},
+        {RadioButton5, &FormCommands::RadioButton5Click},
     };
     for (const auto& [button, handler] : choices) {
         connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
-            if (checked) (this->*handler)();
+            if (checked) (commands_.*handler)();
         });
     }
 }
 
 // ---- start-up ----
-
-void TForm1::FormCreate() {
-    // Qt widgets paint double-buffered already; nothing to switch on.
-    state_ = std::make_unique<ModelState>(MakeStripBackground());
-    state_->StopFlag = false;
-    state_->PauseFlag = false;
-}
 
 bool TForm1::event(QEvent* event) {
     // The first activation or the first show, whichever comes first: a window
@@ -147,99 +141,17 @@ bool TForm1::event(QEvent* event) {
 void TForm1::ActivateOnce() {
     if (activated_) return;
     activated_ = true;
-    FormActivate();
-}
-
-void TForm1::FormActivate() {
-    PumpEvents();
-    Button1->setFocus();
-    ShowChainStart(*state_, *this);
-}
-
-// ---- commands ----
-
-void TForm1::Button1Click() {
-    ++runDepth_;
-    ResetScene();
-    state_->StopFlag = false;
-    state_->PauseFlag = false;
-    SetMarkersVisible(false);
-    if (RadioButton1->isChecked()) RunChain(*state_, *this);
-    if (RadioButton2->isChecked()) RunPhoton(*state_, *this);
-    --runDepth_;
-}
-
-void TForm1::Button4Click() {
-    state_->PauseFlag = true;
-    Button4->hide();
-    Button5->show();
-}
-
-void TForm1::Button5Click() {
-    Button5->hide();
-    Button4->show();
-    state_->PauseFlag = false;
-}
-
-void TForm1::Button6Click() { ResetScene(); }
-
-void TForm1::RadioButton1Click() {
-    Panel4->hide();
-    Panel2->hide();
-    ShowChainStart(*state_, *this);
-}
-
-void TForm1::RadioButton2Click() {
-    Panel2->show();
-    state_->StopFlag = true;
-    ShowPhotonStart(*state_, *this);
-}
-
-void TForm1::RadioButton3Click() { ShowPhotonStart(*state_, *this); }
-void TForm1::RadioButton4Click() { ShowPhotonStart(*state_, *this); }
-void TForm1::RadioButton5Click() { ShowPhotonStart(*state_, *this); }
-
-void TForm1::Button9Click() { Panel4->show(); }
-void TForm1::Button8Click() { Panel4->hide(); }
-
-void TForm1::Button2Click() {
-    state_->StopFlag = true;
-    Panel5->show();
-}
-
-void TForm1::Button7Click() {
-    Panel5->hide();
-    PumpEvents();
-    Button6->click();
-}
-
-void TForm1::Button3Click() {
-    RequestEnd();
-    close();
+    commands_.FormActivate();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Closing by the window frame ends the program as "Ende" does, even
     // during a run or a pause.
-    RequestEnd();
+    commands_.RequestEnd();
     event->accept();
 }
 
-void TForm1::RequestEnd() {
-    state_->PauseFlag = false;
-    state_->StopFlag = true;
-}
-
-void TForm1::ResetScene() {
-    PaintBox2->Clear();
-    state_->StopFlag = true;
-    Button4->show();
-    Button5->hide();
-    if (RadioButton1->isChecked()) ShowChainStart(*state_, *this);
-    if (RadioButton2->isChecked()) ShowPhotonStart(*state_, *this);
-}
-
-// ---- the models' view of the window ----
+// ---- the window as the commands see it ----
 
 int TForm1::SpeedPosition() const { return ScrollBar1->value(); }
 
@@ -254,17 +166,33 @@ bool TForm1::IsChecked(Choice choice) const {
     return false;
 }
 
-void TForm1::SetMarkersVisible(bool visible) {
-    Label1->setVisible(visible);
-    Label2->setVisible(visible);
-    Label3->setVisible(visible);
+QWidget* TForm1::Widget(Control control) const {
+    switch (control) {
+        case Control::Label1: return Label1;
+        case Control::Label2: return Label2;
+        case Control::Label3: return Label3;
+        case Control::Panel2: return Panel2;
+        case Control::Panel4: return Panel4;
+        case Control::Panel5: return Panel5;
+        case Control::Button4: return Button4;
+        case Control::Button5: return Button5;
+    }
+    return nullptr;
 }
+
+void TForm1::SetVisible(Control control, bool visible) { Widget(control)->setVisible(visible); }
 
 void TForm1::Present(const Bitmap& frame) { PaintBox1->ShowFrame(frame); }
 
 void TForm1::PlotLightConePixel(int px, int py) { PaintBox2->SetPoint(px, py, kTraceColour); }
 
-// ---- run control ----
+void TForm1::ClearLightCone() { PaintBox2->Clear(); }
+
+void TForm1::FocusStart() { Button1->setFocus(); }
+
+void TForm1::CloseWindow() { close(); }
+
+// ---- the event pump ----
 
 void TForm1::PumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -276,22 +204,4 @@ void TForm1::WaitForEvents() {
     if (pumpHook_) pumpHook_();
 }
 
-void TForm1::WaitWhilePaused() {
-    PumpEvents();
-    for (;;) {
-        if (state_->PauseFlag) {
-            // Paused: sleep until the next event instead of polling.
-            if (paced_) {
-                WaitForEvents();
-                pacer_.Restart();
-            } else {
-                PumpEvents();
-            }
-            continue;
-        }
-        if (!paced_ || pacer_.SlotReached()) break;
-        pacer_.SleepUntilSlot();
-        PumpEvents();
-    }
-    pacer_.Advance();
-}
+void TForm1::SleepUntil(FramePacer::Clock::time_point deadline) { std::this_thread::sleep_until(deadline); }

@@ -40,14 +40,21 @@ void FormCommands::Button1Click() {
 
 void FormCommands::Button4Click() {
     state_.PauseFlag = true;
-    view_.SetVisible(Control::Button4, false);
-    view_.SetVisible(Control::Button5, true);
+    ShowPauseButton(false);
 }
 
 void FormCommands::Button5Click() {
-    view_.SetVisible(Control::Button5, false);
-    view_.SetVisible(Control::Button4, true);
+    ShowPauseButton(true);
     state_.PauseFlag = false;
+}
+
+void FormCommands::ShowPauseButton(bool pause) {
+    const Control shown = pause ? Control::Button4 : Control::Button5;
+    const Control hidden = pause ? Control::Button5 : Control::Button4;
+    // Shown first, so the focus can move over before its holder disappears.
+    view_.SetVisible(shown, true);
+    view_.HandFocus(hidden, shown);
+    view_.SetVisible(hidden, false);
 }
 
 void FormCommands::Button6Click() { ResetScene(); }
@@ -115,8 +122,7 @@ bool FormCommands::Click(std::string_view name) {
 void FormCommands::ResetScene() {
     view_.ClearLightCone();
     state_.StopFlag = true;
-    view_.SetVisible(Control::Button4, true);
-    view_.SetVisible(Control::Button5, false);
+    ShowPauseButton(true);
     if (view_.IsChecked(Choice::GalaxyChain)) ShowChainStart(state_, *this);
     if (view_.IsChecked(Choice::GalaxyPhoton)) ShowPhotonStart(state_, *this);
 }

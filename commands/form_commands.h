@@ -69,6 +69,9 @@ public:
     void SetPaced(bool paced) { paced_ = paced; }
 
 private:
+    // Shows "Pause" (true) or "Weiter" (false) in their shared place.
+    void ShowPauseButton(bool pause);
+
     FormView& view_;
     ModelState state_;
     FramePacer pacer_;

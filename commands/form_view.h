@@ -30,6 +30,9 @@ public:
 
     // Gives "Start" the keyboard focus.
     virtual void FocusStart() = 0;
+    // Gives `to` the keyboard focus if `from` has it: a pupil who pressed
+    // "Pause" by keyboard presses "Weiter" with the same key.
+    virtual void HandFocus(Control from, Control to) = 0;
     // Ends the program: closes the window, or shows the end state where a
     // page cannot close itself.
     virtual void CloseWindow() = 0;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -151,6 +152,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // A push button outside a dialog lets Enter pass to its window: here it
+    // presses the focused button, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button && button->isVisible()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 // ---- the window as the commands see it ----
 
 int TForm1::SpeedPosition() const { return ScrollBar1->value(); }
@@ -189,6 +201,10 @@ void TForm1::PlotLightConePixel(int px, int py) { PaintBox2->SetPoint(px, py, kT
 void TForm1::ClearLightCone() { PaintBox2->Clear(); }
 
 void TForm1::FocusStart() { Button1->setFocus(); }
+
+void TForm1::HandFocus(Control from, Control to) {
+    if (Widget(from)->hasFocus()) Widget(to)->setFocus(Qt::OtherFocusReason);
+}
 
 void TForm1::CloseWindow() { close(); }
 

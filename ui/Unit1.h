@@ -26,6 +26,7 @@ public:
     void PlotLightConePixel(int px, int py) override;
     void ClearLightCone() override;
     void FocusStart() override;
+    void HandFocus(orbivast::Control from, orbivast::Control to) override;
     void CloseWindow() override;
     void PumpEvents() override;
     void WaitForEvents() override;
@@ -48,6 +49,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ConnectHandlers();

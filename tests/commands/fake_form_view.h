@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "commands/form_commands.h"
 #include "commands/form_view.h"
@@ -22,6 +23,7 @@ public:
         {Control::Button4, true}, {Control::Button5, false},
     };
     bool startFocused = false;
+    std::optional<Control> focus;
     bool closed = false;
     long presents = 0;
     long plotted = 0;
@@ -37,6 +39,9 @@ public:
     void PlotLightConePixel(int, int) override { ++plotted; }
     void ClearLightCone() override { ++lightConeClears; }
     void FocusStart() override { startFocused = true; }
+    void HandFocus(Control from, Control to) override {
+        if (focus == from) focus = to;
+    }
     void CloseWindow() override { closed = true; }
     void PumpEvents() override { Turn(); }
     void WaitForEvents() override { Turn(); }

@@ -8,12 +8,17 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
+#include <QKeySequence>
 #include <QRadioButton>
 #include <QTimer>
+#include <map>
 #include <optional>
+#include <vector>
 #include <thread>
 #include <utility>
 
+#include "commands/shortcuts.h"
 #include "ui/pictures.h"
 
 using namespace orbivast;
@@ -57,6 +62,7 @@ const Look kLooks[] = {
     {"Panel5",        kPanelGrey,     std::nullopt,   0,  false, nullptr},
     {"Label8",        std::nullopt,   Qt::white,      13, false, nullptr},
     {"Button7",       std::nullopt,   Qt::black,      13, true,  nullptr},
+    {"HelpOverlay",   kPanelGrey,     Qt::white,      13, false, nullptr},
 };
 
 constexpr QRgb kTraceColour = qRgb(0, 0, 255);
@@ -65,6 +71,7 @@ constexpr QRgb kTraceColour = qRgb(0, 0, 255);
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     setupUi(this);
+    InstallShortcuts();
     ApplyLooks();
     setWindowIcon(OrbivastIcon());
     Image1->setPixmap(QPixmap::fromImage(ToQImage(MakeStripBackground())));
@@ -125,6 +132,80 @@ void TForm1::ConnectHandlers() {
         connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
             if (checked) (commands_.*handler)();
         });
+    }
+}
+
+// ---- keys ----
+
+namespace {
+
+// Where the list of keys opens: below the white frame, clear of the form.
+const QRect kHelpOverlayPlace(16, 440, 420, 280);
+
+QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key.data(), qsizetype(key.size()))); }
+
+QString Caption(const QAbstractButton* button) {
+    // The light-cone panel's "X" is named by what it does.
+    return button->text() == "X" ? button->accessibleName() : button->text().simplified();
+}
+
+}  // namespace
+
+void TForm1::InstallShortcuts() {
+    QString rows;
+    std::map<QKeySequence, std::vector<QAbstractButton*>> buttonsByKey;
+    for (const Shortcut& shortcut : kShortcuts) {
+        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control.data(), qsizetype(shortcut.control.size())));
+        const QKeySequence key = KeyOf(shortcut.key);
+        const QString keyText = key.toString(QKeySequence::NativeText);
+        buttonsByKey[key].push_back(button);
+        button->setToolTip(QString("%1 (%2)").arg(Caption(button), keyText));
+        rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keyText.toHtmlEscaped(), Caption(button).toHtmlEscaped());
+    }
+    // One shortcut a key: Pause and Weiter share theirs, and the one shown takes it.
+    for (const auto& [key, buttons] : buttonsByKey) {
+        auto* action = new QShortcut(key, this);
+        action->setAutoRepeat(false);
+        connect(action, &QShortcut::activated, this, [this, buttons = buttons] {
+            for (QAbstractButton* button : buttons) {
+                if (!Reachable(button)) continue;
+                button->click();
+                return;
+            }
+        });
+    }
+    rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(KeyOf(kFullScreenKey).toString(QKeySequence::NativeText), tr("Vollbild"));
+    rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(KeyOf(kHelpKey).toString(QKeySequence::NativeText), tr("diese Tastenübersicht"));
+
+    helpOverlay_ = new QLabel(this);
+    helpOverlay_->setObjectName("HelpOverlay");
+    helpOverlay_->setAccessibleName(tr("Tastenübersicht"));
+    helpOverlay_->setGeometry(kHelpOverlayPlace);
+    helpOverlay_->setAutoFillBackground(true);
+    helpOverlay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    helpOverlay_->setMargin(12);
+    helpOverlay_->setText(QString("<p><b>%1</b></p><table cellspacing=\"3\">%2</table>").arg(tr("Tasten"), rows));
+    helpOverlay_->hide();
+
+    auto* help = new QShortcut(KeyOf(kHelpKey), this);
+    connect(help, &QShortcut::activated, helpOverlay_, [this] {
+        helpOverlay_->setVisible(!helpOverlay_->isVisible());
+        helpOverlay_->raise();
+    });
+    auto* fullScreen = new QShortcut(KeyOf(kFullScreenKey), this);
+    connect(fullScreen, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+}
+
+bool TForm1::Reachable(const QWidget* control) const {
+    const bool underInformationPage = Panel5->isVisible() && !Panel5->isAncestorOf(control);
+    return control->isVisible() && control->isEnabled() && !underInformationPage;
+}
+
+void TForm1::ToggleFullScreen() {
+    if (isFullScreen()) {
+        showMaximized();
+    } else {
+        showFullScreen();
     }
 }
 

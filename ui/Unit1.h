@@ -4,6 +4,7 @@
 // other command inside its event pump, once per frame.
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -53,11 +54,17 @@ protected:
 
 private:
     void ConnectHandlers();
+    void InstallShortcuts();
+    void ToggleFullScreen();
+    // Whether a person could click `control` now: shown, and not under the
+    // information page.
+    bool Reachable(const QWidget* control) const;
     void ApplyLooks();
     void ActivateOnce();
     QWidget* Widget(orbivast::Control control) const;
 
     orbivast::FormCommands commands_;
+    QLabel* helpOverlay_ = nullptr;
     bool activated_ = false;
     std::function<void()> pumpHook_;
 };

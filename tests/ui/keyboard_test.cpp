@@ -2,6 +2,8 @@
 // stays on the button a pupil is about to press again.
 #include <QPushButton>
 #include <QScrollBar>
+#include <string>
+#include <vector>
 
 #include "tests/ui/window_fixture.h"
 
@@ -93,6 +95,53 @@ TEST_F(KeyboardTest, ArrowKeysMoveTheSpeedBar) {
     Press(Qt::Key_Left);
     Press(Qt::Key_Left);
     EXPECT_EQ(speed->value(), 99);
+}
+
+}  // namespace
+}  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+struct ShortcutCase {
+    const char* name;
+    std::vector<const char*> setUpClicks;
+    QKeySequence key;
+    const char* control;  // then shown or hidden
+    bool visible;
+};
+
+const ShortcutCase kShortcutCases[] = {
+    // name                        set-up clicks               key                      control        visible
+    {"P_pauses",                   {},                         QKeySequence("P"),       "Button5",     true},
+    {"I_opens_info",               {},                         QKeySequence("I"),       "Panel5",      true},
+    {"Esc_closes_info",            {"Button2"},                QKeySequence("Esc"),     "Panel5",      false},
+    {"2_chooses_photon",           {},                         QKeySequence("2"),       "Panel2",      true},
+    {"L_opens_light_cone",         {"RadioButton2"},           QKeySequence("L"),       "Panel4",      true},
+    {"X_closes_light_cone",        {"RadioButton2", "Button9"}, QKeySequence("X"),      "Panel4",      false},
+    {"5_hides_markers",            {"RadioButton2"},           QKeySequence("5"),       "Label1",      false},
+    {"L_needs_the_photon_model",   {},                         QKeySequence("L"),       "Panel4",      false},
+    {"2_not_under_the_info_page",  {"Button2"},                QKeySequence("2"),       "Panel2",      false},
+    {"F1_shows_the_keys",          {},                         QKeySequence("F1"),      "HelpOverlay", true},
+};
+
+class ShortcutKey : public KeyboardTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(ShortcutKey, PressesItsControlWhenAPersonCould) {
+    const ShortcutCase& c = GetParam();
+    for (const char* name : c.setUpClicks) Click(name);
+    QTest::keySequence(form_.get(), c.key);
+    Settle();
+    EXPECT_EQ(Visible(c.control), c.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ShortcutKey, ::testing::ValuesIn(kShortcutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyboardTest, TooltipsNameTheKeys) {
+    EXPECT_EQ(Control("Button1")->toolTip(), "Start (S)");
+    EXPECT_EQ(Control("Button8")->toolTip(), "Lichtkegel schließen (X)");
+    EXPECT_EQ(Control("Button3")->toolTip(), "Ende (Ctrl+Q)");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QComboBox>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPalette>
@@ -69,17 +70,87 @@ constexpr QRgb kTraceColour = qRgb(0, 0, 255);
 
 }  // namespace
 
+namespace {
+
+// Below the white frame, clear of the form: a bar with the language, and
+// the list of keys under it when asked for.
+const QRect kLanguageBoxPlace(905, 436, 120, 24);
+const QRect kHelpOverlayPlace(16, 472, 420, 280);
+
+QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key.data(), qsizetype(key.size()))); }
+
+QString Caption(const QAbstractButton* button) {
+    // The light-cone panel's "X" is named by what it does.
+    return button->text() == "X" ? button->accessibleName() : button->text().simplified();
+}
+
+}  // namespace
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     setupUi(this);
+    AddBelowTheFrame();
     InstallShortcuts();
     ApplyLooks();
     setWindowIcon(OrbivastIcon());
     Image1->setPixmap(QPixmap::fromImage(ToQImage(MakeStripBackground())));
+    ShowTexts();
+    ConnectHandlers();
+    language_.Use(LanguageSwitch::FromSystem());
+    commands_.FormCreate();
+}
+
+void TForm1::AddBelowTheFrame() {
+    LanguageBox = new QComboBox(this);
+    LanguageBox->setObjectName("LanguageBox");
+    LanguageBox->setGeometry(kLanguageBoxPlace);
+    for (const QString& code : LanguageSwitch::Available()) LanguageBox->addItem(LanguageSwitch::NativeName(code), code);
+    connect(LanguageBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SetLanguage(LanguageBox->itemData(index).toString()); });
+
+    helpOverlay_ = new QLabel(this);
+    helpOverlay_->setObjectName("HelpOverlay");
+    helpOverlay_->setGeometry(kHelpOverlayPlace);
+    helpOverlay_->setAutoFillBackground(true);
+    helpOverlay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    helpOverlay_->setMargin(12);
+    helpOverlay_->hide();
+}
+
+bool TForm1::SetLanguage(const QString& code) {
+    if (!language_.Use(code)) return false;
+    const int index = LanguageBox->findData(code);
+    if (index != LanguageBox->currentIndex()) LanguageBox->setCurrentIndex(index);
+    return true;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        ShowTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::ShowTexts() {
     Image3->setPixmap(QPixmap::fromImage(MakeLightConeAxes()));
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
     Label8->setText(CreditLine());
-    ConnectHandlers();
-    commands_.FormCreate();
+    LanguageBox->setAccessibleName(tr("Sprache"));
+    helpOverlay_->setAccessibleName(tr("Tastenübersicht"));
+
+    QString rows;
+    const auto row = [&rows](const QString& key, const QString& what) {
+        rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
+    };
+    for (const Shortcut& shortcut : kShortcuts) {
+        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control.data(), qsizetype(shortcut.control.size())));
+        const QString key = KeyOf(shortcut.key).toString(QKeySequence::NativeText);
+        button->setToolTip(QString("%1 (%2)").arg(Caption(button), key));
+        row(key, Caption(button));
+    }
+    row(KeyOf(kFullScreenKey).toString(QKeySequence::NativeText), tr("Vollbild"));
+    row(KeyOf(kHelpKey).toString(QKeySequence::NativeText), tr("diese Tastenübersicht"));
+    helpOverlay_->setText(QString("<p><b>%1</b></p><table cellspacing=\"3\">%2</table>").arg(tr("Tasten"), rows));
 }
 
 TForm1::~TForm1() = default;
@@ -137,30 +208,11 @@ void TForm1::ConnectHandlers() {
 
 // ---- keys ----
 
-namespace {
-
-// Where the list of keys opens: below the white frame, clear of the form.
-const QRect kHelpOverlayPlace(16, 440, 420, 280);
-
-QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key.data(), qsizetype(key.size()))); }
-
-QString Caption(const QAbstractButton* button) {
-    // The light-cone panel's "X" is named by what it does.
-    return button->text() == "X" ? button->accessibleName() : button->text().simplified();
-}
-
-}  // namespace
-
 void TForm1::InstallShortcuts() {
-    QString rows;
     std::map<QKeySequence, std::vector<QAbstractButton*>> buttonsByKey;
     for (const Shortcut& shortcut : kShortcuts) {
         auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control.data(), qsizetype(shortcut.control.size())));
-        const QKeySequence key = KeyOf(shortcut.key);
-        const QString keyText = key.toString(QKeySequence::NativeText);
-        buttonsByKey[key].push_back(button);
-        button->setToolTip(QString("%1 (%2)").arg(Caption(button), keyText));
-        rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keyText.toHtmlEscaped(), Caption(button).toHtmlEscaped());
+        buttonsByKey[KeyOf(shortcut.key)].push_back(button);
     }
     // One shortcut a key: Pause and Weiter share theirs, and the one shown takes it.
     for (const auto& [key, buttons] : buttonsByKey) {
@@ -174,19 +226,6 @@ void TForm1::InstallShortcuts() {
             }
         });
     }
-    rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(KeyOf(kFullScreenKey).toString(QKeySequence::NativeText), tr("Vollbild"));
-    rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(KeyOf(kHelpKey).toString(QKeySequence::NativeText), tr("diese Tastenübersicht"));
-
-    helpOverlay_ = new QLabel(this);
-    helpOverlay_->setObjectName("HelpOverlay");
-    helpOverlay_->setAccessibleName(tr("Tastenübersicht"));
-    helpOverlay_->setGeometry(kHelpOverlayPlace);
-    helpOverlay_->setAutoFillBackground(true);
-    helpOverlay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    helpOverlay_->setMargin(12);
-    helpOverlay_->setText(QString("<p><b>%1</b></p><table cellspacing=\"3\">%2</table>").arg(tr("Tasten"), rows));
-    helpOverlay_->hide();
-
     auto* help = new QShortcut(KeyOf(kHelpKey), this);
     connect(help, &QShortcut::activated, helpOverlay_, [this] {
         helpOverlay_->setVisible(!helpOverlay_->isVisible());

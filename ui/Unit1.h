@@ -4,6 +4,7 @@
 // other command inside its event pump, once per frame.
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "commands/form_commands.h"
 #include "commands/form_view.h"
+#include "ui/language.h"
 #include "ui_Unit1.h"
 
 class TForm1 : public QWidget, public orbivast::FormView, private Ui::TForm1 {
@@ -45,16 +47,24 @@ public:
     void SetPaced(bool paced) { commands_.SetPaced(paced); }
     void SetPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
 
+    // Switches the window's language ("de", "en", ...); false for one it
+    // does not speak.
+    bool SetLanguage(const QString& code);
+
     static constexpr int kFramesPerSecond = orbivast::FormCommands::kFramesPerSecond;
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ConnectHandlers();
+    void AddBelowTheFrame();
     void InstallShortcuts();
+    // The texts that are not in the form, in the current language.
+    void ShowTexts();
     void ToggleFullScreen();
     // Whether a person could click `control` now: shown, and not under the
     // information page.
@@ -64,6 +74,8 @@ private:
     QWidget* Widget(orbivast::Control control) const;
 
     orbivast::FormCommands commands_;
+    LanguageSwitch language_;
+    QComboBox* LanguageBox = nullptr;
     QLabel* helpOverlay_ = nullptr;
     bool activated_ = false;
     std::function<void()> pumpHook_;

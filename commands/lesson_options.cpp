@@ -159,8 +159,10 @@ std::string IndentedParagraph(std::string_view text) {
         if (lineHasWords && Utf8Characters(line) + 1 + Utf8Characters(word) > kHelpWidth) {
             paragraph += line + "\n";
             line = kHelpIndent;
+        } else if (lineHasWords) {
+            line += ' ';
         }
-        line += (line.size() > kHelpIndent.size() ? " " : "") + std::string(word);
+        line += word;
         at = space + 1;
     }
     return paragraph + line + "\n";

@@ -16,7 +16,15 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orbivast.Orbivast"));
+    // Qt has taken its own options out of the arguments by now.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    std::vector<std::string> options;
+    for (const QString& argument : arguments) options.push_back(argument.toStdString());
+    const orbivast::LessonOptions lesson = orbivast::ParseCommandLine(options);
+    for (const std::string& message : lesson.messages) std::cerr << message << '\n';
+
     TForm1 Form1;
+    Form1.SetLesson(lesson);
     Form1.showMaximized();
     return application.exec();
 }

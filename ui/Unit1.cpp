@@ -45,6 +45,7 @@ struct Look {
 const QColor kWindowGrey(75, 75, 75);
 const QColor kPanelGrey(65, 65, 65);
 const QColor kLightConeTeal(64, 128, 128);
+const QColor kNoteYellow(255, 224, 128);
 
 const Look kLooks[] = {
     // control        background      text            px  bold   family
@@ -64,6 +65,7 @@ const Look kLooks[] = {
     {"Label8",        std::nullopt,   Qt::white,      13, false, nullptr},
     {"Button7",       std::nullopt,   Qt::black,      13, true,  nullptr},
     {"HelpOverlay",   kPanelGrey,     Qt::white,      13, false, nullptr},
+    {"LessonNotes",   std::nullopt,   kNoteYellow,    13, true,  nullptr},
 };
 
 constexpr QRgb kTraceColour = qRgb(0, 0, 255);
@@ -76,8 +78,15 @@ namespace {
 // the list of keys under it when asked for.
 const QRect kLanguageBoxPlace(905, 436, 120, 24);
 const QRect kHelpOverlayPlace(16, 472, 420, 280);
+const QRect kLessonNotesPlace(16, 436, 860, 30);
 
 QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key.data(), qsizetype(key.size()))); }
+
+std::string Join(const std::vector<std::string>& lines, const char* separator) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : separator) + line;
+    return joined;
+}
 
 QString Caption(const QAbstractButton* button) {
     // The light-cone panel's "X" is named by what it does.
@@ -114,6 +123,37 @@ void TForm1::AddBelowTheFrame() {
     helpOverlay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     helpOverlay_->setMargin(12);
     helpOverlay_->hide();
+
+    lessonNotes_ = new QLabel(this);
+    lessonNotes_->setObjectName("LessonNotes");
+    lessonNotes_->setGeometry(kLessonNotesPlace);
+    lessonNotes_->setTextFormat(Qt::PlainText);
+    lessonNotes_->setWordWrap(true);
+    lessonNotes_->hide();
+}
+
+void TForm1::SetLesson(const LessonOptions& lesson) {
+    lesson_ = lesson.setup;
+    // Plain text: a value quoted from the command line is never markup.
+    lessonNotes_->setText(QString::fromStdString(Join(lesson.messages, "\n")));
+    lessonNotes_->setVisible(!lesson.messages.empty());
+    lessonNotes_->adjustSize();
+    if (activated_) ApplyLesson();
+}
+
+void TForm1::ApplyLesson() {
+    // Through the controls, as a teacher would set them up by hand.
+    const LessonSetup& lesson = *lesson_;
+    if (lesson.language == LessonLanguage::German) SetLanguage("de");
+    if (lesson.language == LessonLanguage::English) SetLanguage("en");
+    ScrollBar1->setValue(lesson.speed);
+    if (lesson.model == LessonModel::GalaxyPhoton) {
+        QRadioButton* const locations[] = {RadioButton3, RadioButton4, RadioButton5};
+        locations[int(lesson.location)]->setChecked(true);
+        RadioButton2->setChecked(true);
+        if (lesson.lightConeOpen) Button9->click();
+    }
+    if (lesson.fullScreen) showFullScreen();
 }
 
 bool TForm1::SetLanguage(const QString& code) {
@@ -263,6 +303,8 @@ void TForm1::ActivateOnce() {
     if (activated_) return;
     activated_ = true;
     commands_.FormActivate();
+    // The starting scene is the chain's; a prepared lesson changes it after.
+    if (lesson_) ApplyLesson();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "commands/form_commands.h"
 #include "commands/form_view.h"
+#include "commands/lesson_options.h"
 #include "ui/language.h"
 #include "ui_Unit1.h"
 
@@ -47,6 +49,10 @@ public:
     void SetPaced(bool paced) { commands_.SetPaced(paced); }
     void SetPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
 
+    // Sets the window up for a prepared lesson once it is shown, and shows
+    // what was wrong with the options.
+    void SetLesson(const orbivast::LessonOptions& lesson);
+
     // Switches the window's language ("de", "en", ...); false for one it
     // does not speak.
     bool SetLanguage(const QString& code);
@@ -63,6 +69,7 @@ private:
     void ConnectHandlers();
     void AddBelowTheFrame();
     void InstallShortcuts();
+    void ApplyLesson();
     // The texts that are not in the form, in the current language.
     void ShowTexts();
     void ToggleFullScreen();
@@ -77,6 +84,8 @@ private:
     LanguageSwitch language_;
     QComboBox* LanguageBox = nullptr;
     QLabel* helpOverlay_ = nullptr;
+    QLabel* lessonNotes_ = nullptr;
+    std::optional<orbivast::LessonSetup> lesson_;
     bool activated_ = false;
     std::function<void()> pumpHook_;
 };

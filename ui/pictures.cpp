@@ -15,8 +15,6 @@
 #include <cmath>
 #include <cstdlib>
 
-// Defines orbivast_xpm, the icon as an editable text picture.
-#include "resources/orbivast.xpm"
 
 namespace {
 
@@ -353,4 +351,10 @@ QImage MakeInformationPage() {
 
 QString CreditLine() { return Pictures::tr("Orbivast – Lehrprogramm"); }
 
-QIcon OrbivastIcon() { return QIcon(QPixmap(orbivast_xpm)); }
+QIcon OrbivastIcon() {
+    // Rendered from the scalable icon at the sizes desktops ask for.
+    constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+    QIcon icon;
+    for (int size : kSizes) icon.addFile(QString(":/icons/hicolor/%1x%1/apps/io.github.orbivast.Orbivast.png").arg(size));
+    return icon;
+}

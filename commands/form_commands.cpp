@@ -4,8 +4,16 @@
 
 #include "models/galaxy_chain.h"
 #include "models/galaxy_photon.h"
+#include "commands/texts.h"
 
 namespace orbivast {
+
+namespace {
+
+const char* const kRunCompleted = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
+const char* const kRunStopped = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf wurde abgebrochen.");
+
+}  // namespace
 
 FormCommands::FormCommands(FormView& view, int slotsBehindBeforeRestart)
     : view_(view),
@@ -36,6 +44,7 @@ void FormCommands::Button1Click() {
     if (view_.IsChecked(Choice::GalaxyChain)) RunChain(state_, *this);
     if (view_.IsChecked(Choice::GalaxyPhoton)) RunPhoton(state_, *this);
     --runDepth_;
+    if (!ended_) view_.Announce(state_.StopFlag ? kRunStopped : kRunCompleted);
 }
 
 void FormCommands::Button4Click() {

@@ -33,6 +33,9 @@ public:
     // Gives `to` the keyboard focus if `from` has it: a pupil who pressed
     // "Pause" by keyboard presses "Weiter" with the same key.
     virtual void HandFocus(Control from, Control to) = 0;
+    // Tells screen-reader users what just happened, in the program's
+    // language (German here; the front end translates it).
+    virtual void Announce(const char* text) = 0;
     // Ends the program: closes the window, or shows the end state where a
     // page cannot close itself.
     virtual void CloseWindow() = 0;

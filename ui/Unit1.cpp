@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -66,6 +67,7 @@ const Look kLooks[] = {
     {"Button7",       std::nullopt,   Qt::black,      13, true,  nullptr},
     {"HelpOverlay",   kPanelGrey,     Qt::white,      13, false, nullptr},
     {"LessonNotes",   std::nullopt,   kNoteYellow,    13, true,  nullptr},
+    {"StatusLine",    std::nullopt,   Qt::white,      13, false, nullptr},
 };
 
 constexpr QRgb kTraceColour = qRgb(0, 0, 255);
@@ -79,6 +81,7 @@ namespace {
 const QRect kLanguageBoxPlace(905, 436, 120, 24);
 const QRect kHelpOverlayPlace(16, 472, 420, 280);
 const QRect kLessonNotesPlace(16, 436, 860, 30);
+const QRect kStatusLinePlace(16, 856, 1009, 20);
 
 QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key.data(), qsizetype(key.size()))); }
 
@@ -130,6 +133,11 @@ void TForm1::AddBelowTheFrame() {
     lessonNotes_->setTextFormat(Qt::PlainText);
     lessonNotes_->setWordWrap(true);
     lessonNotes_->hide();
+
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName("StatusLine");
+    statusLine_->setGeometry(kStatusLinePlace);
+    statusLine_->setTextFormat(Qt::PlainText);
 }
 
 void TForm1::SetLesson(const LessonOptions& lesson) {
@@ -369,6 +377,14 @@ void TForm1::HandFocus(Control from, Control to) {
 }
 
 void TForm1::CloseWindow() { close(); }
+
+void TForm1::Announce(const char* text) {
+    statusLine_->setText(QCoreApplication::translate("Orbivast", text));
+    statusLine_->setAccessibleName(statusLine_->text());
+    // Screen readers speak alerts whatever has the focus.
+    QAccessibleEvent alert(statusLine_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
 
 // ---- the event pump ----
 

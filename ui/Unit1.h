@@ -33,6 +33,7 @@ public:
     void FocusStart() override;
     void HandFocus(orbivast::Control from, orbivast::Control to) override;
     void CloseWindow() override;
+    void Announce(const char* text) override;
     void PumpEvents() override;
     void WaitForEvents() override;
     void SleepUntil(orbivast::FramePacer::Clock::time_point deadline) override;
@@ -85,6 +86,7 @@ private:
     QComboBox* LanguageBox = nullptr;
     QLabel* helpOverlay_ = nullptr;
     QLabel* lessonNotes_ = nullptr;
+    QLabel* statusLine_ = nullptr;
     std::optional<orbivast::LessonSetup> lesson_;
     bool activated_ = false;
     std::function<void()> pumpHook_;

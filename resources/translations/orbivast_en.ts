@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>Orbivast</name>
+    <message>
+        <source>Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.</source>
+        <translation>The run is over: model time has reached 2000.</translation>
+    </message>
+    <message>
+        <source>Der Lauf wurde abgebrochen.</source>
+        <translation>The run was stopped.</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Galaxienkette</source>

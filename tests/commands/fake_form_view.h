@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "commands/form_commands.h"
 #include "commands/form_view.h"
@@ -25,6 +27,7 @@ public:
     bool startFocused = false;
     std::optional<Control> focus;
     bool closed = false;
+    std::vector<std::string> announcements;
     long presents = 0;
     long plotted = 0;
     long lightConeClears = 0;
@@ -43,6 +46,7 @@ public:
         if (focus == from) focus = to;
     }
     void CloseWindow() override { closed = true; }
+    void Announce(const char* text) override { announcements.push_back(text); }
     void PumpEvents() override { Turn(); }
     void WaitForEvents() override { Turn(); }
     void SleepUntil(FramePacer::Clock::time_point) override {}

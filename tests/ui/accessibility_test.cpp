@@ -1,6 +1,7 @@
 // What a screen reader finds: every control named and described in the
 // accessibility tree of the real window.
 #include <QAccessible>
+#include <QScrollBar>
 #include <algorithm>
 #include <vector>
 #include <string>
@@ -46,6 +47,47 @@ TEST_F(AccessibilityTest, TheLightConeCloseButtonIsNamedByWhatItDoes) {
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(QAccessible::Name), "Lichtkegel schließen");
 }
+
+}  // namespace
+}  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+struct AnnouncementCase {
+    const char* name;
+    long stopAtFrame;  // 0: the run ends by time
+    const char* expected;
+};
+
+const AnnouncementCase kAnnouncementCases[] = {
+    // name            stop at   heard
+    {"run_completes",  0,        "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht."},
+    {"run_stopped",    50,       "Der Lauf wurde abgebrochen."},
+};
+
+class RunEndAnnouncement : public AccessibilityTest, public ::testing::WithParamInterface<AnnouncementCase> {};
+
+// The status line carries the news as its accessible name; the window also
+// raises an alert for it, which only a platform with a screen-reader bridge
+// passes on.
+TEST_P(RunEndAnnouncement, ReachesTheStatusLine) {
+    const AnnouncementCase& c = GetParam();
+    form_->findChild<QScrollBar*>("ScrollBar1")->setValue(200);  // the chain's shortest run
+    long frames = 0;
+    form_->SetPumpHook([&] {
+        if (++frames == c.stopAtFrame) Click("Button6");
+    });
+    Click("Button1");
+    form_->SetPumpHook({});
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(Control("StatusLine"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(QAccessible::Name).toStdString(), c.expected);
+    EXPECT_TRUE(Visible("StatusLine"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, RunEndAnnouncement, ::testing::ValuesIn(kAnnouncementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbivast::testing

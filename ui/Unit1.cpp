@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QKeySequence>
 #include <QRadioButton>
@@ -78,6 +80,7 @@ namespace {
 
 // Below the white frame, clear of the form: a bar with the language, and
 // the list of keys under it when asked for.
+const QSize kDesignedClientSize(1052, 882);
 const QRect kLanguageBoxPlace(905, 436, 120, 24);
 const QRect kHelpOverlayPlace(16, 472, 420, 280);
 const QRect kLessonNotesPlace(16, 436, 860, 30);
@@ -101,6 +104,7 @@ QString Caption(const QAbstractButton* button) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     setupUi(this);
     AddBelowTheFrame();
+    ScrollWhenSmall();
     InstallShortcuts();
     ApplyLooks();
     setWindowIcon(OrbivastIcon());
@@ -162,6 +166,34 @@ void TForm1::ApplyLesson() {
         if (lesson.lightConeOpen) Button9->click();
     }
     if (lesson.fullScreen) showFullScreen();
+}
+
+void TForm1::ScrollWhenSmall() {
+    // Everything the form holds moves, unchanged, onto a client area that
+    // scrolls when the window is smaller than the designed client size, as
+    // on a small laptop screen or a large one scaled up.
+    client_ = new QWidget;
+    client_->setObjectName("Client");
+    client_->setFixedSize(kDesignedClientSize);
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) widget->setParent(client_);
+    }
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName("ClientScroller");
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidget(client_);
+    scroller_->setGeometry(rect());
+    // Wherever the focus goes, by Tab, a key or a click, it is in view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now);
+    });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    scroller_->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 bool TForm1::SetLanguage(const QString& code) {

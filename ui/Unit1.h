@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -65,10 +66,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ConnectHandlers();
     void AddBelowTheFrame();
+    void ScrollWhenSmall();
     void InstallShortcuts();
     void ApplyLesson();
     // The texts that are not in the form, in the current language.
@@ -87,6 +90,8 @@ private:
     QLabel* helpOverlay_ = nullptr;
     QLabel* lessonNotes_ = nullptr;
     QLabel* statusLine_ = nullptr;
+    QWidget* client_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
     std::optional<orbivast::LessonSetup> lesson_;
     bool activated_ = false;
     std::function<void()> pumpHook_;

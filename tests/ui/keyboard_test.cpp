@@ -146,3 +146,39 @@ TEST_F(KeyboardTest, TooltipsNameTheKeys) {
 
 }  // namespace
 }  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    QSize window;  // the space a maximized window gets
+};
+
+const ScreenCase kSmallScreens[] = {
+    // name                   window
+    {"laptop_1366x768",       QSize(1366, 768 - 60)},
+    {"full_hd_at_150_percent", QSize(1280, 720 - 60)},
+};
+
+class SmallScreen : public KeyboardTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// A control a person can reach: scrolled into the window's view.
+TEST_P(SmallScreen, ScrollsEveryControlIntoReach) {
+    form_->resize(GetParam().window);
+    Settle();
+    Click("Button2");
+    auto* back = Control<QPushButton>("Button7");
+    back->setFocus(Qt::TabFocusReason);
+    Settle();
+    const QRect shown(back->mapTo(form_.get(), QPoint(0, 0)), back->size());
+    EXPECT_TRUE(form_->rect().contains(shown)) << "zurück lies outside the window";
+    QTest::keyClick(back, Qt::Key_Space);
+    EXPECT_FALSE(Visible("Panel5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SmallScreen, ::testing::ValuesIn(kSmallScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbivast::testing

@@ -101,7 +101,7 @@ TEST_F(StartupTest, ControlsStandWhereTheModelsAndHandlersExpectThem) {
 
 TEST_F(StartupTest, InformationPageLiesAboveEverything) {
     QWidget* page = Control("Panel5");
-    const QObjectList& siblings = form_->children();
+    const QObjectList& siblings = page->parentWidget()->children();
     for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Shape1"}) {
         EXPECT_LT(siblings.indexOf(Control(name)), siblings.indexOf(page)) << name;
     }

@@ -1,6 +1,6 @@
 // Opens the web edition in headless Chromium, as a fresh profile would.
 import { chromium } from "playwright-core";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -57,4 +57,58 @@ export async function canvasPixels(page, id) {
     return Array.from(data);
   }, id);
   return Uint8Array.from(bytes);
+}
+
+// A picture written by the desktop's reference run (raw R, G, B, A bytes).
+export function referencePixels(name) {
+  const directory = process.env.ORBIVAST_REFERENCE ?? "../../build/web/tests/web/reference";
+  return new Uint8Array(readFileSync(join(directory, `${name}.rgba`)));
+}
+
+// Compares two R, G, B, A pictures of `width` pixels a row. On a
+// difference, writes both and a diff (differing pixels red) as raw RGBA
+// files and returns a message naming the first differing pixel and them.
+export function comparePixels(name, actual, expected, width) {
+  if (actual.length !== expected.length) {
+    return `${name}: ${actual.length / 4} pixels, expected ${expected.length / 4}`;
+  }
+  let first = -1;
+  let count = 0;
+  const diff = new Uint8Array(actual.length);
+  for (let i = 0; i < actual.length; i += 4) {
+    const same = actual[i] === expected[i] && actual[i + 1] === expected[i + 1] &&
+                 actual[i + 2] === expected[i + 2] && actual[i + 3] === expected[i + 3];
+    diff.set(same ? [255, 255, 255, 255] : [255, 0, 0, 255], i);
+    if (!same) { count++; if (first < 0) first = i / 4; }
+  }
+  if (count === 0) return null;
+  const output = process.env.ORBIVAST_TEST_OUTPUT ?? tmpdir();
+  mkdirSync(output, { recursive: true });
+  for (const [suffix, bytes] of [["actual", actual], ["expected", expected], ["diff", diff]]) {
+    writeFileSync(join(output, `${name}.${suffix}.rgba`), bytes);
+  }
+  const [x, y] = [first % width, Math.floor(first / width)];
+  const at = (p) => Array.from(p.subarray(first * 4, first * 4 + 4)).join(",");
+  return `${name}: ${count} pixels differ, first at (${x}, ${y}): ${at(actual)} instead of ${at(expected)}; ` +
+         `actual, expected and diff (${width} px wide, RGBA) written to ${output}/${name}.*.rgba. ` +
+         "The expected picture is the desktop's own, so a difference is a fault of the page, not a change to accept.";
+}
+
+// Whether a person can see the control now.
+export function isShown(page, id) {
+  return page.evaluate((controlId) => document.getElementById(controlId).getClientRects().length > 0, id);
+}
+
+// The ids of the given controls that are shown now.
+export function shownOf(page, ids) {
+  return page.evaluate((controlIds) =>
+    controlIds.filter((id) => document.getElementById(id).getClientRects().length > 0), ids);
+}
+
+// Sets the speed bar as a person would with the keyboard: Home, then the
+// right arrow until it reaches `speed`.
+export async function setSpeed(page, speed) {
+  await page.focus("#ScrollBar1");
+  await page.keyboard.press("Home");
+  for (let position = 1; position < speed; position++) await page.keyboard.press("ArrowRight");
 }

@@ -1,10 +1,10 @@
-// The desktop's run that the web edition's pictures must match: the real
-// window, off screen and unpaced, runs "Galaxie + Photon", superluminal, at
-// speed 200 with the light-cone panel open. Writes the last presented strip
-// and the light-cone trace as raw R, G, B, A bytes, rows top to bottom, and
-// prints their sizes.
+// The desktop pictures the web edition's must match. The real window, off
+// screen and unpaced, shows its start-up strip (start.rgba), then runs
+// "Galaxie + Photon", superluminal, at speed 200 with the light-cone panel
+// open: the last presented strip (strip.rgba) and the light-cone trace
+// (trace.rgba). Each is raw R, G, B, A bytes, rows top to bottom.
 //
-// Usage: orbivast_reference_run <strip.rgba> <trace.rgba>
+// Usage: orbivast_reference_run <directory>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -19,25 +19,25 @@ namespace {
 
 constexpr int kFastestSpeed = 200;
 
-bool WriteRgba(const QImage& picture, const char* path) {
+bool WriteRgba(const QImage& picture, const QString& path) {
     const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path, qPrintable(file.errorString()));
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
     for (int y = 0; y < rgba.height(); ++y) {
         file.write(reinterpret_cast<const char*>(rgba.constScanLine(y)), qsizetype(rgba.width()) * 4);
     }
-    std::printf("%s: %d x %d\n", path, rgba.width(), rgba.height());
+    std::printf("%s: %d x %d\n", qPrintable(path), rgba.width(), rgba.height());
     return true;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <strip.rgba> <trace.rgba>\n", argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -46,6 +46,9 @@ int main(int argc, char* argv[]) {
     form.SetPaced(false);
     form.show();
     QApplication::processEvents();
+    const QString directory = QString::fromLocal8Bit(argv[1]) + "/";
+    const auto* strip = form.findChild<StripView*>("PaintBox1");
+    if (!WriteRgba(strip->PresentedFrame(), directory + "start.rgba")) return 1;
 
     form.findChild<QRadioButton*>("RadioButton2")->click();
     form.findChild<QRadioButton*>("RadioButton4")->click();
@@ -53,7 +56,7 @@ int main(int argc, char* argv[]) {
     form.findChild<QPushButton*>("Button9")->click();
     form.findChild<QPushButton*>("Button1")->click();  // returns when the run has ended
 
-    const bool written = WriteRgba(form.findChild<StripView*>("PaintBox1")->PresentedFrame(), argv[1]) &&
-                         WriteRgba(form.findChild<PlotView*>("PaintBox2")->Trace(), argv[2]);
+    const bool written = WriteRgba(strip->PresentedFrame(), directory + "strip.rgba") &&
+                         WriteRgba(form.findChild<PlotView*>("PaintBox2")->Trace(), directory + "trace.rgba");
     return written ? 0 : 1;
 }

@@ -112,3 +112,16 @@ export async function setSpeed(page, speed) {
   await page.keyboard.press("Home");
   for (let position = 1; position < speed; position++) await page.keyboard.press("ArrowRight");
 }
+
+// The ids of the given controls a person can click now: shown, and not
+// covered at their centre by another control (the information page covers
+// most of the window).
+export function reachableOf(page, ids) {
+  return page.evaluate((controlIds) => controlIds.filter((id) => {
+    const element = document.getElementById(id);
+    const box = element.getBoundingClientRect();
+    if (box.width === 0) return false;
+    const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+    return hit !== null && (hit === element || element.contains(hit) || hit.htmlFor === id);
+  }), ids);
+}

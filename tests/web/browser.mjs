@@ -3,9 +3,11 @@ import { chromium } from "playwright-core";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
-export const pagePath = resolve(process.env.ORBIVAST_PAGE ?? "../../build/web/orbivast.html");
+// Where the web build puts things, unless the test run says otherwise.
+const webBuild = fileURLToPath(new URL("../../build/web/", import.meta.url));
+export const pagePath = resolve(process.env.ORBIVAST_PAGE ?? join(webBuild, "orbivast.html"));
 
 // Playwright adds --headless itself (headless: true).
 const kFlags = [
@@ -24,6 +26,7 @@ export async function launch() {
   });
   return {
     context,
+    profile,
     async close() {
       await context.close();
       rmSync(profile, { recursive: true, force: true });
@@ -61,7 +64,7 @@ export async function canvasPixels(page, id) {
 
 // A picture written by the desktop's reference run (raw R, G, B, A bytes).
 export function referencePixels(name) {
-  const directory = process.env.ORBIVAST_REFERENCE ?? "../../build/web/tests/web/reference";
+  const directory = process.env.ORBIVAST_REFERENCE ?? join(webBuild, "tests/web/reference");
   return new Uint8Array(readFileSync(join(directory, `${name}.rgba`)));
 }
 

@@ -16,13 +16,15 @@ const kFlags = [
 ];
 
 // A browser with a fresh profile; close() also removes the profile.
-export async function launch() {
+// `hasTouch`: the page sees a touch screen.
+export async function launch({ hasTouch = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "orbivast-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     args: kFlags,
     viewport: { width: 1280, height: 900 },
+    hasTouch,
   });
   return {
     context,

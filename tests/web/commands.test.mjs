@@ -16,9 +16,17 @@ afterEach(async () => {
   await page.close();
 });
 
+const kRunningMs = 300;
 const isIdle = () => page.evaluate(() => document.documentElement.dataset.idle === "1");
 const strip = () => canvasPixels(page, "PaintBox1");
 const samePixels = (a, b) => a.length === b.length && a.every((value, i) => value === b[i]);
+
+// Starts a run and, once it is under way, clicks `id`.
+async function clickDuringRun(id) {
+  await page.click("#Button1");
+  await page.waitForTimeout(kRunningMs);
+  await page.click(`#${id}`);
+}
 
 async function assertStartStrip() {
   const difference = comparePixels("start", await strip(), referencePixels("start"), 1000);
@@ -31,26 +39,22 @@ async function assertPauseShown(pauseShown) {
 }
 
 test("Pause holds the strip still and idle; Weiter moves it on", async () => {
-  await page.click("#Button1");
-  await page.waitForTimeout(300);
-  await page.click("#Button4");
+  await clickDuringRun("Button4");
   await waitIdle(page, 5000);
   await assertPauseShown(false);
   const paused = await strip();
-  await page.waitForTimeout(300);
+  await page.waitForTimeout(kRunningMs);
   assert.ok(samePixels(await strip(), paused), "the strip moved while paused");
   await page.click("#Button5");
   await assertPauseShown(true);
-  await page.waitForTimeout(300);
+  await page.waitForTimeout(kRunningMs);
   assert.equal(await isIdle(), false, "running again");
   assert.ok(!samePixels(await strip(), paused), "the strip did not move after Weiter");
 });
 
 test("Start during a run starts a nested run; Reset then ends both and shows the start", async () => {
-  await page.click("#Button1");
-  await page.waitForTimeout(300);
-  await page.click("#Button1");
-  await page.waitForTimeout(300);
+  await clickDuringRun("Button1");
+  await page.waitForTimeout(kRunningMs);
   assert.equal(await isIdle(), false, "the nested run is running");
   await page.click("#Button6");
   await waitIdle(page, 5000);
@@ -59,9 +63,7 @@ test("Start during a run starts a nested run; Reset then ends both and shows the
 });
 
 test("Info during a run stops it and shows the page; zurück hides it and resets", async () => {
-  await page.click("#Button1");
-  await page.waitForTimeout(300);
-  await page.click("#Button2");
+  await clickDuringRun("Button2");
   await waitIdle(page, 5000);
   assert.equal(await isShown(page, "Panel5"), true, "information page shown");
   assert.equal(await isShown(page, "Image2"), true, "information picture shown");
@@ -72,9 +74,7 @@ test("Info during a run stops it and shows the page; zurück hides it and resets
 });
 
 test("Reset while paused shows the start and Pause again", async () => {
-  await page.click("#Button1");
-  await page.waitForTimeout(300);
-  await page.click("#Button4");
+  await clickDuringRun("Button4");
   await waitIdle(page, 5000);
   await page.click("#Button6");
   await assertPauseShown(true);
@@ -83,10 +83,12 @@ test("Reset while paused shows the start and Pause again", async () => {
 
 for (const [name, pauseFirst] of [["during a run", false], ["while paused", true]]) {
   test(`Ende ${name} ends the program and says so`, async () => {
-    await page.click("#Button1");
-    await page.waitForTimeout(300);
-    if (pauseFirst) await page.click("#Button4");
-    await page.click("#Button3");
+    if (pauseFirst) {
+      await clickDuringRun("Button4");
+      await page.click("#Button3");
+    } else {
+      await clickDuringRun("Button3");
+    }
     await page.waitForSelector("#EndNotice", { state: "visible", timeout: 5000 });
     assert.match(await page.textContent("#EndNotice"), /beendet/);
     assert.equal(await isShown(page, "Form1"), false, "the window's controls are gone");
@@ -95,7 +97,7 @@ for (const [name, pauseFirst] of [["during a run", false], ["while paused", true
 
 test("keyboard: Space on Start runs, Tab reaches Pause, Space pauses", async () => {
   await page.keyboard.press("Space");
-  await page.waitForTimeout(300);
+  await page.waitForTimeout(kRunningMs);
   assert.equal(await isIdle(), false, "running");
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement.id), "Button4");
@@ -114,4 +116,29 @@ test("keyboard: an arrow key on the model choice switches to Galaxie + Photon", 
   await page.waitForFunction(() => document.getElementById("Panel2").getClientRects().length === 0,
                              null, { timeout: 5000 });
   await assertStartStrip();
+});
+
+test("touch: a tap starts and pauses; the speed bar follows a dragging finger", async () => {
+  const touchBrowser = await launch({ hasTouch: true });
+  try {
+    const { page: touchPage, errors: touchErrors } = await openPage(touchBrowser.context);
+    await touchPage.tap("#Button1");
+    await touchPage.waitForTimeout(kRunningMs);
+    await touchPage.tap("#Button4");
+    await waitIdle(touchPage, 5000);
+    assert.equal(await isShown(touchPage, "Button5"), true, "Weiter shown after tapping Pause");
+
+    const bar = await touchPage.locator("#ScrollBar1").boundingBox();
+    const y = bar.y + bar.height / 2;
+    const touch = await touchPage.context().newCDPSession(touchPage);
+    const finger = (type, x) => touch.send("Input.dispatchTouchEvent",
+                                           { type, touchPoints: type === "touchEnd" ? [] : [{ x, y }] });
+    await finger("touchStart", bar.x + bar.width / 2);
+    for (let step = 1; step <= 10; step++) await finger("touchMove", bar.x + bar.width / 2 + step * bar.width / 10);
+    await finger("touchEnd");
+    assert.equal(await touchPage.$eval("#ScrollBar1", (e) => e.value), "200");
+    assert.deepEqual(touchErrors, []);
+  } finally {
+    await touchBrowser.close();
+  }
 });

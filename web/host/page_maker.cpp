@@ -16,10 +16,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextStream>
-#include <cstdio>
 #include <map>
 
 #include "ui/Unit1.h"
+#include "web/host/tool_support.h"
 
 namespace {
 
@@ -177,19 +177,13 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <page.html>\n", argv[0]);
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!HasOneArgument(argc, argv, "<page.html>")) return 2;
+    PreferOffscreenPlatform();
     QApplication application(argc, argv);
     TForm1 form;
     form.ensurePolished();
     QFile file(argv[1]);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
-        return 1;
-    }
+    if (!OpenForWriting(file)) return 1;
     QTextStream(&file) << PageWriter(form).Page();
     return 0;
 }

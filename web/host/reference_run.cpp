@@ -14,6 +14,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/controls.h"
+#include "web/host/tool_support.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ constexpr int kFastestSpeed = 200;
 bool WriteRgba(const QImage& picture, const QString& path) {
     const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
+    if (!OpenForWriting(file)) return false;
     for (int y = 0; y < rgba.height(); ++y) {
         file.write(reinterpret_cast<const char*>(rgba.constScanLine(y)), qsizetype(rgba.width()) * 4);
     }
@@ -36,11 +34,8 @@ bool WriteRgba(const QImage& picture, const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!HasOneArgument(argc, argv, "<directory>")) return 2;
+    PreferOffscreenPlatform();
     QApplication application(argc, argv);
     TForm1 form;
     form.SetPaced(false);

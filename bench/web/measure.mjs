@@ -47,13 +47,20 @@ try {
   const firstStripMs = Number(await page.evaluate(() => document.documentElement.dataset.started));
   console.log(`opening the file to the first strip drawn: ${firstStripMs.toFixed(0)} ms`);
 
-  const start = performance.now();
+  // Timed in the page: from the program taking up "Start" to its waiting
+  // for input again, as the page's idle mark shows them.
+  const runTimes = page.evaluate(() => new Promise((resolve) => {
+    const root = document.documentElement;
+    let started = null;
+    new MutationObserver(() => {
+      if (!root.dataset.idle && started === null) started = performance.now();
+      if (root.dataset.idle && started !== null) resolve(performance.now() - started);
+    }).observe(root, { attributes: true, attributeFilter: ["data-idle"] });
+  }));
   await page.click("#Button1");
-  await page.waitForFunction(() => !document.documentElement.dataset.idle);
-  await waitIdle(page, 120_000);
-  const seconds = (performance.now() - start) / 1000;
+  const seconds = (await runTimes) / 1000;
   const pace = kChainRunFrames / seconds;
-  console.log(`pace: ${kChainRunFrames} frames in ${seconds.toFixed(2)} s = ${pace.toFixed(1)} frames/s ` +
+  console.log(`pace: ${kChainRunFrames} frames in ${seconds.toFixed(3)} s = ${pace.toFixed(1)} frames/s ` +
               `(${((pace / 1000 - 1) * 100).toFixed(2)} % off 1000)`);
 
   await page.click("#Button1");

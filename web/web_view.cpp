@@ -45,10 +45,13 @@ EM_ASYNC_JS(void, PageAwaitEvent, (), { await Module.pageEvents.next(); });
 EM_ASYNC_JS(void, PageAwaitRefresh, (), { await Module.pageEvents.refresh(); });
 // clang-format on
 
-constexpr const char* kControlNames[] = {"Label1", "Label2", "Label3", "Panel2",
+// Indexed by Control.
+constexpr const char* kControlNames[] = {"Label1", "Label2", "Label3",  "Panel2",
                                          "Panel4", "Panel5", "Button4", "Button5"};
-constexpr const char* kChoiceNames[] = {"", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
-                                        "RadioButton5"};
+// Indexed by Choice, 1 to kLastChoice.
+constexpr const char* kChoiceNames[] = {
+    "", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
+constexpr int kLastChoice = int(Choice::StaticUniverse);
 constexpr const char* kSpeedBar = "ScrollBar1";
 constexpr const char* kStart = "Button1";
 constexpr const char* kStrip = "PaintBox1";
@@ -98,7 +101,9 @@ WebView::WebView()
       lastYield_(std::chrono::steady_clock::now()) {
     // The page starts as the form describes it; from here on this view
     // holds the controls' state and the page follows it.
-    for (int choice = 1; choice <= 5; ++choice) checked_[choice] = PageChecked(kChoiceNames[choice]) != 0;
+    for (int choice = 1; choice <= kLastChoice; ++choice)
+        checked_[choice] = PageChecked(kChoiceNames[choice]) != 0;
+    static_assert(std::size(kControlNames) == std::tuple_size_v<decltype(visible_)>);
     for (int control = 0; control < int(std::size(kControlNames)); ++control) {
         visible_[control] = PageHidden(kControlNames[control]) == 0;
     }
@@ -180,7 +185,7 @@ void WebView::Deliver(std::string_view name, int value) {
     }
     const std::string id(name);
     if (!PageShown(id.c_str())) return;
-    for (int choice = 1; choice <= 5; ++choice) {
+    for (int choice = 1; choice <= kLastChoice; ++choice) {
         if (name != kChoiceNames[choice]) continue;
         // A choice's handler is for its becoming checked; choosing the
         // checked one again changes nothing.
@@ -199,8 +204,10 @@ void WebView::Choose(Choice choice) {
             PageSetChecked(Name(member), 0);
         }
     };
-    if (isModel) uncheckAll(kModelChoices);
-    else uncheckAll(kLocationChoices);
+    if (isModel)
+        uncheckAll(kModelChoices);
+    else
+        uncheckAll(kLocationChoices);
     checked_[int(choice)] = true;
     PageSetChecked(Name(choice), 1);
 }

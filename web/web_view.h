@@ -5,6 +5,7 @@
 // caller, as the desktop's event loop does.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,8 @@ private:
 
     FormCommands* commands_ = nullptr;
     int speed_;
-    bool checked_[6] = {};  // indexed by Choice
-    bool visible_[8] = {};  // indexed by Control
+    std::array<bool, 6> checked_{};  // indexed by Choice, 1 to 5
+    std::array<bool, 8> visible_{};  // indexed by Control
 
     Bitmap presented_;
     Bitmap trace_;

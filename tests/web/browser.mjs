@@ -16,8 +16,9 @@ const kFlags = [
 ];
 
 // A browser with a fresh profile; close() also removes the profile.
-// `hasTouch`: the page sees a touch screen.
-export async function launch({ hasTouch = false } = {}) {
+// `hasTouch`: the page sees a touch screen; `deviceScaleFactor`: device
+// pixels per CSS pixel.
+export async function launch({ hasTouch = false, deviceScaleFactor = 1 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "orbivast-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
@@ -25,6 +26,7 @@ export async function launch({ hasTouch = false } = {}) {
     args: kFlags,
     viewport: { width: 1280, height: 900 },
     hasTouch,
+    deviceScaleFactor,
   });
   return {
     context,
@@ -56,12 +58,15 @@ export async function waitIdle(page, timeout = 120_000) {
 
 // The canvas's pixels as R, G, B, A bytes.
 export async function canvasPixels(page, id) {
-  const bytes = await page.evaluate((canvasId) => {
+  const base64 = await page.evaluate((canvasId) => {
     const canvas = document.getElementById(canvasId);
     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    return Array.from(data);
+    // Base64 crosses to the test far faster than a list of numbers.
+    let binary = "";
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(binary);
   }, id);
-  return Uint8Array.from(bytes);
+  return new Uint8Array(Buffer.from(base64, "base64"));
 }
 
 // A picture written by the desktop's reference run (raw R, G, B, A bytes).

@@ -66,7 +66,7 @@ private:
                    "[hidden] { display: none !important; }\n"
                    // Whole pixels, never smoothed: on a high-density screen each
                    // pixel becomes a block of device pixels.
-                   "canvas, img { image-rendering: pixelated; image-rendering: crisp-edges; }\n"
+                   "canvas, img { image-rendering: crisp-edges; image-rendering: pixelated; }\n"
                    "canvas, img, .frame { pointer-events: none; }\n"
                    "button { cursor: default; touch-action: manipulation; }\n"
                    "input[type=range] { touch-action: none; }\n"
@@ -87,7 +87,10 @@ private:
     QString Style(const QWidget& widget) const {
         const QRect g = widget.geometry();
         QString style = QString("left:%1px;top:%2px;width:%3px;height:%4px;")
-                            .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+                            .arg(g.x())
+                            .arg(g.y())
+                            .arg(g.width())
+                            .arg(g.height());
         const QFont font = widget.font();
         QStringList families;
         for (const QString& family : font.families()) families << "'" + family + "'";
@@ -103,7 +106,8 @@ private:
     }
 
     // Where and how the control shows, without its name.
-    QString Placement(const QWidget& widget, const QString& extraStyle = {}, const QString& classes = "control") const {
+    QString Placement(const QWidget& widget, const QString& extraStyle = {},
+                      const QString& classes = "control") const {
         QString placement = QString(" class=\"%1\" style=\"%2%3\"").arg(classes, Style(widget), extraStyle);
         // The window itself is never shown here; only its controls carry a visibility.
         if (!widget.isWindow() && widget.isHidden()) placement += " hidden";
@@ -124,20 +128,28 @@ private:
             const QPalette p = button->palette();
             out += QString("<button type=\"button\"%1%2>%3</button>\n")
                        .arg(Attributes(widget, QString("background:%1;border:1px solid %2;border-radius:2px;")
-                                                   .arg(Css(p.color(QPalette::Button)), Css(p.color(QPalette::Dark)))),
+                                                   .arg(Css(p.color(QPalette::Button)),
+                                                        Css(p.color(QPalette::Dark)))),
                             TabIndex(widget), Escaped(button->text()));
         } else if (auto* choice = qobject_cast<QRadioButton*>(&widget)) {
             // The input carries the name; the box round it takes the place.
-            out += QString("<div%1><input type=\"radio\" id=\"%2\" name=\"%3\"%4%5><label for=\"%2\">%6</label></div>\n")
-                       .arg(Placement(widget, {}, "control choice"), widget.objectName(), group, choice->isChecked() ? " checked" : "",
-                            TabIndex(widget), Escaped(choice->text()));
+            out += QString(
+                       "<div%1><input type=\"radio\" id=\"%2\" name=\"%3\"%4%5><label "
+                       "for=\"%2\">%6</label></div>\n")
+                       .arg(Placement(widget, {}, "control choice"), widget.objectName(), group,
+                            choice->isChecked() ? " checked" : "", TabIndex(widget), Escaped(choice->text()));
         } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
             out += QString("<input type=\"range\" min=\"%1\" max=\"%2\" step=\"%3\" value=\"%4\"%5%6>\n")
-                       .arg(bar->minimum()).arg(bar->maximum()).arg(bar->singleStep()).arg(bar->value())
+                       .arg(bar->minimum())
+                       .arg(bar->maximum())
+                       .arg(bar->singleStep())
+                       .arg(bar->value())
                        .arg(Attributes(widget), TabIndex(widget));
         } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView")) {
             out += QString("<canvas width=\"%1\" height=\"%2\"%3></canvas>\n")
-                       .arg(widget.width()).arg(widget.height()).arg(Attributes(widget));
+                       .arg(widget.width())
+                       .arg(widget.height())
+                       .arg(Attributes(widget));
         } else if (IsA(&widget, "FrameShape")) {
             // Drawn as the desktop draws it, on a transparent ground.
             QImage outline(widget.size(), QImage::Format_ARGB32);
@@ -162,7 +174,8 @@ private:
             }
             out += QString("<div%1>\n").arg(Attributes(widget, frame));
             for (QObject* child : widget.children()) {
-                if (auto* control = qobject_cast<QWidget*>(child); control && !control->objectName().isEmpty()) {
+                if (auto* control = qobject_cast<QWidget*>(child);
+                    control && !control->objectName().isEmpty()) {
                     Write(*control, out, widget.objectName());
                 }
             }

@@ -21,6 +21,7 @@ inline void PreferOffscreenPlatform() {
 // Opens `file` for writing from scratch; on failure says why.
 inline bool OpenForWriting(QFile& file) {
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
-    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(file.fileName()), qPrintable(file.errorString()));
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(file.fileName()),
+                 qPrintable(file.errorString()));
     return false;
 }

@@ -21,6 +21,14 @@ Module.pageEvents = (() => {
   }
   for (const bar of document.querySelectorAll("input[type=range]")) {
     bar.addEventListener("input", () => push({ name: bar.id, value: Number(bar.value) }));
+    // Page Up and Page Down move by the bar's own page step, as on the desktop.
+    bar.addEventListener("keydown", (event) => {
+      const direction = { PageUp: 1, PageDown: -1 }[event.key];
+      if (!direction) return;
+      event.preventDefault();
+      bar.value = Number(bar.value) + direction * Number(bar.dataset.pageStep);
+      bar.dispatchEvent(new Event("input"));
+    });
   }
 
   return {

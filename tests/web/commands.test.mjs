@@ -106,6 +106,27 @@ test("keyboard: Space on Start runs, Tab reaches Pause, Space pauses", async () 
   await assertPauseShown(false);
 });
 
+test("keyboard: the speed bar moves by 1 with arrows and by 10 with Page Up and Page Down", async () => {
+  await page.focus("#ScrollBar1");
+  const speed = () => page.$eval("#ScrollBar1", (e) => Number(e.value));
+  const kKeys = [
+    // key          speed after
+    ["ArrowRight",  101],
+    ["PageUp",      111],
+    ["PageDown",    101],
+    ["PageDown",    91],
+    ["ArrowLeft",   90],
+    ["End",         200],
+    ["PageUp",      200],
+    ["Home",        1],
+    ["PageDown",    1],
+  ];
+  for (const [key, expected] of kKeys) {
+    await page.keyboard.press(key);
+    assert.equal(await speed(), expected, `after ${key}`);
+  }
+});
+
 test("keyboard: an arrow key on the model choice switches to Galaxie + Photon", async () => {
   await page.focus("#RadioButton1");
   await page.keyboard.press("ArrowRight");

@@ -139,10 +139,11 @@ private:
                        .arg(Placement(widget, {}, "control choice"), widget.objectName(), group,
                             choice->isChecked() ? " checked" : "", TabIndex(widget), Escaped(choice->text()));
         } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
-            out += QString("<input type=\"range\" min=\"%1\" max=\"%2\" step=\"%3\" value=\"%4\"%5%6>\n")
+            out += QString("<input type=\"range\" min=\"%1\" max=\"%2\" step=\"%3\" data-page-step=\"%4\" value=\"%5\"%6%7>\n")
                        .arg(bar->minimum())
                        .arg(bar->maximum())
                        .arg(bar->singleStep())
+                       .arg(bar->pageStep())
                        .arg(bar->value())
                        .arg(Attributes(widget), TabIndex(widget));
         } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView")) {

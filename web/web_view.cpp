@@ -101,8 +101,9 @@ WebView::WebView()
       lastYield_(std::chrono::steady_clock::now()) {
     // The page starts as the form describes it; from here on this view
     // holds the controls' state and the page follows it.
-    for (int choice = 1; choice <= kLastChoice; ++choice)
+    for (int choice = 1; choice <= kLastChoice; ++choice) {
         checked_[choice] = PageChecked(kChoiceNames[choice]) != 0;
+    }
     static_assert(std::size(kControlNames) == std::tuple_size_v<decltype(visible_)>);
     for (int control = 0; control < int(std::size(kControlNames)); ++control) {
         visible_[control] = PageHidden(kControlNames[control]) == 0;
@@ -204,10 +205,11 @@ void WebView::Choose(Choice choice) {
             PageSetChecked(Name(member), 0);
         }
     };
-    if (isModel)
+    if (isModel) {
         uncheckAll(kModelChoices);
-    else
+    } else {
         uncheckAll(kLocationChoices);
+    }
     checked_[int(choice)] = true;
     PageSetChecked(Name(choice), 1);
 }

@@ -135,3 +135,15 @@ export function reachableOf(page, ids) {
     return hit !== null && (hit === element || element.contains(hit) || hit.htmlFor === id);
   }), ids);
 }
+
+// Runs the desktop's reference run by real clicks and keys: "Galaxie +
+// Photon", superluminal, speed 200, light cone open; returns when it ended.
+// Open the page unpaced ("?pace=off") to be quick.
+export async function runSuperluminalWithLightCone(page) {
+  await page.click("#RadioButton2");
+  await page.click("#RadioButton4");
+  await setSpeed(page, 200);
+  await page.click("#Button9");
+  await page.click("#Button1");
+  await waitIdle(page, 300_000);
+}

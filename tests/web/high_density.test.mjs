@@ -3,7 +3,7 @@
 // screenshot every canvas pixel is a 2 x 2 block of exactly its colour.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, launch, openPage, setSpeed, waitIdle } from "./browser.mjs";
+import { canvasPixels, launch, openPage, runSuperluminalWithLightCone } from "./browser.mjs";
 
 const kScale = 2;
 
@@ -13,11 +13,7 @@ before(async () => {
   browser = await launch({ deviceScaleFactor: kScale });
   ({ page } = await openPage(browser.context, "?pace=off"));
   // A trace on the diagram and a strip with discs and lines, by real clicks.
-  await page.click("#RadioButton2");
-  await setSpeed(page, 200);
-  await page.click("#Button9");
-  await page.click("#Button1");
-  await waitIdle(page, 300_000);
+  await runSuperluminalWithLightCone(page);
 });
 after(async () => { await browser.close(); });
 

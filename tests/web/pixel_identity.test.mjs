@@ -3,7 +3,7 @@
 // must be the desktop's, pixel for pixel. Unpaced (?pace=off) to be quick.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, comparePixels, launch, openPage, referencePixels, setSpeed, waitIdle } from "./browser.mjs";
+import { canvasPixels, comparePixels, launch, openPage, referencePixels, runSuperluminalWithLightCone } from "./browser.mjs";
 
 let browser;
 let page;
@@ -11,12 +11,7 @@ let errors;
 before(async () => {
   browser = await launch();
   ({ page, errors } = await openPage(browser.context, "?pace=off"));
-  await page.click("#RadioButton2");
-  await page.click("#RadioButton4");
-  await setSpeed(page, 200);
-  await page.click("#Button9");
-  await page.click("#Button1");
-  await waitIdle(page, 300_000);
+  await runSuperluminalWithLightCone(page);
 });
 after(async () => { await browser.close(); });
 

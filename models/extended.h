@@ -29,7 +29,8 @@ inline long double LongDoubleFromDecimal(const char* digits) {
     long double value = 0;
     const char* end = digits + std::strlen(digits);
     const auto [stop, error] = std::from_chars(digits, end, value);
-    if (error != std::errc() || stop != end) throw std::invalid_argument(std::string("not a decimal: ") + digits);
+    if (error != std::errc() || stop != end)
+        throw std::invalid_argument(std::string("not a decimal: ") + digits);
     return value;
 }
 

@@ -139,15 +139,18 @@ Extended PositionTime(const PhotonFrame& frame) { return frame.time + kPhotonSte
 
 class PhotonRun : public ::testing::TestWithParam<PhotonRunCase> {};
 
-TEST_P(PhotonRun, LastsAbout95000FramesAndEndsJustPastTime2000) {
+TEST_P(PhotonRun, Lasts95000FramesAndEndsJustPastTime2000) {
     const PhotonRunLog& run = FullPhotonRun(GetParam().location);
     const long frames = long(run.frames.size());
-    EXPECT_NEAR(frames, 95'000, 1);
+    // Exactly: in double or 128-bit arithmetic the clock is still a hair
+    // below 2000 after 95,000 steps of 0.02, and the run takes one more.
+    EXPECT_EQ(frames, 95'000);
     EXPECT_EQ(run.presents, 1 + frames) << "the initial scene, then every frame once";
     EXPECT_EQ(run.plottedPoints, frames) << "one light-cone point per frame";
-    const long double endTime = kPhotonStart + frames * kPhotonStep;
-    EXPECT_GT(endTime, kPhotonEnd - 1e-9L) << frames << " frames";
-    EXPECT_LT(endTime - kPhotonStep, kPhotonEnd + 1e-9L) << "the run went on after passing 2000";
+    // The log adds up the clock as the run does.
+    const PhotonFrame& last = run.frames.back();
+    EXPECT_GT(last.time + kPhotonStep, kPhotonEnd) << frames << " frames";
+    EXPECT_LE(last.time, kPhotonEnd) << "the run went on after passing 2000";
 }
 
 TEST_P(PhotonRun, ReachesTheObserverAtItsTime) {

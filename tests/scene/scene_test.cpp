@@ -227,7 +227,7 @@ class PixelColumnOf : public ::testing::TestWithParam<RoundingCase> {};
 TEST_P(PixelColumnOf, RoundsToNearestWithTiesToEven) {
     const RoundingCase& c = GetParam();
     EXPECT_EQ(PixelColumn(c.x), c.column) << "PixelColumn(" << c.x << ")";
-    EXPECT_EQ(PixelRound(Extended(c.x)), c.column) << "PixelRound(" << c.x << "L)";
+    EXPECT_EQ(PixelRound(Extended(c.x)), c.column) << "PixelRound(Extended(" << c.x << "))";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PixelColumnOf, ::testing::Values(

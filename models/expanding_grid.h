@@ -6,7 +6,8 @@
 
 namespace orbivast {
 
-inline const Extended kExpansionRateNumerator = ExtendedFromDecimal("0.6667");  // H = 0.6667 / t, close to 2/3
+// H = 0.6667 / t, close to 2/3.
+inline const Extended kExpansionRateNumerator = ExtendedFromDecimal("0.6667");
 inline const Extended kEndTime = 2000;
 inline const Extended kSpeedScale = 100;  // speed bar units per step-scale unit
 inline constexpr double kGridSpacing = 30;

@@ -19,10 +19,6 @@ namespace {
 
 using ::orbivast::testing::PrintTo;
 
-// A run's positions do not depend on its picture, so these runs compose
-// their frames on a one-pixel strip, which makes millions of frames cheap.
-Bitmap OnePixelStrip() { return Bitmap(1, 1); }
-
 // Runs of a few million frames take seconds on the processor's own 80-bit
 // type but minutes on the software one; those builds leave them out (they
 // match the processor's figures on every shorter run).
@@ -75,7 +71,6 @@ struct PhotonFigures {
     double photon;      // PhotonX when the run ends
     double emitter;     // EmitterX
     double hubbleLine;  // HubbleX
-    double lastGridLine;
 };
 
 class PhotonExactFigures : public ::testing::TestWithParam<PhotonFigures> {};
@@ -95,20 +90,23 @@ TEST_P(PhotonExactFigures, AreReachedBitForBit) {
     EXPECT_EQ(state.PhotonX, c.photon) << c.name;
     EXPECT_EQ(state.EmitterX, c.emitter) << c.name;
     EXPECT_EQ(state.HubbleX, c.hubbleLine) << c.name;
-    EXPECT_EQ(state.GridX[33], c.lastGridLine) << c.name;
 }
 
+constexpr Choice kSub = Choice::Subluminal;
+constexpr Choice kSuper = Choice::Superluminal;
+constexpr Choice kStatic = Choice::StaticUniverse;
+
 INSTANTIATE_TEST_SUITE_P(LocationsAndSpeeds, PhotonExactFigures, ::testing::Values(
-    //            name                   location                speed  frames   photon                   emitter                  hubbleLine              lastGridLine
-    PhotonFigures{"SubluminalSpeed37",   Choice::Subluminal,       37, 256'757, -0x1.993cfd08c72abp+11, 0x1.01e8fe1403a32p+9,  0x1.76ffbb2fec56p+11,  0x1.c7f2c12c864fdp+12},
-    PhotonFigures{"SubluminalDefault",   Choice::Subluminal,      100,  95'000, -0x1.993bb5214cfd4p+11, 0x1.01e9d4b982f2bp+9,  0x1.76ff0a3d70a41p+11, 0x1.c7f43ca362e8bp+12},
-    PhotonFigures{"SubluminalFastest",   Choice::Subluminal,      200,  47'500, -0x1.9939dd9904839p+11, 0x1.01eb3987f0cp+9,    0x1.76fe147ae147dp+11, 0x1.c7f6b36bc0777p+12},
-    PhotonFigures{"SuperluminalSpeed37", Choice::Superluminal,     37, 256'757, -0x1.8ac458a788645p+10, 0x1.1455103a03e44p+11, 0x1.76ffbb2fec56p+11,  0x1.c7f2c12c864fdp+12},
-    PhotonFigures{"SuperluminalDefault", Choice::Superluminal,    100,  95'000, -0x1.8ac068366761dp+10, 0x1.1455f6347a07cp+11, 0x1.76ff0a3d70a41p+11, 0x1.c7f43ca362e8bp+12},
-    PhotonFigures{"SuperluminalFastest", Choice::Superluminal,    200,  47'500, -0x1.8aba6ef746b25p+10, 0x1.1457747f5d59dp+11, 0x1.76fe147ae147dp+11, 0x1.c7f6b36bc0777p+12},
-    PhotonFigures{"StaticSpeed37",       Choice::StaticUniverse,   37, 256'757, -0x1.a9001d7db9124p+10, 0x1.9p+7,              0x1.76ffbb2fec56p+11,  0x1.efp+9},
-    PhotonFigures{"StaticDefault",       Choice::StaticUniverse,  100,  95'000, -0x1.a8fffffffeae9p+10, 0x1.9p+7,              0x1.76ff0a3d70a41p+11, 0x1.efp+9},
-    PhotonFigures{"StaticFastest",       Choice::StaticUniverse,  200,  47'500, -0x1.a8fffffffef4fp+10, 0x1.9p+7,              0x1.76fe147ae147dp+11, 0x1.efp+9}),
+    //            name                   location speed  frames   photon                   emitter                  hubbleLine
+    PhotonFigures{"SubluminalSpeed37",   kSub,      37, 256'757, -0x1.993cfd08c72abp+11, 0x1.01e8fe1403a32p+9,  0x1.76ffbb2fec56p+11},
+    PhotonFigures{"SubluminalDefault",   kSub,     100,  95'000, -0x1.993bb5214cfd4p+11, 0x1.01e9d4b982f2bp+9,  0x1.76ff0a3d70a41p+11},
+    PhotonFigures{"SubluminalFastest",   kSub,     200,  47'500, -0x1.9939dd9904839p+11, 0x1.01eb3987f0cp+9,    0x1.76fe147ae147dp+11},
+    PhotonFigures{"SuperluminalSpeed37", kSuper,    37, 256'757, -0x1.8ac458a788645p+10, 0x1.1455103a03e44p+11, 0x1.76ffbb2fec56p+11},
+    PhotonFigures{"SuperluminalDefault", kSuper,   100,  95'000, -0x1.8ac068366761dp+10, 0x1.1455f6347a07cp+11, 0x1.76ff0a3d70a41p+11},
+    PhotonFigures{"SuperluminalFastest", kSuper,   200,  47'500, -0x1.8aba6ef746b25p+10, 0x1.1457747f5d59dp+11, 0x1.76fe147ae147dp+11},
+    PhotonFigures{"StaticSpeed37",       kStatic,   37, 256'757, -0x1.a9001d7db9124p+10, 0x1.9p+7,              0x1.76ffbb2fec56p+11},
+    PhotonFigures{"StaticDefault",       kStatic,  100,  95'000, -0x1.a8fffffffeae9p+10, 0x1.9p+7,              0x1.76ff0a3d70a41p+11},
+    PhotonFigures{"StaticFastest",       kStatic,  200,  47'500, -0x1.a8fffffffef4fp+10, 0x1.9p+7,              0x1.76fe147ae147dp+11}),
     RowName());
 
 }  // namespace

@@ -34,7 +34,8 @@ struct FarCase {
 };
 
 ::testing::AssertionResult OnItsSide(long column, Side side) {
-    if (side == Side::Left ? column <= kLeftOfStrip : column >= kRightOfStrip) return ::testing::AssertionSuccess();
+    const bool farEnough = side == Side::Left ? column <= kLeftOfStrip : column >= kRightOfStrip;
+    if (farEnough) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "column " << column << " is not far enough "
                                          << (side == Side::Left ? "left" : "right") << " of the strip";
 }
@@ -119,7 +120,8 @@ TEST(FarChainFrame, DrawsOnlyWhatIsOnTheStrip) {
     ModelState state;
     FakeWindow window(state);
     ShowChainStart(state, window);  // leaves StopFlag set: the run draws one frame
-    const double far[] = {0x1p31 + 500, 0x1p32 + 500, 0x1p63, 1e300, DBL_MAX, kInfinity, -1e300, std::nan("")};
+    const double far[] = {0x1p31 + 500, 0x1p32 + 500, 0x1p63,  1e300,
+                          DBL_MAX,      kInfinity,    -1e300, std::nan("")};
     constexpr int kOnStrip = 5;  // galaxies 1..5 stay at 10..50, grid lines 1..20 at 30..600
     for (int i = kOnStrip + 1; i <= kGalaxyCount; ++i) state.GalaxyX[i] = far[i % std::size(far)];
     for (int i = 21; i <= kGridLineCount; ++i) state.GridX[i] = far[i % std::size(far)];
@@ -133,8 +135,9 @@ TEST(FarChainFrame, DrawsOnlyWhatIsOnTheStrip) {
 }
 
 // Starts a chain run and presses "Start" in the pump of the first frame of
-// every run, until `depth` runs are nested in the first. Each inner run starts from the initial scene and ends by
-// time; the run around it then goes on from the positions it left.
+// every run, until `depth` runs are nested in the first. Each inner run
+// starts from the initial scene and ends by time; the run around it then
+// goes on from the positions it left.
 void NestChainRuns(ModelState& state, FakeWindow& window, int depth) {
     int started = 0;
     window.onPump = [&](long) {
@@ -155,7 +158,7 @@ TEST(NestedChainRuns, CarryPositionsBeyondIntYetTheyStayRightOfTheStrip) {
     // nested in the first, carry every position past 2^31, where an int
     // column would wrap around.
     constexpr int kDepth = 12;
-    ModelState state(Bitmap(1, 1));  // positions only; see the frame below
+    ModelState state(OnePixelStrip());  // positions only; see the frame below
     FakeWindow window(state);
     window.keepScreen = false;
     window.speed = 200;

@@ -204,7 +204,7 @@ class ChainSpeedChange : public ::testing::TestWithParam<SpeedChangeCase> {};
 
 TEST_P(ChainSpeedChange, TakesEffectNextFrameAndTheRunStillEndsAt2000) {
     const SpeedChangeCase& c = GetParam();
-    ModelState state;
+    ModelState state(OnePixelStrip());
     FakeWindow window(state);
     ShowChainStart(state, window);
     window.keepScreen = false;

@@ -44,7 +44,7 @@ inline void PreparePhotonRun(ModelState& state, FakeWindow& window, Choice locat
 }
 
 inline PhotonRunLog RecordPhotonRun(Choice location) {
-    ModelState state;
+    ModelState state(OnePixelStrip());
     FakeWindow window(state);
     PreparePhotonRun(state, window, location);
 

@@ -26,6 +26,17 @@ EM_JS(int, PageShown, (const char* id), {
     return element !== null && element.getClientRects().length > 0 ? 1 : 0;
 });
 EM_JS(void, PageFocus, (const char* id), { document.getElementById(UTF8ToString(id)).focus(); });
+EM_JS(void, PageHandFocus, (const char* from, const char* to), {
+    if (document.activeElement && document.activeElement.id === UTF8ToString(from)) {
+        document.getElementById(UTF8ToString(to)).focus();
+    }
+});
+// The status line is a live region: screen readers speak what it says.
+EM_JS(void, PageAnnounce, (const char* text), {
+    const status = document.getElementById("StatusLine");
+    status.setAttribute("role", "status");
+    status.textContent = UTF8ToString(text);
+});
 EM_JS(void, PagePutImage, (const char* id, const unsigned char* rgba, int width, int height), {
     const canvas = document.getElementById(UTF8ToString(id));
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
@@ -137,6 +148,10 @@ void WebView::ClearLightCone() {
 }
 
 void WebView::FocusStart() { PageFocus(kStart); }
+
+void WebView::HandFocus(Control from, Control to) { PageHandFocus(Name(from), Name(to)); }
+
+void WebView::Announce(const char* text) { PageAnnounce(text); }
 
 void WebView::CloseWindow() {
     DrawIfChanged();

@@ -28,6 +28,8 @@ public:
     void PlotLightConePixel(int px, int py) override;
     void ClearLightCone() override;
     void FocusStart() override;
+    void HandFocus(Control from, Control to) override;
+    void Announce(const char* text) override;
     void CloseWindow() override;
     void PumpEvents() override;
     void WaitForEvents() override;

@@ -19,7 +19,7 @@ constexpr int kLegendLeft = kPlotLeft + kPlotWidth + 16;
 constexpr int kLegendSwatch = 16;
 constexpr int kLegendRowSpacing = 16;
 constexpr int kTurnMarkRadius = 4;
-constexpr int kGalaxyDotRadius = 2;
+constexpr int kGalaxyDotHalfWidth = 1;  // a 3 x 3 square: at the start the galaxies lie 3.2 pixels apart
 constexpr int kSelectedDotRadius = 3;
 
 constexpr std::string_view kTimeTitle = "Zeit t (Zeiteinheiten)";
@@ -46,8 +46,9 @@ struct PlotScale {
     PixelPoint At(double x, double y) const { return {Column(x), Row(y)}; }
 };
 
-// The axes of each photon location, proper and comoving: wide enough for
-// the photon's whole path, long enough for its arrival.
+// The axes of each photon location, wide enough for the photon's path and
+// long enough for its arrival. Proper distance and time share one scale,
+// so that light in a static universe runs at 45 degrees.
 struct SpaceTimeAxes {
     Choice scene;
     Axis proper;
@@ -56,9 +57,9 @@ struct SpaceTimeAxes {
 };
 
 constexpr SpaceTimeAxes kSpaceTimeAxes[] = {
-    {Choice::Subluminal, {0, 500, 100}, {0, 250, 50}, {100, 300, 50}},
-    {Choice::Superluminal, {0, 1000, 200}, {0, 500, 100}, {100, 1000, 100}},
-    {Choice::StaticUniverse, {0, 250, 50}, {0, 250, 50}, {100, 400, 50}},
+    {Choice::Subluminal, {0, 200, 50}, {0, 200, 50}, {100, 250, 50}},
+    {Choice::Superluminal, {0, 1200, 200}, {0, 400, 100}, {100, 1000, 100}},
+    {Choice::StaticUniverse, {0, 400, 100}, {0, 400, 100}, {100, 400, 50}},
 };
 
 constexpr Axis kDistanceOnStrip{0, kStripWidth, 200};
@@ -116,6 +117,14 @@ void DrawPolyline(Canvas& canvas, const std::vector<PixelPoint>& points, Color c
     canvas.MoveTo(points.front().x, points.front().y);
     for (const PixelPoint& p : points) canvas.LineTo(p.x, p.y);
     canvas.SetPixel(points.back().x, points.back().y, colour);
+}
+
+void DrawSquare(Canvas& canvas, PixelPoint centre, int halfWidth, Color colour) {
+    canvas.SetPenColor(colour);
+    for (int y = centre.y - halfWidth; y <= centre.y + halfWidth; ++y) {
+        canvas.MoveTo(centre.x - halfWidth, y);
+        canvas.LineTo(centre.x + halfWidth + 1, y);
+    }
 }
 
 void DrawDot(Canvas& canvas, PixelPoint centre, int radius, Color colour) {
@@ -214,8 +223,6 @@ void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Dia
 
     Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
     Canvas canvas(plot);
-    DrawPolyline(canvas, {scale.At(0, 0), scale.At(kDistanceOnStrip.high, double(hubbleRate * kDistanceOnStrip.high))},
-                 kBlack);
     std::optional<PixelPoint> selected;
     for (std::size_t i = 0; i < now.galaxyX.size(); ++i) {
         const double d = now.galaxyX[i];
@@ -223,16 +230,19 @@ void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Dia
         if (column < 0 || column >= kStripWidth) continue;
         const PixelPoint dot = scale.At(d, double(hubbleRate * d));
         if (int(i) + 1 == state.selectedGalaxy) selected = dot;
-        DrawDot(canvas, dot, kGalaxyDotRadius, kBlue);
+        DrawSquare(canvas, dot, kGalaxyDotHalfWidth, kBlue);
     }
-    // Last, so that no neighbour covers it.
+    // The law over the galaxies, so that it shows even where they crowd;
+    // the selected galaxy last, so that nothing covers it.
+    DrawPolyline(canvas, {scale.At(0, 0), scale.At(kDistanceOnStrip.high, double(hubbleRate * kDistanceOnStrip.high))},
+                 kAxisColour);
     if (selected) DrawDot(canvas, *selected, kSelectedDotRadius, kRed);
     Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
 
     DrawAxes(diagram, scale, "Entfernung d (Pixel)", "Fluchtgeschwindigkeit v (Pixel/Zeiteinheit)");
     AddLegendEntry(diagram, 0, "Galaxien", kBlue);
     AddLegendEntry(diagram, 1, "ausgewählte Galaxie", kRed);
-    AddLegendEntry(diagram, 2, "v = H·d", kBlack);
+    AddLegendEntry(diagram, 2, "v = H·d", kAxisColour);
 }
 
 }  // namespace orbivast

@@ -13,24 +13,12 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kNotSaved = " Die Messreihe wurde nicht gespeichert.";
 
-// A field as CSV needs it: quoted, with its quotes doubled, when it holds
-// the separator, a quote or a line break.
-std::string CsvField(std::string_view text, char separator) {
-    const char special[] = {separator, '"', '\r', '\n', '\0'};
-    if (text.find_first_of(special) == std::string_view::npos) return std::string(text);
-    std::string field = "\"";
-    for (char c : text) {
-        if (c == '"') field += '"';
-        field += c;
-    }
-    return field + '"';
-}
-
+// No title or word of ours holds a separator or a quote, so no field needs quoting.
 template <class FieldOf>
 void AppendRow(std::string& csv, std::span<const Quantity> quantities, char separator, FieldOf fieldOf) {
     for (std::size_t i = 0; i < quantities.size(); ++i) {
         if (i > 0) csv += separator;
-        csv += CsvField(fieldOf(quantities[i]), separator);
+        csv += fieldOf(quantities[i]);
     }
     csv += kLineEnd;
 }

@@ -88,9 +88,12 @@ TEST_P(ExpansionLaw, ArrivesWhereTheDistanceIsZeroRedshiftedByTheStretch) {
 
 TEST_P(ExpansionLaw, TurnsOnTheHubbleRadiusWhereItIsFarthest) {
     const long double k = GetParam().k;
-    if (k == 0) GTEST_SKIP() << "no Hubble radius in a static universe";
-    ASSERT_GT(kD0, kT0 / k) << "the photon must start beyond the Hubble radius";
     const long double turn = PhotonTurnTime(kD0, kT0, k);
+    if (k == 0) {
+        EXPECT_LT(turn, kT0) << "without expansion light never turns";
+        return;
+    }
+    ASSERT_GT(kD0, kT0 / k) << "the photon must start beyond the Hubble radius";
     const long double farthest = PhotonDistanceAt(kD0, kT0, turn, k);
     EXPECT_NEAR(double(Slope(turn, k)), 0, 1e-6);
     EXPECT_NEAR(double(farthest), double(HubbleRadius(turn, k)), 1e-9);

@@ -40,7 +40,8 @@ std::vector<Positions> RunPositions(long double start, long double step, double 
 }
 
 RunSnapshot PhotonSnapshot(const Positions& p) {
-    return {Choice::Superluminal, kPhotonStartTime, p.time, p.gridLineX, {}, kPhotonStartX, p.photonX, p.galaxyX};
+    return {Choice::Superluminal, kPhotonStartTime, p.time,   p.gridLineX, {},
+            kPhotonStartX,        p.photonX,        p.galaxyX};
 }
 
 // The state after observing every frame of a superluminal run.
@@ -74,7 +75,8 @@ void BM_ObserveChainFrame(benchmark::State& bench) {
     std::size_t next = 0;
     for (auto _ : bench) {
         galaxies[kDefaultSelectedGalaxy - 1] = frames[next].galaxyX;
-        const RunSnapshot now{Choice::GalaxyChain, kChainStart, frames[next].time, frames[next].gridLineX, galaxies};
+        const RunSnapshot now{Choice::GalaxyChain, kChainStart, frames[next].time, frames[next].gridLineX,
+                              galaxies};
         const Observation seen = Observe(state, now);
         benchmark::DoNotOptimize(seen);
         next = next + 1 == frames.size() ? 0 : next + 1;

@@ -41,8 +41,12 @@ struct PlotScale {
     Axis across;
     Axis up;
 
-    int Column(double x) const { return int(std::lrint((x - across.low) / (across.high - across.low) * kPlotWidth)); }
-    int Row(double y) const { return kPlotHeight - int(std::lrint((y - up.low) / (up.high - up.low) * kPlotHeight)); }
+    int Column(double x) const {
+        return int(std::lrint((x - across.low) / (across.high - across.low) * kPlotWidth));
+    }
+    int Row(double y) const {
+        return kPlotHeight - int(std::lrint((y - up.low) / (up.high - up.low) * kPlotHeight));
+    }
     PixelPoint At(double x, double y) const { return {Column(x), Row(y)}; }
 };
 
@@ -67,7 +71,8 @@ constexpr Axis kRecessionSpeed{0, 5, 1};
 
 std::vector<double> TickValues(const Axis& axis) {
     std::vector<double> ticks;
-    for (double v = std::ceil(axis.low / axis.tick) * axis.tick; v <= axis.high; v += axis.tick) ticks.push_back(v);
+    for (double v = std::ceil(axis.low / axis.tick) * axis.tick; v <= axis.high; v += axis.tick)
+        ticks.push_back(v);
     return ticks;
 }
 
@@ -77,7 +82,8 @@ void AddLabel(Diagram& diagram, std::string_view text, int x, int y, Align horiz
 }
 
 // The axes, their ticks, tick numbers and titles.
-void DrawAxes(Diagram& diagram, const PlotScale& scale, std::string_view acrossTitle, std::string_view upTitle) {
+void DrawAxes(Diagram& diagram, const PlotScale& scale, std::string_view acrossTitle,
+              std::string_view upTitle) {
     Canvas canvas(diagram.picture);
     canvas.SetPenColor(kAxisColour);
     canvas.MoveTo(kAxisColumn, kPlotTop);
@@ -97,7 +103,8 @@ void DrawAxes(Diagram& diagram, const PlotScale& scale, std::string_view acrossT
         AddLabel(diagram, FormatNumber(v, 0, ','), kAxisColumn - kTickLength - kLabelGap, y, Align::End,
                  Align::Centre);
     }
-    AddLabel(diagram, acrossTitle, kPlotLeft + kPlotWidth / 2, kAxisRow + kTitleGap, Align::Centre, Align::Start);
+    AddLabel(diagram, acrossTitle, kPlotLeft + kPlotWidth / 2, kAxisRow + kTitleGap, Align::Centre,
+             Align::Start);
     AddLabel(diagram, upTitle, kAxisColumn, kPlotTop - kLabelGap - kTickLength, Align::Start, Align::End);
 }
 
@@ -190,16 +197,19 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
     Canvas canvas(plot);
     if (expanding) {
-        DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return HubbleRadius(s.time); }),
-                     kRed);
+        DrawPolyline(
+            canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return HubbleRadius(s.time); }),
+            kRed);
     }
     DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample&) { return 0.0L; }), kBlack);
-    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return s.galaxyX; }), kBlue);
+    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return s.galaxyX; }),
+                 kBlue);
     DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return s.photonX; }),
                  kPhotonColour);
     Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
 
-    DrawAxes(diagram, scale, comoving ? "mitbewegte Entfernung (Pixel, beim Start gemessen)" : "Eigenentfernung (Pixel)",
+    DrawAxes(diagram, scale,
+             comoving ? "mitbewegte Entfernung (Pixel, beim Start gemessen)" : "Eigenentfernung (Pixel)",
              kTimeTitle);
     AddLegendEntry(diagram, 0, "Beobachter", kBlack);
     AddLegendEntry(diagram, 1, "Galaxie", kBlue);
@@ -208,11 +218,13 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
 
     if (state.turnAround) {
         const Crossing& turn = *state.turnAround;
-        PixelPoint mark = scale.At(comoving ? turn.distance / turn.stretch : turn.distance, double(turn.time));
+        PixelPoint mark =
+            scale.At(comoving ? turn.distance / turn.stretch : turn.distance, double(turn.time));
         mark = {kPlotLeft + mark.x, kPlotTop + mark.y};
         Canvas picture(diagram.picture);
         DrawDiamond(picture, mark, kTurnMarkRadius, kBlack);
-        AddLabel(diagram, "Umkehr: D = c/H", mark.x + 2 * kTurnMarkRadius, mark.y, Align::Start, Align::Centre);
+        AddLabel(diagram, "Umkehr: D = c/H", mark.x + 2 * kTurnMarkRadius, mark.y, Align::Start,
+                 Align::Centre);
     }
 }
 
@@ -234,8 +246,9 @@ void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Dia
     }
     // The law over the galaxies, so that it shows even where they crowd;
     // the selected galaxy last, so that nothing covers it.
-    DrawPolyline(canvas, {scale.At(0, 0), scale.At(kDistanceOnStrip.high, double(hubbleRate * kDistanceOnStrip.high))},
-                 kAxisColour);
+    DrawPolyline(
+        canvas, {scale.At(0, 0), scale.At(kDistanceOnStrip.high, double(hubbleRate * kDistanceOnStrip.high))},
+        kAxisColour);
     if (selected) DrawDot(canvas, *selected, kSelectedDotRadius, kRed);
     Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
 

@@ -100,8 +100,8 @@ SaveResult SaveMeasurementLog(const std::filesystem::path& target, std::string_v
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         if (MeansDiskFull(error)) return NotSaved("Auf dem Datenträger ist nicht genug Platz.");
-        return NotSaved("Beim Schreiben von " + Quoted(target) + " ist ein Fehler aufgetreten (" + error.message() +
-                        ").");
+        return NotSaved("Beim Schreiben von " + Quoted(target) + " ist ein Fehler aufgetreten (" +
+                        error.message() + ").");
     }
 
     std::filesystem::rename(temporary, target, error);

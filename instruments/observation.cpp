@@ -20,7 +20,9 @@ constexpr int kClickReach = 2;
 constexpr int kMarkerGap = 3;
 constexpr int kMarkerHeight = 6;
 
-long double Mix(long double from, long double to, long double fraction) { return from + fraction * (to - from); }
+long double Mix(long double from, long double to, long double fraction) {
+    return from + fraction * (to - from);
+}
 
 // The run at time u between two observations a and b, a.time < u <= b.time.
 // Between two frames the positions follow straight lines to well within a
@@ -29,8 +31,8 @@ Sample Interpolate(const Sample& a, const Sample& b, long double u) {
     const long double fraction = (u - a.time) / (b.time - a.time);
     // A galaxy selected since a was at b's distance shrunk by the stretch in between.
     const double galaxyBefore = a.galaxy == b.galaxy ? a.galaxyX : b.galaxyX * (a.stretch / b.stretch);
-    return {u, double(Mix(a.stretch, b.stretch, fraction)), b.galaxy, double(Mix(galaxyBefore, b.galaxyX, fraction)),
-            double(Mix(a.photonX, b.photonX, fraction))};
+    return {u, double(Mix(a.stretch, b.stretch, fraction)), b.galaxy,
+            double(Mix(galaxyBefore, b.galaxyX, fraction)), double(Mix(a.photonX, b.photonX, fraction))};
 }
 
 // Where `excess`, positive at a and not at b, passes zero.
@@ -41,7 +43,8 @@ Crossing CrossingBetween(const Sample& a, const Sample& b, long double excessA, 
 }
 
 void LogWholeUnits(InstrumentState& state, const Sample& a, const Sample& b) {
-    for (long double u = std::floor(a.time) + 1; u <= b.time; u += 1) state.log.push_back(Interpolate(a, b, u));
+    for (long double u = std::floor(a.time) + 1; u <= b.time; u += 1)
+        state.log.push_back(Interpolate(a, b, u));
 }
 
 // Recession outpaces light beyond the Hubble radius: H D - c > 0 there,
@@ -101,10 +104,10 @@ long double HubbleRateIn(Choice scene, long double time) { return HubbleRate(tim
 
 void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     state.scene = start.scene;
-    state.emission = TakeSample(start, state.selectedGalaxy);
-    state.latest = state.emission;
+    const Sample first = TakeSample(start, state.selectedGalaxy);
+    state.latest = first;
     state.log.clear();
-    if (std::floor(start.time) == start.time) state.log.push_back(state.emission);
+    if (std::floor(start.time) == start.time) state.log.push_back(first);
     state.turnAround.reset();
     state.arrival.reset();
     state.lastMoment.reset();
@@ -123,22 +126,23 @@ Observation Observe(InstrumentState& state, const RunSnapshot& now) {
     return {moment, moment && state.pauseAtKeyMoments};
 }
 
-std::string_view EventCaption(KeyMoment moment, Choice scene) {
+std::string_view KeyMomentCaption(KeyMoment moment, Choice scene) {
     if (moment == KeyMoment::HubbleRadiusOvertakesPhoton) {
-        return "Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo sich der Raum "
-               "schneller als das Licht entfernt: Obwohl das Photon auf uns zufliegt, wuchs sein Abstand. Jetzt ist "
-               "die Fluchtgeschwindigkeit an seinem Ort kleiner als c – das Photon kehrt um und kommt näher.";
+        return "Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo "
+               "sich der Raum schneller als das Licht entfernt: Obwohl das Photon auf uns zufliegt, wuchs "
+               "sein Abstand. Jetzt ist die Fluchtgeschwindigkeit an seinem Ort kleiner als c – das "
+               "Photon kehrt um und kommt näher.";
     }
     if (scene == Choice::StaticUniverse) {
-        return "Das Photon erreicht den Beobachter. Im statischen Universum dehnt sich der Raum nicht: Das Licht "
-               "legt den Weg mit Lichtgeschwindigkeit zurück und kommt ohne Rotverschiebung an.";
+        return "Das Photon erreicht den Beobachter. Im statischen Universum dehnt sich der Raum nicht: "
+               "Das Licht legt den Weg mit Lichtgeschwindigkeit zurück und kommt ohne Rotverschiebung an.";
     }
-    return "Das Photon erreicht den Beobachter. Während seiner Reise hat sich der Raum gedehnt und mit ihm die "
-           "Wellenlänge des Lichts: Es kommt rotverschoben an, 1 + z = a(Ankunft) / a(Aussendung).";
+    return "Das Photon erreicht den Beobachter. Während seiner Reise hat sich der Raum gedehnt und mit "
+           "ihm die Wellenlänge des Lichts: Es kommt rotverschoben an, 1 + z = a(Ankunft) / a(Aussendung).";
 }
 
 std::string_view CurrentCaption(const InstrumentState& state) {
-    return state.lastMoment ? EventCaption(*state.lastMoment, state.scene) : std::string_view();
+    return state.lastMoment ? KeyMomentCaption(*state.lastMoment, state.scene) : std::string_view();
 }
 
 std::optional<int> GalaxyAt(std::span<const double> galaxyX, int x, int y) {

@@ -27,11 +27,11 @@ struct RunSnapshot {
     // Choice::GalaxyChain, or the photon model's location (Subluminal,
     // Superluminal, StaticUniverse).
     Choice scene = Choice::GalaxyChain;
-    long double startTime = 0;  // when the run began; the photon leaves its galaxy then
-    long double time = 0;       // the model time the positions below have reached
-    double gridLineX = 0;       // the first grid line, kGridSpacing at the start: the run's yardstick
+    long double startTime = 0;        // when the run began; the photon leaves its galaxy then
+    long double time = 0;             // the model time the positions below have reached
+    double gridLineX = 0;             // the first grid line, kGridSpacing at the start: the run's yardstick
     std::span<const double> galaxyX;  // the chain: galaxy i (1..100) at galaxyX[i - 1]
-    double startX = 0;    // the photon model: where its galaxy and the photon started
+    double startX = 0;                // the photon model: where its galaxy and the photon started
     double photonX = 0;
     double emitterX = 0;  // the galaxy that sent the photon
 };
@@ -42,10 +42,10 @@ RunSnapshot SnapshotOf(const ModelState& models, Choice scene, long double start
 // One instant of a run as the instruments keep it.
 struct Sample {
     long double time = 0;
-    double stretch = 1;   // a(t) / a(t_start), measured on the grid
-    int galaxy = 0;       // the chain's selected galaxy; 0 for the photon model's galaxy
-    double galaxyX = 0;   // that galaxy's distance from the observer
-    double photonX = 0;   // the photon model: the photon's distance (negative once past the observer)
+    double stretch = 1;  // a(t) / a(t_start), measured on the grid
+    int galaxy = 0;      // the chain's selected galaxy; 0 for the photon model's galaxy
+    double galaxyX = 0;  // that galaxy's distance from the observer
+    double photonX = 0;  // the photon model: the photon's distance (negative once past the observer)
 };
 
 bool IsPhotonScene(Choice scene);
@@ -73,11 +73,10 @@ struct InstrumentState {
     bool comovingDistance = false;  // the space-time diagram shows comoving distance
 
     Choice scene = Choice::GalaxyChain;
-    Sample emission;                      // the first observation
-    std::optional<Sample> latest;         // empty until a run has begun
-    std::vector<Sample> log;              // one row per whole unit of model time
-    std::optional<Crossing> turnAround;   // where the Hubble radius overtook the photon
-    std::optional<Crossing> arrival;      // where the photon reached the observer
+    std::optional<Sample> latest;        // empty until a run has begun
+    std::vector<Sample> log;             // one row per whole unit of model time
+    std::optional<Crossing> turnAround;  // where the Hubble radius overtook the photon
+    std::optional<Crossing> arrival;     // where the photon reached the observer
     std::optional<KeyMoment> lastMoment;
 };
 
@@ -98,8 +97,9 @@ struct Observation {
 // Begins a new run when none has begun, the scene changed or time went back.
 Observation Observe(InstrumentState& state, const RunSnapshot& now);
 
-// What is happening at a key moment, in German, for the caption under the strip.
-std::string_view EventCaption(KeyMoment moment, Choice scene);
+// What is happening at a key moment, in German, for the front ends' caption
+// field `EventCaption`.
+std::string_view KeyMomentCaption(KeyMoment moment, Choice scene);
 // The caption of the last key moment of the run; empty before the first.
 std::string_view CurrentCaption(const InstrumentState& state);
 

@@ -32,7 +32,8 @@ Cell Known(const std::optional<long double>& value) {
     return *value;
 }
 
-constexpr Quantity kTime{"ReadoutTime", "Zeit t (Zeiteinheiten)", 2, [](const Measurement& m) -> Cell { return m.time; }};
+constexpr Quantity kTime{"ReadoutTime", "Zeit t (Zeiteinheiten)", 2,
+                         [](const Measurement& m) -> Cell { return m.time; }};
 constexpr Quantity kStretch{"ReadoutStretch", "Dehnung des Raums seit dem Start a(t)/a(t₀)", 4,
                             [](const Measurement& m) -> Cell { return m.stretch; }};
 constexpr Quantity kHubbleRate{"ReadoutHubbleRate", "Hubble-Parameter H (1/Zeiteinheit)", 6,
@@ -40,7 +41,8 @@ constexpr Quantity kHubbleRate{"ReadoutHubbleRate", "Hubble-Parameter H (1/Zeite
 constexpr Quantity kHubbleRadius{"ReadoutHubbleRadius", "Hubble-Radius c/H (Pixel)", 1, HubbleRadiusCell};
 constexpr Quantity kGalaxyDistance{"ReadoutGalaxyDistance", "Entfernung d der Galaxie (Pixel)", 2,
                                    [](const Measurement& m) -> Cell { return m.galaxyDistance; }};
-constexpr Quantity kRecessionSpeed{"ReadoutRecessionSpeed", "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)", 4,
+constexpr Quantity kRecessionSpeed{"ReadoutRecessionSpeed",
+                                   "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)", 4,
                                    [](const Measurement& m) -> Cell { return m.recessionSpeed; }};
 
 constexpr Quantity kChainQuantities[] = {
@@ -52,7 +54,8 @@ constexpr Quantity kChainQuantities[] = {
      [](const Measurement& m) -> Cell { return (long double)m.galaxy; }},
     kGalaxyDistance,
     kRecessionSpeed,
-    {"ReadoutSpeedRatio", "v/c", 4, [](const Measurement& m) -> Cell { return m.recessionSpeed / kSpeedOfLight; }},
+    {"ReadoutSpeedRatio", "v/c", 4,
+     [](const Measurement& m) -> Cell { return m.recessionSpeed / kSpeedOfLight; }},
     {"ReadoutHubbleRatio", "v/d (1/Zeiteinheit)", 6,
      [](const Measurement& m) -> Cell {
          if (m.galaxyDistance == 0) return std::monostate();
@@ -88,7 +91,8 @@ bool HasArrived(const InstrumentState& state, const RunSnapshot& now) {
     return state.arrival && state.scene == now.scene && now.time >= state.arrival->time;
 }
 
-void AppendReadouts(std::vector<Readout>& readouts, std::span<const Quantity> quantities, const Measurement& m) {
+void AppendReadouts(std::vector<Readout>& readouts, std::span<const Quantity> quantities,
+                    const Measurement& m) {
     for (const Quantity& q : quantities) {
         readouts.push_back({q.name, q.label, FormatCell(q.read(m), q.decimals, kDecimalComma, kUnknown)});
     }
@@ -117,8 +121,8 @@ std::span<const Quantity> LoggedQuantities(Choice scene) {
 
 std::string FormatNumber(long double value, int decimals, char decimalMark) {
     std::array<char, 64> digits;
-    const auto [end, error] =
-        std::to_chars(digits.data(), digits.data() + digits.size(), double(value), std::chars_format::fixed, decimals);
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), double(value),
+                                            std::chars_format::fixed, decimals);
     if (error != std::errc()) return "?";
     std::string text(digits.data(), end);
     if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
@@ -127,7 +131,8 @@ std::string FormatNumber(long double value, int decimals, char decimalMark) {
 }
 
 std::string FormatCell(const Cell& cell, int decimals, char decimalMark, std::string_view unknown) {
-    if (const auto* number = std::get_if<long double>(&cell)) return FormatNumber(*number, decimals, decimalMark);
+    if (const auto* number = std::get_if<long double>(&cell))
+        return FormatNumber(*number, decimals, decimalMark);
     if (const auto* word = std::get_if<std::string_view>(&cell)) return std::string(*word);
     return std::string(unknown);
 }

@@ -29,7 +29,7 @@ struct Measurement {
     long double photonSpeed = 0;  // dD/dt = H D - c
     // Known once the photon has reached the observer.
     std::optional<long double> travelTime;
-    std::optional<long double> redshift;         // 1 + z measured on the run's grid
+    std::optional<long double> redshift;          // 1 + z measured on the run's grid
     std::optional<long double> redshiftExpected;  // 1 + z from the closed form of the expansion law
 };
 

@@ -53,7 +53,8 @@ inline long double ArrivalBase(long double d0, long double t0, long double k) {
 }
 
 // When a photon sent from D0 at t0 reaches the observer; 0 <= k < 1.
-inline long double PhotonArrivalTime(long double d0, long double t0, long double k = kExpansionRateNumerator) {
+inline long double PhotonArrivalTime(long double d0, long double t0,
+                                     long double k = kExpansionRateNumerator) {
     return t0 * std::pow(ArrivalBase(d0, t0, k), 1 / (1 - k));
 }
 

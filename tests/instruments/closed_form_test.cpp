@@ -30,18 +30,22 @@ class TextbookUniverse : public ::testing::TestWithParam<TextbookCase> {};
 
 TEST_P(TextbookUniverse, ArrivalRedshiftAndTurnAsInTheTextbook) {
     const TextbookCase& c = GetParam();
-    EXPECT_NEAR(double(PhotonArrivalTime(c.d0, c.t0, kTextbookRate)), double(c.arrival), 1e-9 * double(c.arrival));
+    EXPECT_NEAR(double(PhotonArrivalTime(c.d0, c.t0, kTextbookRate)), double(c.arrival),
+                1e-9 * double(c.arrival));
     EXPECT_NEAR(double(ArrivalRedshift(c.d0, c.t0, kTextbookRate)), double(c.redshift), 1e-9);
     if (!c.turns) {
-        EXPECT_LT(PhotonTurnTime(c.d0, c.t0, kTextbookRate), c.t0) << "a photon inside the Hubble radius never recedes";
+        EXPECT_LT(PhotonTurnTime(c.d0, c.t0, kTextbookRate), c.t0)
+            << "a photon inside the Hubble radius never recedes";
         return;
     }
     const long double turn = PhotonTurnTime(c.d0, c.t0, kTextbookRate);
     EXPECT_NEAR(double(turn), double(c.turnTime), 1e-9 * double(c.turnTime));
-    EXPECT_NEAR(double(PhotonDistanceAt(c.d0, c.t0, turn, kTextbookRate)), double(c.turnDistance), 1e-9 * 1000);
+    EXPECT_NEAR(double(PhotonDistanceAt(c.d0, c.t0, turn, kTextbookRate)), double(c.turnDistance),
+                1e-9 * 1000);
     EXPECT_NEAR(double(HubbleRadius(turn, kTextbookRate)), double(c.turnDistance), 1e-9 * 1000);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Photons, TextbookUniverse, ::testing::Values(
     //           name             d0    t0   arrival       1 + z         turns  turnTime          turnDistance
     // 1 + 300/300 = 2: 100 * 8, 4, 8/27 * 800, 1.5 * that.
@@ -51,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Photons, TextbookUniverse, ::testing::Values(
     // 1 + 70/300 = 37/30: 100 * 37^3 / 30^3, 37^2 / 30^2.
     TextbookCase{"Subluminal",     70,  100, 5065300.0L / 27000, 1369.0L / 900, false, 0, 0}),
     RowName());
+// clang-format on
 
 // ---- Any k: the forms solve dD/dt = k D / t - c with D(t0) = D0 --------
 
@@ -101,6 +106,7 @@ TEST_P(ExpansionLaw, TurnsOnTheHubbleRadiusWhereItIsFarthest) {
     EXPECT_LT(PhotonDistanceAt(kD0, kT0, turn + 1, k), farthest);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rates, ExpansionLaw, ::testing::Values(
     //       name        k
     RateCase{"Static",   0},
@@ -109,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, ExpansionLaw, ::testing::Values(
     RateCase{"Textbook", 2.0L / 3},
     RateCase{"Faster",   0.8L}),
     RowName());
+// clang-format on
 
 TEST(StaticUniverse, LightCrossesAtCWithoutRedshift) {
     EXPECT_NEAR(double(PhotonArrivalTime(200, 100, 0)), 300, 1e-12);

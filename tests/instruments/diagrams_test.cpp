@@ -97,12 +97,14 @@ TEST_P(SpaceTimeAxes, AreTitledInGermanWithEveryNumberAtItsTick) {
             << "tick " << tick.value;
     }
     for (const Tick& tick : scale.up) {
-        EXPECT_EQ(Hex(diagram.picture.ColorAt(kPlotLeft - 3, tick.pixel)), Hex(kAxisColour)) << "tick " << tick.value;
+        EXPECT_EQ(Hex(diagram.picture.ColorAt(kPlotLeft - 3, tick.pixel)), Hex(kAxisColour))
+            << "tick " << tick.value;
     }
     EXPECT_EQ(scale.across.front().value, 0) << "distance counts from the observer";
     EXPECT_EQ(scale.up.front().value, double(kPhotonStart)) << "time counts from the photon's start";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Locations, SpaceTimeAxes, ::testing::Values(
     //       name                    scene                   comoving  across title                                         legend
     AxesCase{"SuperluminalProper",   Choice::Superluminal,   false,    "Eigenentfernung (Pixel)",                           {"Beobachter", "Galaxie", "Photon"}},
@@ -110,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Locations, SpaceTimeAxes, ::testing::Values(
     AxesCase{"Subluminal",           Choice::Subluminal,     false,    "Eigenentfernung (Pixel)",                           {"Beobachter", "Galaxie", "Photon"}},
     AxesCase{"Static",               Choice::StaticUniverse, false,    "Eigenentfernung (Pixel)",                           {"Beobachter", "Galaxie", "Photon"}}),
     RowName());
+// clang-format on
 
 // ---- The curves -----------------------------------------------------------
 
@@ -120,7 +123,8 @@ TEST(SpaceTimeDiagram, DrawsTheHubbleRadiusInRedAtCOverH) {
     for (long double t : {150.0L, 300.0L, 500.0L}) {
         const int x = scale.Column(double(HubbleRadius(t)));
         const int y = scale.Row(double(t));
-        EXPECT_TRUE(NearPixel(diagram.picture, x, y, kRed)) << "t = " << double(t) << " at (" << x << ", " << y << ")";
+        EXPECT_TRUE(NearPixel(diagram.picture, x, y, kRed))
+            << "t = " << double(t) << " at (" << x << ", " << y << ")";
     }
 }
 
@@ -131,8 +135,10 @@ TEST(SpaceTimeDiagram, MarksTheTurnWhereTheClosedFormPutsIt) {
     const int x = scale.Column(double(HubbleRadius(turn)));
     const int y = scale.Row(double(turn));
     // The diamond's corners, 4 pixels from its centre.
-    EXPECT_TRUE(NearPixel(diagram.picture, x, y - 4, kBlack)) << "top corner near (" << x << ", " << y - 4 << ")";
-    EXPECT_TRUE(NearPixel(diagram.picture, x - 4, y, kBlack)) << "left corner near (" << x - 4 << ", " << y << ")";
+    EXPECT_TRUE(NearPixel(diagram.picture, x, y - 4, kBlack))
+        << "top corner near (" << x << ", " << y - 4 << ")";
+    EXPECT_TRUE(NearPixel(diagram.picture, x - 4, y, kBlack))
+        << "left corner near (" << x - 4 << ", " << y << ")";
     const DiagramLabel* label = FindLabel(diagram, "Umkehr: D = c/H");
     ASSERT_NE(label, nullptr);
     EXPECT_NEAR(label->y, y, 1);
@@ -165,7 +171,8 @@ TEST(SpaceTimeDiagram, StaticUniverseShowsAStraightLightLineAt45Degrees) {
     for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
         for (int x = kPlotLeft; x <= kPlotLeft + kPlotWidth; ++x) {
             const Color colour = diagram.picture.ColorAt(x, y);
-            ASSERT_NE(Hex(colour), Hex(kRed)) << "no Hubble radius without expansion, (" << x << ", " << y << ")";
+            ASSERT_NE(Hex(colour), Hex(kRed))
+                << "no Hubble radius without expansion, (" << x << ", " << y << ")";
             if (colour != kPhotonColour) continue;
             ++lightPixels;
             ASSERT_EQ(x - y, diagonal) << "(" << x << ", " << y << ")";
@@ -185,10 +192,12 @@ TEST(SpaceTimeDiagram, DrawsLiveOnlyWhatTheRunHasReached) {
     for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
         for (int x = kPlotLeft; x <= kPlotLeft + kPlotWidth; ++x) {
             if (y >= nowRow - 1) continue;
-            ASSERT_EQ(Hex(diagram.picture.ColorAt(x, y)), Hex(kWhite)) << "(" << x << ", " << y << ") lies after t = 300";
+            ASSERT_EQ(Hex(diagram.picture.ColorAt(x, y)), Hex(kWhite))
+                << "(" << x << ", " << y << ") lies after t = 300";
         }
     }
-    EXPECT_EQ(Hex(diagram.picture.ColorAt(kPlotLeft, nowRow)), Hex(kBlack)) << "the observer's worldline reaches now";
+    EXPECT_EQ(Hex(diagram.picture.ColorAt(kPlotLeft, nowRow)), Hex(kBlack))
+        << "the observer's worldline reaches now";
     EXPECT_TRUE(NearPixel(diagram.picture, scale.Column(double(HubbleRadius(300))), nowRow, kRed));
 }
 
@@ -232,12 +241,14 @@ TEST_P(HubbleDiagram, PutsEveryGalaxyOnTheStripOnTheLineOfSlopeH) {
         const int x = scale.Column(d);
         const int y = scale.Row(rate * d);
         const Color colour = i == kDefaultSelectedGalaxy ? kRed : kBlue;
-        EXPECT_TRUE(NearPixel(diagram.picture, x, y, colour)) << "galaxy " << i << " at (" << x << ", " << y << ")";
+        EXPECT_TRUE(NearPixel(diagram.picture, x, y, colour))
+            << "galaxy " << i << " at (" << x << ", " << y << ")";
         farthestColumn = x;
     }
     for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
         for (int x = farthestColumn + 2; x <= kPlotLeft + kPlotWidth; ++x) {
-            ASSERT_NE(Hex(diagram.picture.ColorAt(x, y)), Hex(kBlue)) << "a galaxy off the strip at (" << x << ", " << y << ")";
+            ASSERT_NE(Hex(diagram.picture.ColorAt(x, y)), Hex(kBlue))
+                << "a galaxy off the strip at (" << x << ", " << y << ")";
         }
     }
     // The line v = H d ends at the plot's right edge.
@@ -245,12 +256,14 @@ TEST_P(HubbleDiagram, PutsEveryGalaxyOnTheStripOnTheLineOfSlopeH) {
     EXPECT_TRUE(NearPixel(diagram.picture, scale.Column(right), scale.Row(rate * right), kAxisColour));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Times, HubbleDiagram, ::testing::Values(
     //         name       frame
     HubbleCase{"Start",       1},
     HubbleCase{"Later",    8000},
     HubbleCase{"End",     22916}),
     RowName());
+// clang-format on
 
 }  // namespace
 }  // namespace orbivast::testing

@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;
     std::size_t from = 0;
-    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + separator.size()) {
+    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos;
+         from = at + separator.size()) {
         parts.push_back(text.substr(from, at - from));
     }
     parts.push_back(text.substr(from));
@@ -55,11 +56,13 @@ TEST_P(CsvStyles, SemicolonsGoWithDecimalCommas) {
     EXPECT_EQ(style.decimalMark, c.decimalMark);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Locales, CsvStyles, ::testing::Values(
     //        name       locale mark  separator  decimal mark
     StyleCase{"German",  ',',         ';',       ','},
     StyleCase{"English", '.',         ',',       '.'}),
     RowName());
+// clang-format on
 
 // ---- Content ----------------------------------------------------------------
 
@@ -103,20 +106,33 @@ TEST_P(MeasurementCsvContent, HasGermanTitlesAndOneReadableRowPerUnitOfTime) {
         const Sample& logged = state.log[row - 1];
         ASSERT_EQ(ReadNumber(fields[0], style.decimalMark), double(logged.time)) << "row " << row;
         if (c.photonColumn == 0) continue;
-        ASSERT_NEAR(ReadNumber(fields[c.photonColumn], style.decimalMark), logged.photonX, 0.005) << "row " << row;
+        ASSERT_NEAR(ReadNumber(fields[c.photonColumn], style.decimalMark), logged.photonX, 0.005)
+            << "row " << row;
     }
 }
 
-const std::vector<std::string> kChainHeader = {
-    "Zeit t (Zeiteinheiten)", "Dehnung des Raums seit dem Start a(t)/a(t₀)", "Hubble-Parameter H (1/Zeiteinheit)",
-    "Hubble-Radius c/H (Pixel)", "Ausgewählte Galaxie (Nummer)", "Entfernung d der Galaxie (Pixel)",
-    "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)", "v/c", "v/d (1/Zeiteinheit)"};
+const std::vector<std::string> kChainHeader = {"Zeit t (Zeiteinheiten)",
+                                               "Dehnung des Raums seit dem Start a(t)/a(t₀)",
+                                               "Hubble-Parameter H (1/Zeiteinheit)",
+                                               "Hubble-Radius c/H (Pixel)",
+                                               "Ausgewählte Galaxie (Nummer)",
+                                               "Entfernung d der Galaxie (Pixel)",
+                                               "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)",
+                                               "v/c",
+                                               "v/d (1/Zeiteinheit)"};
 const std::vector<std::string> kPhotonHeader = {
-    "Zeit t (Zeiteinheiten)", "Dehnung des Raums seit dem Start a(t)/a(t₀)", "Hubble-Parameter H (1/Zeiteinheit)",
-    "Hubble-Radius c/H (Pixel)", "Entfernung D des Photons (Pixel)",
-    "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)", "Bewegung des Photons", "Lage des Photons",
-    "Entfernung d der Galaxie (Pixel)", "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)"};
+    "Zeit t (Zeiteinheiten)",
+    "Dehnung des Raums seit dem Start a(t)/a(t₀)",
+    "Hubble-Parameter H (1/Zeiteinheit)",
+    "Hubble-Radius c/H (Pixel)",
+    "Entfernung D des Photons (Pixel)",
+    "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)",
+    "Bewegung des Photons",
+    "Lage des Photons",
+    "Entfernung d der Galaxie (Pixel)",
+    "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, MeasurementCsvContent, ::testing::Values(
     //           name                   scene                   locale  header         photon column
     ContentCase{"ChainGerman",          Choice::GalaxyChain,    ',',    kChainHeader,  0},
@@ -125,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, MeasurementCsvContent, ::testing::Values(
     ContentCase{"SuperluminalEnglish",  Choice::Superluminal,   '.',    kPhotonHeader, 4},
     ContentCase{"StaticGerman",         Choice::StaticUniverse, ',',    kPhotonHeader, 4}),
     RowName());
+// clang-format on
 
 TEST(MeasurementCsvContent, GivesWordsWhereThereIsNoNumber) {
     const std::string csv = MeasurementCsv(SharedRun(Choice::StaticUniverse).state, CsvStyleFor(','));
@@ -188,7 +205,8 @@ TEST(SaveMeasurementLog, WritesTheFileAndLeavesNothingElse) {
     const SaveResult result = SaveMeasurementLog(target, kContent);
     EXPECT_TRUE(result.saved) << result.message;
     EXPECT_EQ(result.message, "Die Messreihe wurde gespeichert: " + target.string());
-    EXPECT_EQ(Contents(folder.Path()), (std::map<std::string, std::string>{{"messreihe.csv", std::string(kContent)}}));
+    EXPECT_EQ(Contents(folder.Path()),
+              (std::map<std::string, std::string>{{"messreihe.csv", std::string(kContent)}}));
 }
 
 TEST(SaveMeasurementLog, ReplacesAnEarlierFile) {
@@ -241,7 +259,9 @@ std::error_code WriteToAFullDevice(std::ostream&, std::string_view content) {
     return WriteAndFlush(full, content);
 }
 
-std::error_code FailToWrite(std::ostream&, std::string_view) { return std::make_error_code(std::errc::io_error); }
+std::error_code FailToWrite(std::ostream&, std::string_view) {
+    return std::make_error_code(std::errc::io_error);
+}
 
 struct FailureCase {
     std::string name;
@@ -249,7 +269,7 @@ struct FailureCase {
     void (*prepare)(const fs::path& folder);
     ContentWriter write;
     bool unprivileged;
-    bool fullDevice;  // needs /dev/full
+    bool fullDevice;     // needs /dev/full
     std::string reason;  // what the message must say
 };
 
@@ -291,6 +311,7 @@ void MakeFolderNamedLikeTheFile(const fs::path& folder) {
     WriteFile(folder / "ordner.csv" / "darin", "bleibt");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Failures, SaveFailure, ::testing::Values(
     //          name                 target                              prepare                     write                         unprivileged  full device  reason
     FailureCase{"MissingFolder",     "fehlt/messreihe.csv",              nullptr,                    WriteAndFlush,                false,        false,       "existiert nicht"},
@@ -300,6 +321,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, SaveFailure, ::testing::Values(
     FailureCase{"WriteError",        "messreihe.csv",                    nullptr,                    FailToWrite,                  false,        false,       "ist ein Fehler aufgetreten"},
     FailureCase{"TargetIsAFolder",   "ordner.csv",                       MakeFolderNamedLikeTheFile, WriteAndFlush,                false,        false,       "kann nicht ersetzt werden"}),
     RowName());
+// clang-format on
 
 TEST(WriteAndFlush, ReportsAFullDevice) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";

@@ -70,6 +70,7 @@ TEST_P(KeyMoments, ComeOnceEachWhereTheClosedFormPutsThem) {
     EXPECT_EQ(run.state.lastMoment.has_value(), !c.moments.empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, KeyMoments, ::testing::Values(
     //         name                   scene                   every               moments
     MomentCase{"Chain",               Choice::GalaxyChain,    1,                  {}},
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, KeyMoments, ::testing::Values(
                                                                                    {KeyMoment::PhotonReachesObserver, kSuperluminalArrival}}},
     MomentCase{"Static",              Choice::StaticUniverse, 1,                  {{KeyMoment::PhotonReachesObserver, kStaticArrival}}}),
     RowName());
+// clang-format on
 
 TEST(TurnAround, IsReportedAtTheFrameWhereThePhotonIsFarthestOnTheHubbleRadius) {
     const ObservedRun& run = SharedRun(Choice::Superluminal);
@@ -114,12 +116,14 @@ TEST_P(Arrival, RedshiftOnTheRunsGridMatchesTheClosedForm) {
         << "arrival at t = " << double(run.state.arrival->time);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Locations, Arrival, ::testing::Values(
     //          name              scene                   startX
     ArrivalCase{"Subluminal",     Choice::Subluminal,         70},
     ArrivalCase{"Superluminal",   Choice::Superluminal,      300},
     ArrivalCase{"StaticUniverse", Choice::StaticUniverse,    200}),
     RowName());
+// clang-format on
 
 // ---- Pausing at the moments ---------------------------------------------
 
@@ -155,6 +159,7 @@ TEST_P(PauseAtKeyMoments, AsksForAPauseOnlyWhenSwitchedOnAndAtAMoment) {
     EXPECT_EQ(seen.pause, c.pause);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Switch, PauseAtKeyMoments, ::testing::Values(
     //        name                  pause  photonX  moment  pause
     PauseCase{"OffAtArrival",       false,   -0.5,  true,   false},
@@ -162,8 +167,40 @@ INSTANTIATE_TEST_SUITE_P(Switch, PauseAtKeyMoments, ::testing::Values(
     PauseCase{"OnAtArrivalExactly", true,     0,    true,   true},
     PauseCase{"OnOnTheWay",         true,     0.5,  false,  false}),
     RowName());
+// clang-format on
 
 TEST(PauseAtKeyMoments, IsOffAtFirst) { EXPECT_FALSE(InstrumentState().pauseAtKeyMoments); }
+
+struct CaptionCase {
+    std::string name;
+    Choice scene;
+    double photonX;  // after one at 400 beyond the Hubble radius (c/H = 375 at t = 250)
+    std::string says;
+};
+
+class Caption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(Caption, ExplainsTheLastKeyMoment) {
+    const CaptionCase& c = GetParam();
+    InstrumentState state;
+    RunSnapshot before = PhotonAt(250, 400);
+    before.scene = c.scene;
+    BeginRun(state, before);
+    EXPECT_EQ(CurrentCaption(state), "");
+    RunSnapshot now = PhotonAt(250.02L, c.photonX);
+    now.scene = c.scene;
+    ASSERT_TRUE(Observe(state, now).moment.has_value());
+    EXPECT_NE(CurrentCaption(state).find(c.says), std::string_view::npos) << CurrentCaption(state);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Moments, Caption, ::testing::Values(
+    //          name                 scene                    photonX  says
+    CaptionCase{"Turn",              Choice::Superluminal,      370,   "kehrt um"},
+    CaptionCase{"Arrival",           Choice::Superluminal,      -1,    "rotverschoben"},
+    CaptionCase{"ArrivalNoExpansion", Choice::StaticUniverse,   -1,    "ohne Rotverschiebung"}),
+    RowName());
+// clang-format on
 
 // ---- The log --------------------------------------------------------------
 
@@ -206,6 +243,7 @@ TEST_P(MeasurementLog, FollowsTheClosedFormsOfTheExpansionLaw) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, MeasurementLog, ::testing::Values(
     //      name              scene                   firstRow  lastRow  startX
     LogCase{"Chain",          Choice::GalaxyChain,         167,    2000,     0},
@@ -213,6 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, MeasurementLog, ::testing::Values(
     LogCase{"Superluminal",   Choice::Superluminal,        100,    2000,   300},
     LogCase{"StaticUniverse", Choice::StaticUniverse,      100,    2000,   200}),
     RowName());
+// clang-format on
 
 struct SceneCase {
     std::string name;
@@ -237,25 +276,29 @@ TEST_P(DisplayRateLog, MatchesTheLogOfEveryFrame) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, DisplayRateLog, ::testing::Values(
     SceneCase{"Chain",        Choice::GalaxyChain},
     SceneCase{"Superluminal", Choice::Superluminal}),
     RowName());
+// clang-format on
 
 TEST(MeasurementLog, FollowsANewlySelectedGalaxyFromTheNextRow) {
     constexpr long kSwitchFrame = 10'000;
     constexpr int kNewGalaxy = 20;
     long double switchTime = 0;
-    const ObservedRun run = ObserveRun(Choice::GalaxyChain, 1, [&](long frame, const RunSnapshot& now, InstrumentState& state) {
-        if (frame != kSwitchFrame) return;
-        SelectGalaxy(state, kNewGalaxy);
-        switchTime = now.time;
-    });
+    const ObservedRun run =
+        ObserveRun(Choice::GalaxyChain, 1, [&](long frame, const RunSnapshot& now, InstrumentState& state) {
+            if (frame != kSwitchFrame) return;
+            SelectGalaxy(state, kNewGalaxy);
+            switchTime = now.time;
+        });
     ASSERT_GT(switchTime, 0);
     // Space carries every galaxy by the same factor, so each row's galaxy
     // stands at 10 times its number times the row's stretch.
     for (const Sample& row : run.state.log) {
-        ASSERT_EQ(row.galaxy, row.time > switchTime ? kNewGalaxy : kDefaultSelectedGalaxy) << "t = " << double(row.time);
+        ASSERT_EQ(row.galaxy, row.time > switchTime ? kNewGalaxy : kDefaultSelectedGalaxy)
+            << "t = " << double(row.time);
         const double expected = 10.0 * row.galaxy * row.stretch;
         ASSERT_NEAR(row.galaxyX, expected, 1e-9 * expected) << "t = " << double(row.time);
     }
@@ -324,6 +367,7 @@ TEST_P(GalaxyClick, SelectsTheNearestGalaxyWithinReachOfItsDisc) {
     EXPECT_EQ(GalaxyAt(galaxyX, c.x, c.y), c.galaxy);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Clicks, GalaxyClick, ::testing::Values(
     //        name                spacing     x    y  galaxy
     ClickCase{"Centre",                10,   50,  50, 5},
@@ -338,6 +382,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, GalaxyClick, ::testing::Values(
     // Galaxy 1 at 12.5 is drawn at column 12: a click at 7 is within reach.
     ClickCase{"HalfPixelRoundsToEven", 12.5,  7,  50, 1}),
     RowName());
+// clang-format on
 
 TEST(GalaxySelection, IgnoresNumbersOutsideTheChain) {
     InstrumentState state;
@@ -363,7 +408,8 @@ TEST(GalaxyMarker, PointsDownAtTheGalaxyFromAbove) {
         }
     }
     for (int row = 45; row < kStripHeight; ++row) {
-        for (int x = 0; x < kStripWidth; ++x) ASSERT_EQ(strip.At(x, row), before.At(x, row)) << x << ", " << row;
+        for (int x = 0; x < kStripWidth; ++x)
+            ASSERT_EQ(strip.At(x, row), before.At(x, row)) << x << ", " << row;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "models/expanding_grid.h"
 #include "models/model_state.h"
 #include "models/window_port.h"
 
@@ -29,7 +30,7 @@ struct RunSnapshot {
     Choice scene = Choice::GalaxyChain;
     long double startTime = 0;        // when the run began; the photon leaves its galaxy then
     long double time = 0;             // the model time the positions below have reached
-    double gridLineX = 0;             // the first grid line, kGridSpacing at the start: the run's yardstick
+    double gridLineX = kGridSpacing;  // the first grid line, kGridSpacing at the start: the run's yardstick
     std::span<const double> galaxyX;  // the chain: galaxy i (1..100) at galaxyX[i - 1]
     double startX = 0;                // the photon model: where its galaxy and the photon started
     double photonX = 0;

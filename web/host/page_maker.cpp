@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextStream>
 #include <map>
@@ -124,6 +126,14 @@ private:
     }
 
     void Write(QWidget& widget, QString& out, const QString& group) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(&widget)) {
+            // A page scrolls by itself: only what the window scrolls is written.
+            WriteChildren(*scroller->widget(), out);
+            return;
+        }
+        // The language box switches the window's translations, which the page
+        // does not carry yet.
+        if (qobject_cast<QComboBox*>(&widget)) return;
         if (auto* button = qobject_cast<QPushButton*>(&widget)) {
             const QPalette p = button->palette();
             out += QString("<button type=\"button\"%1%2>%3</button>\n")
@@ -174,13 +184,16 @@ private:
                             .arg(Css(p.color(QPalette::Light)), Css(p.color(QPalette::Dark)));
             }
             out += QString("<div%1>\n").arg(Attributes(widget, frame));
-            for (QObject* child : widget.children()) {
-                if (auto* control = qobject_cast<QWidget*>(child);
-                    control && !control->objectName().isEmpty()) {
-                    Write(*control, out, widget.objectName());
-                }
-            }
+            WriteChildren(widget, out);
             out += "</div>\n";
+        }
+    }
+
+    void WriteChildren(QWidget& parent, QString& out) {
+        for (QObject* child : parent.children()) {
+            if (auto* control = qobject_cast<QWidget*>(child); control && !control->objectName().isEmpty()) {
+                Write(*control, out, parent.objectName());
+            }
         }
     }
 
@@ -195,6 +208,9 @@ int main(int argc, char* argv[]) {
     PreferOffscreenPlatform();
     QApplication application(argc, argv);
     TForm1 form;
+    // The page speaks the program's own language, whatever the build machine's is.
+    form.SetLanguage("de");
+    QApplication::processEvents();
     form.ensurePolished();
     QFile file(argv[1]);
     if (!OpenForWriting(file)) return 1;

@@ -50,7 +50,7 @@ void LogWholeUnits(InstrumentState& state, const Sample& a, const Sample& b) {
 // Recession outpaces light beyond the Hubble radius: H D - c > 0 there,
 // and that is when the photon's distance grows.
 long double PhotonSpeed(Choice scene, const Sample& s) {
-    return HubbleRateIn(scene, s.time) * s.photonX - kSpeedOfLight;
+    return HubbleRateIn(scene, s.time) * s.photonX - kLightSpeed;
 }
 
 std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a, const Sample& b) {
@@ -97,7 +97,7 @@ Sample TakeSample(const RunSnapshot& now, int selectedGalaxy) {
 }
 
 long double RateNumeratorIn(Choice scene) {
-    return scene == Choice::StaticUniverse ? 0 : kExpansionRateNumerator;
+    return scene == Choice::StaticUniverse ? 0 : kModelRateNumerator;
 }
 
 long double HubbleRateIn(Choice scene, long double time) { return HubbleRate(time, RateNumeratorIn(scene)); }

@@ -14,7 +14,7 @@ constexpr char kDecimalComma = ',';
 
 Cell HubbleRadiusCell(const Measurement& m) {
     if (m.hubbleRate == 0) return std::string_view("unendlich");
-    return kSpeedOfLight / m.hubbleRate;
+    return kLightSpeed / m.hubbleRate;
 }
 
 Cell PhotonMotion(const Measurement& m) {
@@ -55,7 +55,7 @@ constexpr Quantity kChainQuantities[] = {
     kGalaxyDistance,
     kRecessionSpeed,
     {"ReadoutSpeedRatio", "v/c", 4,
-     [](const Measurement& m) -> Cell { return m.recessionSpeed / kSpeedOfLight; }},
+     [](const Measurement& m) -> Cell { return m.recessionSpeed / kLightSpeed; }},
     {"ReadoutHubbleRatio", "v/d (1/Zeiteinheit)", 6,
      [](const Measurement& m) -> Cell {
          if (m.galaxyDistance == 0) return std::monostate();
@@ -110,7 +110,7 @@ Measurement Measure(const Sample& sample, Choice scene) {
     m.galaxyDistance = sample.galaxyX;
     m.recessionSpeed = m.hubbleRate * m.galaxyDistance;
     m.photonDistance = sample.photonX;
-    m.photonSpeed = m.hubbleRate * m.photonDistance - kSpeedOfLight;
+    m.photonSpeed = m.hubbleRate * m.photonDistance - kLightSpeed;
     return m;
 }
 

@@ -27,45 +27,50 @@
 
 namespace orbivast {
 
+// The closed forms are evaluated in long double: they are only shown and
+// logged beside a run, never stepped, so they need not be the run's type.
+inline const long double kModelRateNumerator = static_cast<long double>(kExpansionRateNumerator);
+inline const long double kLightSpeed = static_cast<long double>(kSpeedOfLight);
+
 // H(t) = k / t.
-inline long double HubbleRate(long double t, long double k = kExpansionRateNumerator) { return k / t; }
+inline long double HubbleRate(long double t, long double k = kModelRateNumerator) { return k / t; }
 
 // c / H(t) = c t / k, for k > 0.
-inline long double HubbleRadius(long double t, long double k = kExpansionRateNumerator) {
-    return kSpeedOfLight * t / k;
+inline long double HubbleRadius(long double t, long double k = kModelRateNumerator) {
+    return kLightSpeed * t / k;
 }
 
 // a(t) / a(t0).
-inline long double StretchSince(long double t0, long double t, long double k = kExpansionRateNumerator) {
+inline long double StretchSince(long double t0, long double t, long double k = kModelRateNumerator) {
     return std::pow(t / t0, k);
 }
 
 // Distance at time t of a photon sent towards the observer from D0 at t0.
 inline long double PhotonDistanceAt(long double d0, long double t0, long double t,
-                                    long double k = kExpansionRateNumerator) {
-    const long double travelled = kSpeedOfLight * (std::pow(t, 1 - k) - std::pow(t0, 1 - k)) / (1 - k);
+                                    long double k = kModelRateNumerator) {
+    const long double travelled = kLightSpeed * (std::pow(t, 1 - k) - std::pow(t0, 1 - k)) / (1 - k);
     return std::pow(t, k) * (d0 * std::pow(t0, -k) - travelled);
 }
 
 // 1 + (1 - k) D0 / (c t0): the base of the arrival time and redshift.
 inline long double ArrivalBase(long double d0, long double t0, long double k) {
-    return 1 + (1 - k) * d0 / (kSpeedOfLight * t0);
+    return 1 + (1 - k) * d0 / (kLightSpeed * t0);
 }
 
 // When a photon sent from D0 at t0 reaches the observer; 0 <= k < 1.
 inline long double PhotonArrivalTime(long double d0, long double t0,
-                                     long double k = kExpansionRateNumerator) {
+                                     long double k = kModelRateNumerator) {
     return t0 * std::pow(ArrivalBase(d0, t0, k), 1 / (1 - k));
 }
 
 // 1 + z of that photon on arrival; 0 <= k < 1.
-inline long double ArrivalRedshift(long double d0, long double t0, long double k = kExpansionRateNumerator) {
+inline long double ArrivalRedshift(long double d0, long double t0, long double k = kModelRateNumerator) {
     return std::pow(ArrivalBase(d0, t0, k), k / (1 - k));
 }
 
 // When the photon's distance is largest and equals the Hubble radius;
 // 0 < k < 1, and only later than t0 when D0 > c t0 / k.
-inline long double PhotonTurnTime(long double d0, long double t0, long double k = kExpansionRateNumerator) {
+inline long double PhotonTurnTime(long double d0, long double t0, long double k = kModelRateNumerator) {
     return std::pow(k, 1 / (1 - k)) * PhotonArrivalTime(d0, t0, k);
 }
 

@@ -32,6 +32,7 @@ public:
     explicit SoftExtended(const Number& value) : value_(value) {}
 
     explicit operator double() const { return value_.convert_to<double>(); }
+    explicit operator long double() const { return value_.convert_to<long double>(); }
     const Number& Value() const { return value_; }
 
     friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {

@@ -80,7 +80,7 @@ TEST_P(ExpansionLaw, PhotonDistanceSolvesTheEquationOfMotion) {
     const long double arrival = PhotonArrivalTime(kD0, kT0, k);
     for (long double t : {kT0 * 1.3L, (kT0 + arrival) / 2, arrival * 0.95L}) {
         const long double d = PhotonDistanceAt(kD0, kT0, t, k);
-        EXPECT_NEAR(double(Slope(t, k)), double(k * d / t - kSpeedOfLight), 1e-6) << "t = " << double(t);
+        EXPECT_NEAR(double(Slope(t, k)), double(k * d / t - kLightSpeed), 1e-6) << "t = " << double(t);
     }
 }
 

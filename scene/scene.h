@@ -65,6 +65,8 @@ public:
     const Bitmap& Flip();
 
     const Bitmap& Background() const { return background_; }
+    // The steps drawn over the background since it was last laid down.
+    const std::vector<StripStep>& Steps() const { return steps_; }
     // Pen and brush as the last step left them; the next step starts from them.
     PenAndBrush& Pen() { return pen_; }
 

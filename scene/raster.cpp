@@ -13,25 +13,14 @@ Bitmap::Bitmap(int width, int height, Color fill)
 
 namespace {
 
+// Copies at most this wide go pixel by pixel.
+constexpr int kNarrowCopyColumns = 16;
+
 // A dab of a pen `width` wide spans these offsets from its point, both included.
 int FirstDabOffset(int width) { return -(width / 2); }
 int LastDabOffset(int width) { return FirstDabOffset(width) + width - 1; }
 
 }  // namespace
-
-PixelRect Intersection(PixelRect a, PixelRect b) {
-    const PixelRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                           std::min(a.bottom, b.bottom)};
-    if (common.Empty()) return {0, 0, 0, 0};
-    return common;
-}
-
-PixelRect BoundingUnion(PixelRect a, PixelRect b) {
-    if (a.Empty()) return b;
-    if (b.Empty()) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
 
 PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap) {
     return Intersection(rect, {0, 0, bitmap.Width(), bitmap.Height()});
@@ -236,6 +225,18 @@ void Canvas::Draw(int x, int y, const Bitmap& source) {
         // Same width, same origin: one block copy of all rows.
         std::memcpy(&target_->At(0, area.top), &source.At(0, area.top),
                     rowBytes * std::size_t(area.bottom - area.top));
+        return;
+    }
+    const int columns = area.right - area.left;
+    if (columns <= kNarrowCopyColumns) {
+        // Pixel by pixel: a copy call per row would cost more than its pixels.
+        const std::size_t targetStride = std::size_t(target_->Width());
+        const std::size_t sourceStride = std::size_t(source.Width());
+        Pixel* to = &target_->At(area.left, area.top);
+        const Pixel* from = &source.At(area.left - x, area.top - y);
+        for (int py = area.top; py < area.bottom; ++py, to += targetStride, from += sourceStride) {
+            for (int px = 0; px < columns; ++px) to[px] = from[px];
+        }
         return;
     }
     for (int py = area.top; py < area.bottom; ++py) {

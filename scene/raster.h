@@ -6,6 +6,7 @@
 //  - every operation is clipped to the bitmap and to the canvas's clip rectangle.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -69,10 +70,20 @@ struct PixelRect {
 };
 
 // The common part of two rectangles; {0, 0, 0, 0} when they do not meet.
-PixelRect Intersection(PixelRect a, PixelRect b);
+inline PixelRect Intersection(PixelRect a, PixelRect b) {
+    const PixelRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                           std::min(a.bottom, b.bottom)};
+    if (common.Empty()) return {0, 0, 0, 0};
+    return common;
+}
 
 // The smallest rectangle holding both; an empty one adds nothing.
-PixelRect BoundingUnion(PixelRect a, PixelRect b);
+inline PixelRect BoundingUnion(PixelRect a, PixelRect b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
 
 // Intersects a rectangle with the bitmap: the result is safe to iterate
 // without bounds checks (empty when nothing of it lies on the bitmap).

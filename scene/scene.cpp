@@ -23,6 +23,10 @@ constexpr int kBandWidth = 32;
 // When more than this share of a frame changed, it is composed whole.
 constexpr long kWholeFrameShare = 4;
 
+// Frames composed but not presented leave their changed places to present;
+// past this many, presenting copies the whole frame instead.
+constexpr std::size_t kMostUnpresentedAreas = 1024;
+
 constexpr PixelRect kNowhere{0, 0, 0, 0};
 
 long Area(PixelRect r) { return r.Empty() ? 0 : long(r.right - r.left) * long(r.bottom - r.top); }
@@ -51,105 +55,110 @@ Bitmap MakeStripBackground() {
 }
 
 StripBuffer::StripBuffer(const Bitmap& background)
-    : background_(background), pages_{Page(background), Page(background)} {}
-
-StripBuffer::Page::Page(const Bitmap& background) : pixels(background), canvas(pixels) {}
+    : background_(background),
+      composed_(background),
+      composer_(composed_),
+      presented_(background),
+      presenter_(presented_) {}
 
 void StripBuffer::Clear() {
     steps_.clear();
-    drawnSincePresent_ = true;
+    composedCurrent_ = false;
 }
 
 void StripBuffer::Add(const StripStep& step) {
     steps_.push_back(step);
-    drawnSincePresent_ = true;
+    composedCurrent_ = false;
 }
 
 const Bitmap& StripBuffer::Frame() const {
-    if (!drawnSincePresent_) return pages_[presented_].pixels;
-    Page& next = pages_[1 - presented_];
-    Compose(next);
-    return next.pixels;
+    Compose();
+    return composed_;
 }
 
-const Bitmap& StripBuffer::Flip() {
-    if (drawnSincePresent_) {
-        Compose(pages_[1 - presented_]);
-        presented_ = 1 - presented_;
-        drawnSincePresent_ = false;
+const Bitmap& StripBuffer::Present() {
+    Compose();
+    for (const PixelRect& area : unpresented_) {
+        presenter_.SetClip(area);
+        presenter_.Draw(0, 0, composed_);
     }
-    return pages_[presented_].pixels;
+    unpresented_.clear();
+    return presented_;
 }
 
-void StripBuffer::Compose(Page& page) const {
+void StripBuffer::Compose() const {
+    if (composedCurrent_) return;
+    composedCurrent_ = true;
     // Steps are compared place by place: the models draw the same sequence
     // every frame, so a step that moved shows up as one pair. Where the two
-    // lists agree on every step reaching a pixel, the page is right there.
-    scratch_.changed.clear();
+    // lists agree on every step reaching a pixel, the composed frame is
+    // right already.
+    std::vector<PixelRect>& changed = scratch_.changed;
+    changed.clear();
     long changedArea = 0;
     auto mark = [&](PixelRect area) {
         if (area.Empty()) return;
-        scratch_.changed.push_back(area);
+        changed.push_back(area);
         changedArea += Area(area);
     };
-    const std::size_t count = std::max(page.steps.size(), steps_.size());
+    const std::size_t count = std::max(composedSteps_.size(), steps_.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const StripStep* shown = i < page.steps.size() ? &page.steps[i] : nullptr;
-        const StripStep* wanted = i < steps_.size() ? &steps_[i] : nullptr;
-        if (shown && wanted && *shown == *wanted && wanted->reach) continue;
-        if ((shown && !shown->reach) || (wanted && !wanted->reach)) {
-            ComposeWhole(page);
+        const StripStep* before = i < composedSteps_.size() ? &composedSteps_[i] : nullptr;
+        const StripStep* after = i < steps_.size() ? &steps_[i] : nullptr;
+        if (before && after && *before == *after && after->reach) continue;
+        if ((before && !before->reach) || (after && !after->reach)) {
+            ComposeWhole();
             return;
         }
-        const PixelRect before = shown ? shown->box : kNowhere;
-        const PixelRect after = wanted ? wanted->box : kNowhere;
-        const PixelRect both = BoundingUnion(before, after);
-        if (Area(both) <= Area(before) + Area(after)) {
+        const PixelRect was = before ? before->box : kNowhere;
+        const PixelRect is = after ? after->box : kNowhere;
+        const PixelRect both = BoundingUnion(was, is);
+        if (Area(both) <= Area(was) + Area(is)) {
             mark(both);  // a step that moved a little: one area holds where it was and where it is
         } else {
-            mark(before);
-            mark(after);
+            mark(was);
+            mark(is);
         }
     }
-    if (scratch_.changed.empty()) {
-        page.steps = steps_;
+    if (changedArea > Area(Whole()) / kWholeFrameShare) {
+        ComposeWhole();
         return;
     }
-    if (changedArea > Area({0, 0, background_.Width(), background_.Height()}) / kWholeFrameShare) {
-        ComposeWhole(page);
-        return;
-    }
+    if (changed.empty()) return;
     IndexStepsByBand();
-    for (const PixelRect& area : scratch_.changed) Redraw(page, area);
-    page.steps = steps_;
+    for (const PixelRect& area : changed) Redraw(area);
+    unpresented_.insert(unpresented_.end(), changed.begin(), changed.end());
+    if (unpresented_.size() > kMostUnpresentedAreas) unpresented_.assign(1, Whole());
+    composedSteps_ = steps_;
 }
 
-void StripBuffer::ComposeWhole(Page& page) const {
-    Canvas& canvas = page.canvas;
-    canvas.SetClip({0, 0, background_.Width(), background_.Height()});
-    canvas.Draw(0, 0, background_);
-    for (const StripStep& step : steps_) PaintStep(canvas, step);
-    page.steps = steps_;
+void StripBuffer::ComposeWhole() const {
+    composer_.SetClip(Whole());
+    composer_.Draw(0, 0, background_);
+    for (const StripStep& step : steps_) PaintStep(step);
+    composedSteps_ = steps_;
+    unpresented_.assign(1, Whole());
 }
 
-void StripBuffer::Redraw(Page& page, PixelRect area) const {
+void StripBuffer::Redraw(PixelRect area) const {
     // The area is restored and every step reaching into it is painted again,
     // in drawing order and clipped to the area. Steps paint their box alone,
     // whatever lies beneath, so the area ends as a whole composition would.
-    Canvas& canvas = page.canvas;
-    canvas.SetClip(area);
-    canvas.Draw(0, 0, background_);
+    composer_.SetClip(area);
+    composer_.Draw(0, 0, background_);
     const int firstBand = area.left / kBandWidth;
     const int lastBand = (area.right - 1) / kBandWidth;
-    scratch_.candidates.assign(scratch_.bandSteps.begin() + scratch_.bandStart[firstBand], scratch_.bandSteps.begin() + scratch_.bandStart[lastBand + 1]);
+    std::vector<int>& candidates = scratch_.candidates;
+    candidates.assign(scratch_.bandSteps.begin() + scratch_.bandStart[std::size_t(firstBand)],
+                      scratch_.bandSteps.begin() + scratch_.bandStart[std::size_t(lastBand) + 1]);
     if (firstBand != lastBand) {
         // A step that spans bands is listed in each.
-        std::sort(scratch_.candidates.begin(), scratch_.candidates.end());
-        scratch_.candidates.erase(std::unique(scratch_.candidates.begin(), scratch_.candidates.end()), scratch_.candidates.end());
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     }
-    for (const int index : scratch_.candidates) {
+    for (const int index : candidates) {
         const StripStep& step = steps_[std::size_t(index)];
-        if (!Intersection(step.box, area).Empty()) PaintStep(canvas, step);
+        if (!Intersection(step.box, area).Empty()) PaintStep(step);
     }
 }
 
@@ -169,7 +178,8 @@ void StripBuffer::IndexStepsByBand() const {
     }
 }
 
-void StripBuffer::PaintStep(Canvas& canvas, const StripStep& step) const {
+void StripBuffer::PaintStep(const StripStep& step) const {
+    Canvas& canvas = composer_;
     switch (step.kind) {
         case StripStep::Kind::GridLine:
             canvas.SetPenColor(step.colour);
@@ -218,6 +228,6 @@ void DrawGalaxy(StripBuffer& scene, int x, int y, int r, Color colour) {
     scene.Add({StripStep::Kind::Galaxy, !leaks, x, y, r, colour, inherited, box});
 }
 
-void PresentScene(StripBuffer& scene, StripScreen& screen) { screen.Present(scene.Flip()); }
+void PresentScene(StripBuffer& scene, StripScreen& screen) { screen.Present(scene.Present()); }
 
 }  // namespace orbivast

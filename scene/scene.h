@@ -48,10 +48,10 @@ struct StripStep {
 };
 
 // The off-screen strip. A frame is the background with a list of steps drawn
-// over it. The buffer keeps two pages: the one last presented, which stays as
-// it is until the next, and the one the next frame is composed in. A page is
-// brought up to date by restoring and redrawing only the places where its
-// steps differ from the frame's.
+// over it. The frame is composed on one bitmap and presented on another,
+// which changes only when a frame is presented. Composing restores and
+// redraws only the places where the steps differ from those composed last;
+// presenting copies only the places composed since the last present.
 class StripBuffer {
 public:
     explicit StripBuffer(const Bitmap& background);
@@ -60,9 +60,9 @@ public:
 
     // The frame as drawn so far, composed.
     const Bitmap& Frame() const;
-    // Composes the frame and makes it the presented page. The bitmap
-    // returned stays unchanged until the next Flip.
-    const Bitmap& Flip();
+    // Composes the frame and brings the presented bitmap up to it. The
+    // bitmap returned is the same one every time.
+    const Bitmap& Present();
 
     const Bitmap& Background() const { return background_; }
     // The steps drawn over the background since it was last laid down.
@@ -75,16 +75,6 @@ public:
     void Add(const StripStep& step);
 
 private:
-    struct Page {
-        explicit Page(const Bitmap& background);
-        Page(const Page&) = delete;
-        Page& operator=(const Page&) = delete;
-
-        Bitmap pixels;
-        Canvas canvas;                 // draws on `pixels`
-        std::vector<StripStep> steps;  // what `pixels` shows over the background
-    };
-
     // Kept between frames so composing allocates nothing.
     struct Scratch {
         std::vector<PixelRect> changed;
@@ -94,21 +84,28 @@ private:
         std::vector<int> candidates;
     };
 
-    void Compose(Page& page) const;
-    void ComposeWhole(Page& page) const;
-    void Redraw(Page& page, PixelRect area) const;
+    void Compose() const;
+    void ComposeWhole() const;
+    void Redraw(PixelRect area) const;
     void IndexStepsByBand() const;
-    void PaintStep(Canvas& canvas, const StripStep& step) const;
+    void PaintStep(const StripStep& step) const;
+    PixelRect Whole() const { return {0, 0, background_.Width(), background_.Height()}; }
 
     Bitmap background_;
-    // The pages cache the composed steps: looking at the frame composes it,
-    // and that does not change the frame.
-    mutable std::array<Page, 2> pages_;
-    mutable Scratch scratch_;
-    int presented_ = 0;
     std::vector<StripStep> steps_;  // the frame being drawn
-    bool drawnSincePresent_ = false;
     PenAndBrush pen_;
+
+    // The composed bitmap is a cache of the steps: looking at the frame
+    // composes it, and that does not change the frame.
+    mutable Bitmap composed_;
+    mutable Canvas composer_;                      // draws on composed_
+    mutable std::vector<StripStep> composedSteps_;  // what composed_ shows
+    mutable bool composedCurrent_ = true;           // composedSteps_ == steps_
+    mutable std::vector<PixelRect> unpresented_;    // where composed_ may differ from presented_
+    mutable Scratch scratch_;
+
+    Bitmap presented_;
+    Canvas presenter_;  // draws on presented_
 };
 
 // Replaces the whole frame with the background picture.

@@ -60,6 +60,7 @@ void StripView::ShowFrame(const orbivast::Bitmap& frame) {
     // refers to them: the frame stays as it is until the next one is shown.
     Image() = QImage(reinterpret_cast<const uchar*>(frame.Data()), frame.Width(), frame.Height(),
                      frame.BytesPerLine(), QImage::Format_RGB32);
+    setAttribute(Qt::WA_OpaquePaintEvent, Image().rect().contains(rect()));
     RequestRefresh();
 }
 

@@ -61,8 +61,8 @@ std::string FirstDifference(const Bitmap& actual, const Bitmap& expected) {
 // A window that compares the strip with its whole composition wherever it
 // can be seen: each presented frame, and the frame as composed at each turn
 // of the pump (a paused run keeps its frame there, unpresented). The frame
-// last presented is checked against its copy while paused and when the next
-// is presented: composing the next must not touch it.
+// last presented is checked against its copy at each turn: composing the
+// next must not touch it.
 class ComparingWindow : public FakeWindow {
 public:
     explicit ComparingWindow(ModelState& state) : FakeWindow(state), state_(state) { keepScreen = false; }
@@ -70,9 +70,8 @@ public:
     void Present(const Bitmap& frame) override {
         FakeWindow::Present(frame);
         if (failed) return;
-        ExpectShownFrameKept("before presenting frame " + std::to_string(presents));
         Compare(frame, "presented frame " + std::to_string(presents));
-        if (&frame != &state_.SceneBuffer.Frame()) Fail("the frame presented is not the buffer's frame");
+        if (!(frame == state_.SceneBuffer.Frame())) Fail("the frame presented is not the buffer's frame");
         // The frame equals its whole composition, which can serve as its copy.
         shown_ = &frame;
         shownCopy_ = std::move(*whole_);
@@ -81,7 +80,7 @@ public:
 
     void CheckFromPump() {
         if (failed) return;
-        if (state_.PauseFlag) ExpectShownFrameKept("at pump turn " + std::to_string(pumpTurns) + ", paused");
+        ExpectShownFrameKept("at pump turn " + std::to_string(pumpTurns) + (state_.PauseFlag ? ", paused" : ""));
         Compare(state_.SceneBuffer.Frame(), "frame looked at in pump turn " + std::to_string(pumpTurns));
     }
 

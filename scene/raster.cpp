@@ -22,10 +22,6 @@ int LastDabOffset(int width) { return FirstDabOffset(width) + width - 1; }
 
 }  // namespace
 
-PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap) {
-    return Intersection(rect, {0, 0, bitmap.Width(), bitmap.Height()});
-}
-
 PixelRect LineBounds(int x0, int y0, int x1, int y1, int penWidth) {
     const PixelRect path{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
     if (penWidth <= 1) return path;

@@ -87,7 +87,9 @@ inline PixelRect BoundingUnion(PixelRect a, PixelRect b) {
 
 // Intersects a rectangle with the bitmap: the result is safe to iterate
 // without bounds checks (empty when nothing of it lies on the bitmap).
-PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap);
+inline PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap) {
+    return Intersection(rect, {0, 0, bitmap.Width(), bitmap.Height()});
+}
 
 // Every pixel a LineTo from (x0, y0) to (x1, y1) with a pen of `penWidth`
 // may paint, before clipping.

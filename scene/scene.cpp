@@ -1,6 +1,7 @@
 #include "scene/scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orbivast {
 
@@ -22,10 +23,6 @@ constexpr int kBandWidth = 32;
 
 // When more than this share of a frame changed, it is composed whole.
 constexpr long kWholeFrameShare = 4;
-
-// Frames composed but not presented leave their changed places to present;
-// past this many, presenting copies the whole frame instead.
-constexpr std::size_t kMostUnpresentedAreas = 1024;
 
 constexpr PixelRect kNowhere{0, 0, 0, 0};
 
@@ -54,45 +51,24 @@ Bitmap MakeStripBackground() {
     return background;
 }
 
-StripBuffer::StripBuffer(const Bitmap& background)
-    : background_(background),
-      composed_(background),
-      composer_(composed_),
-      presented_(background),
-      presenter_(presented_) {}
-
-void StripBuffer::Clear() {
-    steps_.clear();
-    composedCurrent_ = false;
-}
-
-void StripBuffer::Add(const StripStep& step) {
-    steps_.push_back(step);
-    composedCurrent_ = false;
-}
+StripBuffer::StripBuffer(const Bitmap& background) : background_(background), presented_(background) {}
 
 const Bitmap& StripBuffer::Frame() const {
-    Compose();
-    return composed_;
+    if (presented_.steps == steps_) return presented_.pixels;
+    if (!lookedAt_) lookedAt_ = std::make_unique<Page>(background_);
+    Compose(*lookedAt_);
+    return lookedAt_->pixels;
 }
 
 const Bitmap& StripBuffer::Present() {
-    Compose();
-    for (const PixelRect& area : unpresented_) {
-        presenter_.SetClip(area);
-        presenter_.Draw(0, 0, composed_);
-    }
-    unpresented_.clear();
-    return presented_;
+    Compose(presented_);
+    return presented_.pixels;
 }
 
-void StripBuffer::Compose() const {
-    if (composedCurrent_) return;
-    composedCurrent_ = true;
+void StripBuffer::Compose(Page& page) const {
     // Steps are compared place by place: the models draw the same sequence
     // every frame, so a step that moved shows up as one pair. Where the two
-    // lists agree on every step reaching a pixel, the composed frame is
-    // right already.
+    // lists agree on every step reaching a pixel, the page is right already.
     std::vector<PixelRect>& changed = scratch_.changed;
     changed.clear();
     long changedArea = 0;
@@ -101,19 +77,19 @@ void StripBuffer::Compose() const {
         changed.push_back(area);
         changedArea += Area(area);
     };
-    const std::size_t count = std::max(composedSteps_.size(), steps_.size());
+    const std::size_t count = std::max(page.steps.size(), steps_.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const StripStep* before = i < composedSteps_.size() ? &composedSteps_[i] : nullptr;
+        const StripStep* before = i < page.steps.size() ? &page.steps[i] : nullptr;
         const StripStep* after = i < steps_.size() ? &steps_[i] : nullptr;
-        if (before && after && *before == *after && after->reach) continue;
-        if ((before && !before->reach) || (after && !after->reach)) {
-            ComposeWhole();
+        if (before && after && *before == *after && after->bounded) continue;
+        if ((before && !before->bounded) || (after && !after->bounded)) {
+            ComposeWhole(page);
             return;
         }
         const PixelRect was = before ? before->box : kNowhere;
         const PixelRect is = after ? after->box : kNowhere;
         const PixelRect both = BoundingUnion(was, is);
-        if (Area(both) <= Area(was) + Area(is)) {
+        if (Area(both) < Area(was) + Area(is)) {
             mark(both);  // a step that moved a little: one area holds where it was and where it is
         } else {
             mark(was);
@@ -121,31 +97,28 @@ void StripBuffer::Compose() const {
         }
     }
     if (changedArea > Area(Whole()) / kWholeFrameShare) {
-        ComposeWhole();
+        ComposeWhole(page);
         return;
     }
     if (changed.empty()) return;
     IndexStepsByBand();
-    for (const PixelRect& area : changed) Redraw(area);
-    unpresented_.insert(unpresented_.end(), changed.begin(), changed.end());
-    if (unpresented_.size() > kMostUnpresentedAreas) unpresented_.assign(1, Whole());
-    composedSteps_ = steps_;
+    for (const PixelRect& area : changed) Redraw(page, area);
+    page.steps = steps_;
 }
 
-void StripBuffer::ComposeWhole() const {
-    composer_.SetClip(Whole());
-    composer_.Draw(0, 0, background_);
-    for (const StripStep& step : steps_) PaintStep(step);
-    composedSteps_ = steps_;
-    unpresented_.assign(1, Whole());
+void StripBuffer::ComposeWhole(Page& page) const {
+    page.canvas.SetClip(Whole());
+    page.canvas.Draw(0, 0, background_);
+    for (const StripStep& step : steps_) PaintStep(page.canvas, step);
+    page.steps = steps_;
 }
 
-void StripBuffer::Redraw(PixelRect area) const {
+void StripBuffer::Redraw(Page& page, PixelRect area) const {
     // The area is restored and every step reaching into it is painted again,
     // in drawing order and clipped to the area. Steps paint their box alone,
     // whatever lies beneath, so the area ends as a whole composition would.
-    composer_.SetClip(area);
-    composer_.Draw(0, 0, background_);
+    Canvas& canvas = page.canvas;
+    canvas.SetClip(area);
     const int firstBand = area.left / kBandWidth;
     const int lastBand = (area.right - 1) / kBandWidth;
     std::vector<int>& candidates = scratch_.candidates;
@@ -156,9 +129,22 @@ void StripBuffer::Redraw(PixelRect area) const {
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     }
-    for (const int index : candidates) {
+    // The last step that paints the whole area hides the steps before it
+    // and the background.
+    auto hidesBeneath = [&](int index) {
         const StripStep& step = steps_[std::size_t(index)];
-        if (!Intersection(step.box, area).Empty()) PaintStep(step);
+        return step.solid && Intersection(step.box, area) == area;
+    };
+    const auto hiding = std::find_if(candidates.rbegin(), candidates.rend(), hidesBeneath);
+    auto first = candidates.begin();
+    if (hiding == candidates.rend()) {
+        canvas.Draw(0, 0, background_);
+    } else {
+        first = std::prev(hiding.base());
+    }
+    for (auto it = first; it != candidates.end(); ++it) {
+        const StripStep& step = steps_[std::size_t(*it)];
+        if (!Intersection(step.box, area).Empty()) PaintStep(canvas, step);
     }
 }
 
@@ -178,8 +164,7 @@ void StripBuffer::IndexStepsByBand() const {
     }
 }
 
-void StripBuffer::PaintStep(const StripStep& step) const {
-    Canvas& canvas = composer_;
+void StripBuffer::PaintStep(Canvas& canvas, const StripStep& step) const {
     switch (step.kind) {
         case StripStep::Kind::GridLine:
             canvas.SetPenColor(step.colour);
@@ -190,7 +175,7 @@ void StripBuffer::PaintStep(const StripStep& step) const {
         case StripStep::Kind::Galaxy: {
             const int r = step.size;
             canvas.SetPenColor(kBlack);
-            if (step.reach) {
+            if (step.bounded) {
                 canvas.SetBrushColor(DiscInterior(step, background_));
                 canvas.Ellipse(step.x - r, step.y - r, step.x + r, step.y + r);
                 return;
@@ -210,9 +195,14 @@ void DrawGridLine(StripBuffer& scene, int x, int width, Color colour) {
     PenAndBrush& pen = scene.Pen();
     pen.SetPenColor(colour);
     pen.SetPenWidth(width);
-    const PixelRect box =
-        ClipToBitmap(LineBounds(x, kGridLineTop, x, kGridLineBottom, pen.PenWidth()), scene.Background());
-    scene.Add({StripStep::Kind::GridLine, true, x, 0, pen.PenWidth(), colour, 0, box});
+    // A thin line stops before its end point; a pen two wide paints the
+    // whole square of each dab, wider ones are rounded.
+    const bool thin = pen.PenWidth() == 1;
+    const PixelRect reach = thin ? PixelRect{x, kGridLineTop, x + 1, kGridLineBottom}
+                                 : LineBounds(x, kGridLineTop, x, kGridLineBottom, pen.PenWidth());
+    const bool solid = pen.PenWidth() <= 2;
+    scene.Add({StripStep::Kind::GridLine, true, solid, x, 0, pen.PenWidth(), colour, 0,
+               ClipToBitmap(reach, scene.Background())});
 }
 
 void DrawGalaxy(StripBuffer& scene, int x, int y, int r, Color colour) {
@@ -225,7 +215,7 @@ void DrawGalaxy(StripBuffer& scene, int x, int y, int r, Color colour) {
     const bool leaks = r < kSmallestOutlinedRadius && strip.Contains(x, y);
     const PixelRect box = leaks ? PixelRect{0, 0, strip.Width(), strip.Height()}
                                 : ClipToBitmap({x - r, y - r, x + r, y + r}, strip);
-    scene.Add({StripStep::Kind::Galaxy, !leaks, x, y, r, colour, inherited, box});
+    scene.Add({StripStep::Kind::Galaxy, !leaks, false, x, y, r, colour, inherited, box});
 }
 
 void PresentScene(StripBuffer& scene, StripScreen& screen) { screen.Present(scene.Present()); }

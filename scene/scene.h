@@ -4,8 +4,8 @@
 // y in pixels downwards.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "scene/raster.h"
@@ -33,12 +33,13 @@ public:
 };
 
 // One drawing step of a frame, with everything its pixels depend on. A
-// step with `reach` paints nothing outside `box`, and what it paints there
-// does not depend on what lies underneath.
+// bounded step paints nothing outside `box`, and what it paints there does
+// not depend on what lies underneath.
 struct StripStep {
     enum class Kind : std::uint8_t { GridLine, Galaxy };
     Kind kind;
-    bool reach;     // false: the step may paint anywhere (a fill that can leak)
+    bool bounded;   // false: the step may paint anywhere (a fill that can leak)
+    bool solid;     // it paints every pixel of `box`
     int x, y;       // grid line: its column; galaxy: its centre
     int size;       // grid line: pen width; galaxy: radius
     Color colour;   // the line's or the disc's
@@ -48,10 +49,10 @@ struct StripStep {
 };
 
 // The off-screen strip. A frame is the background with a list of steps drawn
-// over it. The frame is composed on one bitmap and presented on another,
-// which changes only when a frame is presented. Composing restores and
-// redraws only the places where the steps differ from those composed last;
-// presenting copies only the places composed since the last present.
+// over it. Presenting composes the frame on the presented page, which
+// changes at no other time; a frame looked at before it is presented is
+// composed on a page of its own. Composing a page restores and redraws only
+// the places where the frame's steps differ from those the page shows.
 class StripBuffer {
 public:
     explicit StripBuffer(const Bitmap& background);
@@ -60,8 +61,8 @@ public:
 
     // The frame as drawn so far, composed.
     const Bitmap& Frame() const;
-    // Composes the frame and brings the presented bitmap up to it. The
-    // bitmap returned is the same one every time.
+    // Composes the frame on the presented page and returns that page, the
+    // same bitmap every time.
     const Bitmap& Present();
 
     const Bitmap& Background() const { return background_; }
@@ -71,10 +72,20 @@ public:
     PenAndBrush& Pen() { return pen_; }
 
     // The drawing steps below record themselves through these.
-    void Clear();
-    void Add(const StripStep& step);
+    void Clear() { steps_.clear(); }
+    void Add(const StripStep& step) { steps_.push_back(step); }
 
 private:
+    struct Page {
+        explicit Page(const Bitmap& background) : pixels(background), canvas(pixels) {}
+        Page(const Page&) = delete;
+        Page& operator=(const Page&) = delete;
+
+        Bitmap pixels;
+        Canvas canvas;                 // draws on pixels
+        std::vector<StripStep> steps;  // what pixels show over the background
+    };
+
     // Kept between frames so composing allocates nothing.
     struct Scratch {
         std::vector<PixelRect> changed;
@@ -84,28 +95,21 @@ private:
         std::vector<int> candidates;
     };
 
-    void Compose() const;
-    void ComposeWhole() const;
-    void Redraw(PixelRect area) const;
+    void Compose(Page& page) const;
+    void ComposeWhole(Page& page) const;
+    void Redraw(Page& page, PixelRect area) const;
     void IndexStepsByBand() const;
-    void PaintStep(const StripStep& step) const;
+    void PaintStep(Canvas& canvas, const StripStep& step) const;
     PixelRect Whole() const { return {0, 0, background_.Width(), background_.Height()}; }
 
     Bitmap background_;
     std::vector<StripStep> steps_;  // the frame being drawn
     PenAndBrush pen_;
-
-    // The composed bitmap is a cache of the steps: looking at the frame
-    // composes it, and that does not change the frame.
-    mutable Bitmap composed_;
-    mutable Canvas composer_;                      // draws on composed_
-    mutable std::vector<StripStep> composedSteps_;  // what composed_ shows
-    mutable bool composedCurrent_ = true;           // composedSteps_ == steps_
-    mutable std::vector<PixelRect> unpresented_;    // where composed_ may differ from presented_
+    Page presented_;
+    // Looking at a frame composes it, and that does not change the frame;
+    // the page for it is made when first needed.
+    mutable std::unique_ptr<Page> lookedAt_;
     mutable Scratch scratch_;
-
-    Bitmap presented_;
-    Canvas presenter_;  // draws on presented_
 };
 
 // Replaces the whole frame with the background picture.

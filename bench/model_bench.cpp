@@ -25,8 +25,8 @@ constexpr long kBusiestFrames = 1000;
 
 // Reports the time of one frame beside the time of one iteration.
 void CountFrames(benchmark::State& bench, const HeadlessWindow& window) {
-    bench.counters["per_frame"] = benchmark::Counter(double(window.frames),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench.counters["per_frame"] =
+        benchmark::Counter(double(window.frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Runs `model` from its initial scene for `frames` frames (0: to its end),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 namespace orbivast {
 
@@ -149,18 +150,25 @@ void StripBuffer::Redraw(Page& page, PixelRect area) const {
 }
 
 void StripBuffer::IndexStepsByBand() const {
-    const int bands = (background_.Width() + kBandWidth - 1) / kBandWidth;
-    scratch_.bandStart.assign(std::size_t(bands) + 1, 0);
+    // Counted first, then listed in drawing order, so that each band lists
+    // its steps in the order they paint.
+    const std::size_t bands = std::size_t((background_.Width() + kBandWidth - 1) / kBandWidth);
+    std::vector<int>& start = scratch_.bandStart;
+    std::vector<int>& next = scratch_.bandFill;
+    std::vector<int>& listed = scratch_.bandSteps;
     auto forEachBand = [](const PixelRect& box, auto&& visit) {
         if (box.Empty()) return;
-        for (int band = box.left / kBandWidth; band <= (box.right - 1) / kBandWidth; ++band) visit(band);
+        for (int band = box.left / kBandWidth; band <= (box.right - 1) / kBandWidth; ++band) {
+            visit(std::size_t(band));
+        }
     };
-    for (const StripStep& step : steps_) forEachBand(step.box, [&](int band) { ++scratch_.bandStart[std::size_t(band) + 1]; });
-    for (int band = 0; band < bands; ++band) scratch_.bandStart[std::size_t(band) + 1] += scratch_.bandStart[std::size_t(band)];
-    scratch_.bandSteps.resize(std::size_t(scratch_.bandStart[std::size_t(bands)]));
-    scratch_.bandFill.assign(scratch_.bandStart.begin(), scratch_.bandStart.end() - 1);
+    start.assign(bands + 1, 0);
+    for (const StripStep& step : steps_) forEachBand(step.box, [&](std::size_t band) { ++start[band + 1]; });
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    listed.resize(std::size_t(start.back()));
+    next.assign(start.begin(), start.end() - 1);
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-        forEachBand(steps_[i].box, [&](int band) { scratch_.bandSteps[std::size_t(scratch_.bandFill[std::size_t(band)]++)] = int(i); });
+        forEachBand(steps_[i].box, [&](std::size_t band) { listed[std::size_t(next[band]++)] = int(i); });
     }
 }
 

@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 #include <optional>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "models/galaxy_chain.h"
@@ -50,8 +50,8 @@ std::string FirstDifference(const Bitmap& actual, const Bitmap& expected) {
         for (int x = 0; x < actual.Width(); ++x) {
             if (actual.At(x, y) == expected.At(x, y)) continue;
             std::ostringstream text;
-            text << "first at (" << x << ", " << y << "): " << Hex(actual.ColorAt(x, y)) << ", composed whole "
-                 << Hex(expected.ColorAt(x, y));
+            text << "first at (" << x << ", " << y << "): " << Hex(actual.ColorAt(x, y))
+                 << ", composed whole " << Hex(expected.ColorAt(x, y));
             return text.str();
         }
     }
@@ -80,7 +80,8 @@ public:
 
     void CheckFromPump() {
         if (failed) return;
-        ExpectShownFrameKept("at pump turn " + std::to_string(pumpTurns) + (state_.PauseFlag ? ", paused" : ""));
+        ExpectShownFrameKept("at pump turn " + std::to_string(pumpTurns) +
+                             (state_.PauseFlag ? ", paused" : ""));
         Compare(state_.SceneBuffer.Frame(), "frame looked at in pump turn " + std::to_string(pumpTurns));
     }
 
@@ -95,18 +96,20 @@ private:
             wholeSteps_ = state_.SceneBuffer.Steps();
         }
         ++comparisons;
-        if (!(frame == *whole_)) Fail(what + " differs from the frame composed whole, " + FirstDifference(frame, *whole_));
+        if (!(frame == *whole_))
+            Fail(what + " differs from the frame composed whole, " + FirstDifference(frame, *whole_));
     }
 
     void ExpectShownFrameKept(const std::string& when) {
         if (shown_ && !(*shown_ == shownCopy_)) {
-            Fail("the presented frame changed while shown, " + when + ", " + FirstDifference(*shown_, shownCopy_));
+            Fail("the presented frame changed while shown, " + when + ", " +
+                 FirstDifference(*shown_, shownCopy_));
         }
     }
 
     void Fail(const std::string& what) {
-        ADD_FAILURE() << what << " (" << frames << " frames, " << presents << " presents, " << state_.SceneBuffer.Steps().size()
-                      << " steps)";
+        ADD_FAILURE() << what << " (" << frames << " frames, " << presents << " presents, "
+                      << state_.SceneBuffer.Steps().size() << " steps)";
         failed = true;
         // Unwind whatever runs, so the case ends and reports.
         state_.PauseFlag = false;
@@ -185,7 +188,9 @@ private:
                 if (window_.model == Choice::GalaxyChain) RunChain(state_, window_);
                 if (window_.model == Choice::GalaxyPhoton) RunPhoton(state_, window_);
                 return;
-            case Command::Reset: Reset(); return;
+            case Command::Reset:
+                Reset();
+                return;
             case Command::Chain:
                 window_.model = Choice::GalaxyChain;
                 ShowChainStart(state_, window_);
@@ -195,12 +200,24 @@ private:
                 state_.StopFlag = true;
                 ShowPhotonStart(state_, window_);
                 return;
-            case Command::Subluminal: ChooseLocation(Choice::Subluminal); return;
-            case Command::Superluminal: ChooseLocation(Choice::Superluminal); return;
-            case Command::Static: ChooseLocation(Choice::StaticUniverse); return;
-            case Command::Pause: state_.PauseFlag = true; return;
-            case Command::Resume: state_.PauseFlag = false; return;
-            case Command::Speed: window_.speed = cue.speed; return;
+            case Command::Subluminal:
+                ChooseLocation(Choice::Subluminal);
+                return;
+            case Command::Superluminal:
+                ChooseLocation(Choice::Superluminal);
+                return;
+            case Command::Static:
+                ChooseLocation(Choice::StaticUniverse);
+                return;
+            case Command::Pause:
+                state_.PauseFlag = true;
+                return;
+            case Command::Resume:
+                state_.PauseFlag = false;
+                return;
+            case Command::Speed:
+                window_.speed = cue.speed;
+                return;
         }
     }
 
@@ -236,37 +253,45 @@ constexpr long kAtOnce = 0;
 
 Cue SpeedTo(long after, int speed) { return {after, Command::Speed, speed}; }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sessions, WholeRunCompose, ::testing::Values(
-    //          name                          model    location speed  cues                                          minFrames
-    SessionCase{"ChainAtSpeed70",             kChain,  kSuper,  70,   {{kAtOnce, Command::Start}},                     32000},
-    SessionCase{"ChainAtSpeed100",            kChain,  kSuper,  100,  {{kAtOnce, Command::Start}},                     22917},
-    SessionCase{"ChainAtSpeed200",            kChain,  kSuper,  200,  {{kAtOnce, Command::Start}},                     11000},
-    SessionCase{"SubluminalAtSpeed200",       kPhoton, kSub,    200,  {{kAtOnce, Command::Start}},                     47000},
-    SessionCase{"SuperluminalAtSpeed200",     kPhoton, kSuper,  200,  {{kAtOnce, Command::Start}},                     47000},
-    SessionCase{"StaticAtSpeed200",           kPhoton, kStatic, 200,  {{kAtOnce, Command::Start}},                     47000},
-    SessionCase{"SuperluminalChangingSpeed",  kPhoton, kSuper,  1,
+    //          name                         model    location speed cues, then minFrames
+    SessionCase{"ChainAtSpeed70",            kChain,  kSuper,  70,  {{kAtOnce, Command::Start}}, 32000},
+    SessionCase{"ChainAtSpeed100",           kChain,  kSuper,  100, {{kAtOnce, Command::Start}}, 22917},
+    SessionCase{"ChainAtSpeed200",           kChain,  kSuper,  200, {{kAtOnce, Command::Start}}, 11000},
+    SessionCase{"SubluminalAtSpeed200",      kPhoton, kSub,    200, {{kAtOnce, Command::Start}}, 47000},
+    SessionCase{"SuperluminalAtSpeed200",    kPhoton, kSuper,  200, {{kAtOnce, Command::Start}}, 47000},
+    SessionCase{"StaticAtSpeed200",          kPhoton, kStatic, 200, {{kAtOnce, Command::Start}}, 47000},
+    SessionCase{"SuperluminalChangingSpeed", kPhoton, kSuper,  1,
                 {{kAtOnce, Command::Start}, SpeedTo(3000, 137), SpeedTo(8000, 200), SpeedTo(4000, 9),
-                 SpeedTo(1500, 200)},                                                                                 50000},
-    SessionCase{"ChainChangingSpeed",         kChain,  kSuper,  3,
-                {{kAtOnce, Command::Start}, SpeedTo(2000, 200), SpeedTo(1000, 1), SpeedTo(1000, 160)},               15000},
-    SessionCase{"ModelAndLocationChanges",    kChain,  kSuper,  100,
+                 SpeedTo(1500, 200)},
+                50000},
+    SessionCase{"ChainChangingSpeed",        kChain,  kSuper,  3,
+                {{kAtOnce, Command::Start}, SpeedTo(2000, 200), SpeedTo(1000, 1), SpeedTo(1000, 160)},
+                15000},
+    SessionCase{"ModelAndLocationChanges",   kChain,  kSuper,  100,
                 {{kAtOnce, Command::Start}, {3000, Command::Photon}, {kAtOnce, Command::Start},
                  {2500, Command::Subluminal}, {kAtOnce, Command::Start}, {4000, Command::Static},
                  {kAtOnce, Command::Start}, {3000, Command::Superluminal}, {kAtOnce, Command::Chain},
                  {kAtOnce, Command::Start}, {2000, Command::Photon}, {kAtOnce, Command::Start},
-                 {5000, Command::Reset}},                                                                             19000},
-    SessionCase{"NestedStartsAndResets",      kChain,  kSuper,  200,
-                {{kAtOnce, Command::Start}, {1000, Command::Start}, {1000, Command::Start}, {500, Command::Reset},
-                 {kAtOnce, Command::Photon}, {kAtOnce, Command::Start}, {1500, Command::Pause},
-                 {10, Command::Reset}, {10, Command::Start}, {2000, Command::Pause}, {5, Command::Start},
-                 {3000, Command::Reset}, {kAtOnce, Command::Chain}, {kAtOnce, Command::Start},
-                 {9000, Command::Start}},                                                                             30000},
-    SessionCase{"PausesHoldTheShownFrame",    kPhoton, kSuper,  200,
-                {{kAtOnce, Command::Start}, {700, Command::Pause}, {300, Command::Resume}, {200, Command::Pause},
-                 {50, Command::Reset}, {50, Command::Resume}, {kAtOnce, Command::Chain}, {kAtOnce, Command::Start},
-                 {900, Command::Pause}, {40, Command::Speed, 17}, {40, Command::Resume}, {600, Command::Pause},
-                 {20, Command::Photon}, {20, Command::Resume}},                                                       1500}),
+                 {5000, Command::Reset}},
+                19000},
+    SessionCase{"NestedStartsAndResets",     kChain,  kSuper,  200,
+                {{kAtOnce, Command::Start}, {1000, Command::Start}, {1000, Command::Start},
+                 {500, Command::Reset}, {kAtOnce, Command::Photon}, {kAtOnce, Command::Start},
+                 {1500, Command::Pause}, {10, Command::Reset}, {10, Command::Start}, {2000, Command::Pause},
+                 {5, Command::Start}, {3000, Command::Reset}, {kAtOnce, Command::Chain},
+                 {kAtOnce, Command::Start}, {9000, Command::Start}},
+                30000},
+    SessionCase{"PausesHoldTheShownFrame",   kPhoton, kSuper,  200,
+                {{kAtOnce, Command::Start}, {700, Command::Pause}, {300, Command::Resume},
+                 {200, Command::Pause}, {50, Command::Reset}, {50, Command::Resume},
+                 {kAtOnce, Command::Chain}, {kAtOnce, Command::Start}, {900, Command::Pause},
+                 {40, Command::Speed, 17},
+                 {40, Command::Resume}, {600, Command::Pause}, {20, Command::Photon}, {20, Command::Resume}},
+                1500}),
     RowName());
+// clang-format on
 
 }  // namespace
 }  // namespace orbivast::testing

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "models/galaxy_chain.h"
@@ -23,26 +21,35 @@ using ::orbivast::testing::PrintTo;
 
 // The frame composed whole, the plain way: the background, then every step
 // in drawing order; a disc is an ellipse in the brush the disc before it
-// left, then a border fill from its centre in its own colour.
-Bitmap ComposedWhole(const StripBuffer& scene) {
-    Bitmap frame = scene.Background();
-    Canvas canvas(frame);
-    for (const StripStep& step : scene.Steps()) {
-        if (step.kind == StripStep::Kind::GridLine) {
-            canvas.SetPenColor(step.colour);
-            canvas.SetPenWidth(step.size);
-            canvas.MoveTo(step.x, kGridLineTop);
-            canvas.LineTo(step.x, kGridLineBottom);
-        } else {
-            canvas.SetPenColor(kBlack);
-            canvas.SetBrushColor(step.brush);
-            canvas.Ellipse(step.x - step.size, step.y - step.size, step.x + step.size, step.y + step.size);
-            canvas.SetBrushColor(step.colour);
-            canvas.FloodFill(step.x, step.y, kBlack);
+// left, then a border fill from its centre in its own colour. The bitmap and
+// canvas are kept from one frame to the next, so a whole run allocates once.
+class WholeComposer {
+public:
+    const Bitmap& Compose(const StripBuffer& scene) {
+        frame_ = scene.Background();
+        canvas_.SetClip({0, 0, frame_.Width(), frame_.Height()});
+        for (const StripStep& step : scene.Steps()) {
+            if (step.kind == StripStep::Kind::GridLine) {
+                canvas_.SetPenColor(step.colour);
+                canvas_.SetPenWidth(step.size);
+                canvas_.MoveTo(step.x, kGridLineTop);
+                canvas_.LineTo(step.x, kGridLineBottom);
+            } else {
+                const int r = step.size;
+                canvas_.SetPenColor(kBlack);
+                canvas_.SetBrushColor(step.brush);
+                canvas_.Ellipse(step.x - r, step.y - r, step.x + r, step.y + r);
+                canvas_.SetBrushColor(step.colour);
+                canvas_.FloodFill(step.x, step.y, kBlack);
+            }
         }
+        return frame_;
     }
-    return frame;
-}
+
+private:
+    Bitmap frame_{kStripWidth, kStripHeight};
+    Canvas canvas_{frame_};
+};
 
 // The first pixel where two pictures differ, for a failure message.
 std::string FirstDifference(const Bitmap& actual, const Bitmap& expected) {
@@ -72,10 +79,8 @@ public:
         if (failed) return;
         Compare(frame, "presented frame " + std::to_string(presents));
         if (!(frame == state_.SceneBuffer.Frame())) Fail("the frame presented is not the buffer's frame");
-        // The frame equals its whole composition, which can serve as its copy.
         shown_ = &frame;
-        shownCopy_ = std::move(*whole_);
-        whole_.reset();
+        shownCopy_ = frame;
     }
 
     void CheckFromPump() {
@@ -92,12 +97,13 @@ private:
     void Compare(const Bitmap& frame, const std::string& what) {
         // Frames at the same steps need composing whole only once.
         if (!whole_ || wholeSteps_ != state_.SceneBuffer.Steps()) {
-            whole_ = ComposedWhole(state_.SceneBuffer);
+            whole_ = &composer_.Compose(state_.SceneBuffer);
             wholeSteps_ = state_.SceneBuffer.Steps();
         }
         ++comparisons;
-        if (!(frame == *whole_))
+        if (!(frame == *whole_)) {
             Fail(what + " differs from the frame composed whole, " + FirstDifference(frame, *whole_));
+        }
     }
 
     void ExpectShownFrameKept(const std::string& when) {
@@ -119,7 +125,8 @@ private:
     ModelState& state_;
     const Bitmap* shown_ = nullptr;
     Bitmap shownCopy_{1, 1};
-    std::optional<Bitmap> whole_;
+    WholeComposer composer_;
+    const Bitmap* whole_ = nullptr;
     std::vector<StripStep> wholeSteps_;
 };
 

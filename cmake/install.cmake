@@ -3,9 +3,16 @@ include(GNUInstallDirs)
 
 install(TARGETS orbivast RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(UNIX AND NOT APPLE)
-    install(FILES resources/orbivast.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES resources/orbivast.xpm
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+    install(FILES resources/${ORBIVAST_APP_ID}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES resources/${ORBIVAST_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES resources/icons/hicolor/scalable/apps/${ORBIVAST_APP_ID}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    foreach(size IN LISTS ORBIVAST_ICON_SIZES)
+        install(FILES resources/icons/hicolor/${size}x${size}/apps/${ORBIVAST_APP_ID}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
 endif()
 
 set(CPACK_PACKAGE_NAME orbivast)

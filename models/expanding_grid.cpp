@@ -9,7 +9,7 @@ void ResetGridLines(ModelState& state) {
     }
 }
 
-void StretchGridLines(ModelState& state, long double expansionFactor) {
+void StretchGridLines(ModelState& state, const Extended& expansionFactor) {
     for (int i = 1; i <= kGridLineCount; ++i) {
         state.GridX[i] = double(expansionFactor * state.GridX[i]);
         DrawGridLine(state.SceneBuffer, PixelColumn(state.GridX[i]), 1, kSilver);

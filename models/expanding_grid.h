@@ -6,13 +6,14 @@
 
 namespace orbivast {
 
-inline constexpr long double kExpansionRateNumerator = 0.6667L;  // H = 0.6667 / t, close to 2/3
-inline constexpr long double kEndTime = 2000;
-inline constexpr long double kSpeedScale = 100;  // speed bar units per step-scale unit
+// H = 0.6667 / t, close to 2/3.
+inline const Extended kExpansionRateNumerator = ExtendedFromDecimal("0.6667");
+inline const Extended kEndTime = 2000;
+inline const Extended kSpeedScale = 100;  // speed bar units per step-scale unit
 inline constexpr double kGridSpacing = 30;
 
 // The growth of every position during one step: H * dt + 1.
-inline long double ExpansionFactor(long double hubbleRate, long double timeStep) {
+inline Extended ExpansionFactor(const Extended& hubbleRate, const Extended& timeStep) {
     return hubbleRate * timeStep + 1;
 }
 
@@ -20,6 +21,6 @@ inline long double ExpansionFactor(long double hubbleRate, long double timeStep)
 void ResetGridLines(ModelState& state);
 
 // Stretches every grid line by `expansionFactor` and draws it.
-void StretchGridLines(ModelState& state, long double expansionFactor);
+void StretchGridLines(ModelState& state, const Extended& expansionFactor);
 
 }  // namespace orbivast

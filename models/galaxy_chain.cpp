@@ -15,12 +15,12 @@ void ShowChainStart(ModelState& state, WindowPort& window) {
 }
 
 void RunChain(ModelState& state, WindowPort& window) {
-    long double time = 1 / kChainStartTimeDivisor;
+    Extended time = 1 / kChainStartTimeDivisor;
     do {
         // Multiply before dividing, so the step is the same number on every machine.
-        const long double timeStep = window.SpeedPosition() * kChainStepScale / kSpeedScale;
-        const long double hubbleRate = kExpansionRateNumerator / time;
-        const long double expansionFactor = ExpansionFactor(hubbleRate, timeStep);
+        const Extended timeStep = window.SpeedPosition() * kChainStepScale / kSpeedScale;
+        const Extended hubbleRate = kExpansionRateNumerator / time;
+        const Extended expansionFactor = ExpansionFactor(hubbleRate, timeStep);
 
         PaintBackground(state.SceneBuffer);
         StretchGridLines(state, expansionFactor);

@@ -10,8 +10,8 @@ namespace orbivast {
 inline constexpr double kChainGalaxySpacing = 10;
 inline constexpr int kChainGalaxyRow = 50;
 inline constexpr int kChainGalaxyRadius = 3;
-inline constexpr long double kChainStartTimeDivisor = 0.006L;  // t starts at 1 / 0.006
-inline constexpr long double kChainStepScale = 0.08L;          // time step at speed 100
+inline const Extended kChainStartTimeDivisor = ExtendedFromDecimal("0.006");  // t starts at 1 / 0.006
+inline const Extended kChainStepScale = ExtendedFromDecimal("0.08");          // time step at speed 100
 
 // Draws the chain's initial scene, resets its positions and asks any
 // running animation to stop.

@@ -26,19 +26,19 @@ void ShowPhotonStart(ModelState& state, WindowPort& window) {
 }
 
 void RunPhoton(ModelState& state, WindowPort& window) {
-    long double time = kPhotonStartTime;
+    Extended time = kPhotonStartTime;
     do {
-        const long double timeStep = window.SpeedPosition() * kPhotonStepScale / kSpeedScale;
+        const Extended timeStep = window.SpeedPosition() * kPhotonStepScale / kSpeedScale;
         const bool expanding = !window.IsChecked(Choice::StaticUniverse);
-        const long double hubbleRate = expanding ? kExpansionRateNumerator / time : 0;
-        const long double expansionFactor = ExpansionFactor(hubbleRate, timeStep);
+        const Extended hubbleRate = expanding ? kExpansionRateNumerator / time : Extended(0);
+        const Extended expansionFactor = ExpansionFactor(hubbleRate, timeStep);
 
         PaintBackground(state.SceneBuffer);
         DrawGridLine(state.SceneBuffer, PixelColumn(state.StartX), 1, kBlue);
         StretchGridLines(state, expansionFactor);
 
         // Carried outwards by the expansion, moving inwards at the speed of light.
-        const long double photonX = state.PhotonX;
+        const Extended photonX = state.PhotonX;
         state.PhotonX = double((hubbleRate * photonX) * timeStep + photonX - timeStep * kSpeedOfLight);
         DrawGalaxy(state.SceneBuffer, PixelColumn(state.PhotonX), kPhotonRow, kPhotonRadius, kRed);
         PlotLightConePoint(window, state.PhotonX, time);

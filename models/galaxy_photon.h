@@ -14,10 +14,10 @@ inline constexpr double kStaticStartX = 200;
 inline constexpr int kPhotonRow = 70;
 inline constexpr int kEmitterRadius = 4;
 inline constexpr int kPhotonRadius = 2;
-inline constexpr long double kSpeedOfLight = 1;     // pixels per unit of model time
-inline constexpr long double kPhotonStartTime = 100;
-inline constexpr long double kPhotonStepScale = 0.02L;  // time step at speed 100
-inline constexpr long double kHubbleRadiusFactor = 1.5L;  // r_H = c / H = 1.5 t
+inline const Extended kSpeedOfLight = 1;  // pixels per unit of model time
+inline const Extended kPhotonStartTime = 100;
+inline const Extended kPhotonStepScale = ExtendedFromDecimal("0.02");    // time step at speed 100
+inline const Extended kHubbleRadiusFactor = ExtendedFromDecimal("1.5");  // r_H = c / H = 1.5 t
 inline constexpr double kInitialHubbleX = 150;
 inline constexpr int kHubbleLineWidth = 2;
 

@@ -10,22 +10,22 @@ namespace {
 // to show the photon's turn, so its observer (x = 0) lies far off the plot.
 struct PlotScale {
     Choice location;
-    long double distanceScale;
+    Extended distanceScale;
     long observerColumn;
-    long double timeScale;
+    Extended timeScale;
     long baseRow;
 };
 
 // Tried in this order; the last checked location wins.
-constexpr PlotScale kPlotScales[] = {
-    {Choice::Superluminal, 1.2L, -260, 0.8L, 440},
-    {Choice::StaticUniverse, 0.42L, 18, 1.4L, 510},
-    {Choice::Subluminal, 0.42L, 70, 1.4L, 510},
+const PlotScale kPlotScales[] = {
+    {Choice::Superluminal, ExtendedFromDecimal("1.2"), -260, ExtendedFromDecimal("0.8"), 440},
+    {Choice::StaticUniverse, ExtendedFromDecimal("0.42"), 18, ExtendedFromDecimal("1.4"), 510},
+    {Choice::Subluminal, ExtendedFromDecimal("0.42"), 70, ExtendedFromDecimal("1.4"), 510},
 };
 
 }  // namespace
 
-PlotPoint LightConePoint(const WindowPort& window, double photonX, long double time) {
+PlotPoint LightConePoint(const WindowPort& window, double photonX, const Extended& time) {
     PlotPoint point{0, 0};
     for (const PlotScale& scale : kPlotScales) {
         if (!window.IsChecked(scale.location)) continue;
@@ -35,7 +35,7 @@ PlotPoint LightConePoint(const WindowPort& window, double photonX, long double t
     return point;
 }
 
-void PlotLightConePoint(WindowPort& window, double photonX, long double time) {
+void PlotLightConePoint(WindowPort& window, double photonX, const Extended& time) {
     const PlotPoint point = LightConePoint(window, photonX, time);
     window.PlotLightConePixel(int(point.px), int(point.py));
 }

@@ -2,6 +2,7 @@
 // upwards, one point per frame on a 180 x 361 plot.
 #pragma once
 
+#include "models/extended.h"
 #include "models/window_port.h"
 
 namespace orbivast {
@@ -12,9 +13,9 @@ struct PlotPoint {
     long py;
     bool operator==(const PlotPoint&) const = default;
 };
-PlotPoint LightConePoint(const WindowPort& window, double photonX, long double time);
+PlotPoint LightConePoint(const WindowPort& window, double photonX, const Extended& time);
 
 // Sets the trace pixel of (photonX, time); points off the plot are dropped.
-void PlotLightConePoint(WindowPort& window, double photonX, long double time);
+void PlotLightConePoint(WindowPort& window, double photonX, const Extended& time);
 
 }  // namespace orbivast

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "models/extended.h"
 #include "scene/scene.h"
 
 namespace orbivast {
@@ -33,9 +34,24 @@ struct ModelState {
     bool PauseFlag = false;  // the current run waits in its event pump
 };
 
+// Columns this far off the strip, on either side, draw nothing; the limit
+// leaves room in an int for a disc's radius and the light-cone offsets.
+inline constexpr long kFarOffStrip = 1L << 20;
+
+// Brings a position from any distance off the strip, infinities included,
+// to within kFarOffStrip, on the side it was. NaN has no side; it goes left.
+template <class Real>
+Real KeepNearStrip(const Real& x) {
+    if (!(x > -kFarOffStrip)) return Real(-kFarOffStrip);
+    if (x > kFarOffStrip) return Real(kFarOffStrip);
+    return x;
+}
+
 // The pixel column of a position: nearest integer, ties to even (the
 // default rounding mode; std::round would round ties away from zero).
-inline int PixelColumn(double x) { return int(std::lrint(x)); }
-inline long PixelRound(long double x) { return std::lrint(x); }
+// After many nested runs positions can outgrow any integer; they stay off
+// the strip on their side, and the conversion stays defined.
+inline int PixelColumn(double x) { return int(std::lrint(KeepNearStrip(x))); }
+inline long PixelRound(const Extended& x) { return RoundTiesToEven(KeepNearStrip(x)); }
 
 }  // namespace orbivast

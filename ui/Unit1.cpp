@@ -1,17 +1,28 @@
 #include "ui/Unit1.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QKeySequence>
+#include <QRadioButton>
 #include <QTimer>
+#include <map>
 #include <optional>
+#include <vector>
+#include <thread>
+#include <utility>
 
-#include "models/galaxy_chain.h"
-#include "models/galaxy_photon.h"
+#include "commands/shortcuts.h"
 #include "ui/pictures.h"
 
 using namespace orbivast;
@@ -37,6 +48,7 @@ struct Look {
 const QColor kWindowGrey(75, 75, 75);
 const QColor kPanelGrey(65, 65, 65);
 const QColor kLightConeTeal(64, 128, 128);
+const QColor kNoteYellow(255, 224, 128);
 
 const Look kLooks[] = {
     // control        background      text            px  bold   family
@@ -55,23 +67,170 @@ const Look kLooks[] = {
     {"Panel5",        kPanelGrey,     std::nullopt,   0,  false, nullptr},
     {"Label8",        std::nullopt,   Qt::white,      13, false, nullptr},
     {"Button7",       std::nullopt,   Qt::black,      13, true,  nullptr},
+    {"HelpOverlay",   kPanelGrey,     Qt::white,      13, false, nullptr},
+    {"LessonNotes",   std::nullopt,   kNoteYellow,    13, true,  nullptr},
+    {"StatusLine",    std::nullopt,   Qt::white,      13, false, nullptr},
 };
 
 constexpr QRgb kTraceColour = qRgb(0, 0, 255);
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), pacer_(std::chrono::microseconds(1'000'000 / kFramesPerSecond)) {
+namespace {
+
+// Below the white frame, clear of the form: a bar with the language, and
+// the list of keys under it when asked for.
+const QSize kDesignedClientSize(1052, 882);
+const QRect kLanguageBoxPlace(905, 436, 120, 24);
+const QRect kHelpOverlayPlace(16, 472, 420, 280);
+const QRect kLessonNotesPlace(16, 436, 860, 30);
+const QRect kStatusLinePlace(16, 856, 1009, 20);
+
+QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key.data(), qsizetype(key.size()))); }
+
+std::string Join(const std::vector<std::string>& lines, const char* separator) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : separator) + line;
+    return joined;
+}
+
+QString Caption(const QAbstractButton* button) {
+    // The light-cone panel's "X" is named by what it does.
+    return button->text() == "X" ? button->accessibleName() : button->text().simplified();
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     setupUi(this);
+    AddBelowTheFrame();
+    ScrollWhenSmall();
+    InstallShortcuts();
     ApplyLooks();
     setWindowIcon(OrbivastIcon());
     Image1->setPixmap(QPixmap::fromImage(ToQImage(MakeStripBackground())));
+    ShowTexts();
+    ConnectHandlers();
+    language_.Use(LanguageSwitch::FromSystem());
+    commands_.FormCreate();
+}
+
+void TForm1::AddBelowTheFrame() {
+    LanguageBox = new QComboBox(this);
+    LanguageBox->setObjectName("LanguageBox");
+    LanguageBox->setGeometry(kLanguageBoxPlace);
+    for (const QString& code : LanguageSwitch::Available()) LanguageBox->addItem(LanguageSwitch::NativeName(code), code);
+    connect(LanguageBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SetLanguage(LanguageBox->itemData(index).toString()); });
+
+    helpOverlay_ = new QLabel(this);
+    helpOverlay_->setObjectName("HelpOverlay");
+    helpOverlay_->setGeometry(kHelpOverlayPlace);
+    helpOverlay_->setAutoFillBackground(true);
+    helpOverlay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    helpOverlay_->setMargin(12);
+    helpOverlay_->hide();
+
+    lessonNotes_ = new QLabel(this);
+    lessonNotes_->setObjectName("LessonNotes");
+    lessonNotes_->setGeometry(kLessonNotesPlace);
+    lessonNotes_->setTextFormat(Qt::PlainText);
+    lessonNotes_->setWordWrap(true);
+    lessonNotes_->hide();
+
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName("StatusLine");
+    statusLine_->setGeometry(kStatusLinePlace);
+    statusLine_->setTextFormat(Qt::PlainText);
+}
+
+void TForm1::SetLesson(const LessonOptions& lesson) {
+    lesson_ = lesson.setup;
+    // Plain text: a value quoted from the command line is never markup.
+    lessonNotes_->setText(QString::fromStdString(Join(lesson.messages, "\n")));
+    lessonNotes_->setVisible(!lesson.messages.empty());
+    lessonNotes_->adjustSize();
+    if (activated_) ApplyLesson();
+}
+
+void TForm1::ApplyLesson() {
+    // Through the controls, as a teacher would set them up by hand.
+    const LessonSetup& lesson = *lesson_;
+    if (lesson.language == LessonLanguage::German) SetLanguage("de");
+    if (lesson.language == LessonLanguage::English) SetLanguage("en");
+    ScrollBar1->setValue(lesson.speed);
+    if (lesson.model == LessonModel::GalaxyPhoton) {
+        QRadioButton* const locations[] = {RadioButton3, RadioButton4, RadioButton5};
+        locations[int(lesson.location)]->setChecked(true);
+        RadioButton2->setChecked(true);
+        if (lesson.lightConeOpen) Button9->click();
+    }
+    if (lesson.fullScreen) showFullScreen();
+}
+
+void TForm1::ScrollWhenSmall() {
+    // Everything the form holds moves, unchanged, onto a client area that
+    // scrolls when the window is smaller than the designed client size, as
+    // on a small laptop screen or a large one scaled up.
+    client_ = new QWidget;
+    client_->setObjectName("Client");
+    client_->setFixedSize(kDesignedClientSize);
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) widget->setParent(client_);
+    }
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName("ClientScroller");
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidget(client_);
+    scroller_->setGeometry(rect());
+    // Wherever the focus goes, by Tab, a key or a click, it is in view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now);
+    });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    scroller_->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+bool TForm1::SetLanguage(const QString& code) {
+    if (!language_.Use(code)) return false;
+    const int index = LanguageBox->findData(code);
+    if (index != LanguageBox->currentIndex()) LanguageBox->setCurrentIndex(index);
+    return true;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        ShowTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::ShowTexts() {
     Image3->setPixmap(QPixmap::fromImage(MakeLightConeAxes()));
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
     Label8->setText(CreditLine());
-    ConnectHandlers();
-    FormCreate();
+    LanguageBox->setAccessibleName(tr("Sprache"));
+    helpOverlay_->setAccessibleName(tr("Tastenübersicht"));
+
+    QString rows;
+    const auto row = [&rows](const QString& key, const QString& what) {
+        rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
+    };
+    for (const Shortcut& shortcut : kShortcuts) {
+        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control.data(), qsizetype(shortcut.control.size())));
+        const QString key = KeyOf(shortcut.key).toString(QKeySequence::NativeText);
+        button->setToolTip(QString("%1 (%2)").arg(Caption(button), key));
+        row(key, Caption(button));
+    }
+    row(KeyOf(kFullScreenKey).toString(QKeySequence::NativeText), tr("Vollbild"));
+    row(KeyOf(kHelpKey).toString(QKeySequence::NativeText), tr("diese Tastenübersicht"));
+    helpOverlay_->setText(QString("<p><b>%1</b></p><table cellspacing=\"3\">%2</table>").arg(tr("Tasten"), rows));
 }
 
 TForm1::~TForm1() = default;
@@ -103,37 +262,73 @@ void TForm1::ApplyLooks() {
 }
 
 void TForm1::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    const std::pair<QPushButton*, void (FormCommands::*)()> buttons[] = {
+        {Button1, &FormCommands::Button1Click}, {Button2, &FormCommands::Button2Click},
+        {Button3, &FormCommands::Button3Click}, {Button4, &FormCommands::Button4Click},
+        {Button5, &FormCommands::Button5Click}, {Button6, &FormCommands::Button6Click},
+        {Button7, &FormCommands::Button7Click}, {Button8, &FormCommands::Button8Click},
+        {Button9, &FormCommands::Button9Click},
+    };
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (commands_.*handler)(); });
+    }
     // A choice's handler runs when it becomes checked, by click or arrow
     // key; clicking the checked one again changes nothing.
-    const std::pair<QRadioButton*, void (TForm1::*)()> choices[] = {
-        {RadioButton1, &TForm1::RadioButton1Click}, {RadioButton2, &TForm1::RadioButton2Click},
-        {RadioButton3, &TForm1::RadioButton3Click}, {RadioButton4, &TForm1::RadioButton4Click},
-        {RadioButton5, &TForm1::RadioButton5Click},
+    const std::pair<QRadioButton*, void (FormCommands::*)()> choices[] = {
+        {RadioButton1, &FormCommands::RadioButton1Click}, {RadioButton2, &FormCommands::RadioButton2Click},
+        {RadioButton3, &FormCommands::RadioButton3Click}, {RadioButton4, &FormCommands::RadioButton4Click},
+        {RadioButton5, &FormCommands::RadioButton5Click},
     };
     for (const auto& [button, handler] : choices) {
         connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
-            if (checked) (this->*handler)();
+            if (checked) (commands_.*handler)();
         });
     }
 }
 
-// ---- start-up ----
+// ---- keys ----
 
-void TForm1::FormCreate() {
-    // Qt widgets paint double-buffered already; nothing to switch on.
-    state_ = std::make_unique<ModelState>(MakeStripBackground());
-    state_->StopFlag = false;
-    state_->PauseFlag = false;
+void TForm1::InstallShortcuts() {
+    std::map<QKeySequence, std::vector<QAbstractButton*>> buttonsByKey;
+    for (const Shortcut& shortcut : kShortcuts) {
+        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control.data(), qsizetype(shortcut.control.size())));
+        buttonsByKey[KeyOf(shortcut.key)].push_back(button);
+    }
+    // One shortcut a key: Pause and Weiter share theirs, and the one shown takes it.
+    for (const auto& [key, buttons] : buttonsByKey) {
+        auto* action = new QShortcut(key, this);
+        action->setAutoRepeat(false);
+        connect(action, &QShortcut::activated, this, [this, buttons = buttons] {
+            for (QAbstractButton* button : buttons) {
+                if (!Reachable(button)) continue;
+                button->click();
+                return;
+            }
+        });
+    }
+    auto* help = new QShortcut(KeyOf(kHelpKey), this);
+    connect(help, &QShortcut::activated, helpOverlay_, [this] {
+        helpOverlay_->setVisible(!helpOverlay_->isVisible());
+        helpOverlay_->raise();
+    });
+    auto* fullScreen = new QShortcut(KeyOf(kFullScreenKey), this);
+    connect(fullScreen, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
 }
+
+bool TForm1::Reachable(const QWidget* control) const {
+    const bool underInformationPage = Panel5->isVisible() && !Panel5->isAncestorOf(control);
+    return control->isVisible() && control->isEnabled() && !underInformationPage;
+}
+
+void TForm1::ToggleFullScreen() {
+    if (isFullScreen()) {
+        showMaximized();
+    } else {
+        showFullScreen();
+    }
+}
+
+// ---- start-up ----
 
 bool TForm1::event(QEvent* event) {
     // The first activation or the first show, whichever comes first: a window
@@ -147,99 +342,30 @@ bool TForm1::event(QEvent* event) {
 void TForm1::ActivateOnce() {
     if (activated_) return;
     activated_ = true;
-    FormActivate();
-}
-
-void TForm1::FormActivate() {
-    PumpEvents();
-    Button1->setFocus();
-    ShowChainStart(*state_, *this);
-}
-
-// ---- commands ----
-
-void TForm1::Button1Click() {
-    ++runDepth_;
-    ResetScene();
-    state_->StopFlag = false;
-    state_->PauseFlag = false;
-    SetMarkersVisible(false);
-    if (RadioButton1->isChecked()) RunChain(*state_, *this);
-    if (RadioButton2->isChecked()) RunPhoton(*state_, *this);
-    --runDepth_;
-}
-
-void TForm1::Button4Click() {
-    state_->PauseFlag = true;
-    Button4->hide();
-    Button5->show();
-}
-
-void TForm1::Button5Click() {
-    Button5->hide();
-    Button4->show();
-    state_->PauseFlag = false;
-}
-
-void TForm1::Button6Click() { ResetScene(); }
-
-void TForm1::RadioButton1Click() {
-    Panel4->hide();
-    Panel2->hide();
-    ShowChainStart(*state_, *this);
-}
-
-void TForm1::RadioButton2Click() {
-    Panel2->show();
-    state_->StopFlag = true;
-    ShowPhotonStart(*state_, *this);
-}
-
-void TForm1::RadioButton3Click() { ShowPhotonStart(*state_, *this); }
-void TForm1::RadioButton4Click() { ShowPhotonStart(*state_, *this); }
-void TForm1::RadioButton5Click() { ShowPhotonStart(*state_, *this); }
-
-void TForm1::Button9Click() { Panel4->show(); }
-void TForm1::Button8Click() { Panel4->hide(); }
-
-void TForm1::Button2Click() {
-    state_->StopFlag = true;
-    Panel5->show();
-}
-
-void TForm1::Button7Click() {
-    Panel5->hide();
-    PumpEvents();
-    Button6->click();
-}
-
-void TForm1::Button3Click() {
-    RequestEnd();
-    close();
+    commands_.FormActivate();
+    // The starting scene is the chain's; a prepared lesson changes it after.
+    if (lesson_) ApplyLesson();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Closing by the window frame ends the program as "Ende" does, even
     // during a run or a pause.
-    RequestEnd();
+    commands_.RequestEnd();
     event->accept();
 }
 
-void TForm1::RequestEnd() {
-    state_->PauseFlag = false;
-    state_->StopFlag = true;
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // A push button outside a dialog lets Enter pass to its window: here it
+    // presses the focused button, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button && button->isVisible()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
-void TForm1::ResetScene() {
-    PaintBox2->Clear();
-    state_->StopFlag = true;
-    Button4->show();
-    Button5->hide();
-    if (RadioButton1->isChecked()) ShowChainStart(*state_, *this);
-    if (RadioButton2->isChecked()) ShowPhotonStart(*state_, *this);
-}
-
-// ---- the models' view of the window ----
+// ---- the window as the commands see it ----
 
 int TForm1::SpeedPosition() const { return ScrollBar1->value(); }
 
@@ -254,17 +380,45 @@ bool TForm1::IsChecked(Choice choice) const {
     return false;
 }
 
-void TForm1::SetMarkersVisible(bool visible) {
-    Label1->setVisible(visible);
-    Label2->setVisible(visible);
-    Label3->setVisible(visible);
+QWidget* TForm1::Widget(Control control) const {
+    switch (control) {
+        case Control::Label1: return Label1;
+        case Control::Label2: return Label2;
+        case Control::Label3: return Label3;
+        case Control::Panel2: return Panel2;
+        case Control::Panel4: return Panel4;
+        case Control::Panel5: return Panel5;
+        case Control::Button4: return Button4;
+        case Control::Button5: return Button5;
+    }
+    return nullptr;
 }
+
+void TForm1::SetVisible(Control control, bool visible) { Widget(control)->setVisible(visible); }
 
 void TForm1::Present(const Bitmap& frame) { PaintBox1->ShowFrame(frame); }
 
 void TForm1::PlotLightConePixel(int px, int py) { PaintBox2->SetPoint(px, py, kTraceColour); }
 
-// ---- run control ----
+void TForm1::ClearLightCone() { PaintBox2->Clear(); }
+
+void TForm1::FocusStart() { Button1->setFocus(); }
+
+void TForm1::HandFocus(Control from, Control to) {
+    if (Widget(from)->hasFocus()) Widget(to)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::CloseWindow() { close(); }
+
+void TForm1::Announce(const char* text) {
+    statusLine_->setText(QCoreApplication::translate("Orbivast", text));
+    statusLine_->setAccessibleName(statusLine_->text());
+    // Screen readers speak alerts whatever has the focus.
+    QAccessibleEvent alert(statusLine_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+// ---- the event pump ----
 
 void TForm1::PumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -276,22 +430,4 @@ void TForm1::WaitForEvents() {
     if (pumpHook_) pumpHook_();
 }
 
-void TForm1::WaitWhilePaused() {
-    PumpEvents();
-    for (;;) {
-        if (state_->PauseFlag) {
-            // Paused: sleep until the next event instead of polling.
-            if (paced_) {
-                WaitForEvents();
-                pacer_.Restart();
-            } else {
-                PumpEvents();
-            }
-            continue;
-        }
-        if (!paced_ || pacer_.SlotReached()) break;
-        pacer_.SleepUntilSlot();
-        PumpEvents();
-    }
-    pacer_.Advance();
-}
+void TForm1::SleepUntil(FramePacer::Clock::time_point deadline) { std::this_thread::sleep_until(deadline); }

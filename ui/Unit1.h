@@ -4,80 +4,95 @@
 // other command inside its event pump, once per frame.
 #pragma once
 
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "models/model_state.h"
-#include "models/window_port.h"
-#include "ui/frame_pacer.h"
+#include "commands/form_commands.h"
+#include "commands/form_view.h"
+#include "commands/lesson_options.h"
+#include "ui/language.h"
 #include "ui_Unit1.h"
 
-class TForm1 : public QWidget, public orbivast::WindowPort, private Ui::TForm1 {
+class TForm1 : public QWidget, public orbivast::FormView, private Ui::TForm1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The window as the models see it.
+    // The window as the commands see it.
     int SpeedPosition() const override;
     bool IsChecked(orbivast::Choice choice) const override;
-    void SetMarkersVisible(bool visible) override;
-    void WaitWhilePaused() override;
-    void PlotLightConePixel(int px, int py) override;
+    void SetVisible(orbivast::Control control, bool visible) override;
     void Present(const orbivast::Bitmap& frame) override;
+    void PlotLightConePixel(int px, int py) override;
+    void ClearLightCone() override;
+    void FocusStart() override;
+    void HandFocus(orbivast::Control from, orbivast::Control to) override;
+    void CloseWindow() override;
+    void Announce(const char* text) override;
+    void PumpEvents() override;
+    void WaitForEvents() override;
+    void SleepUntil(orbivast::FramePacer::Clock::time_point deadline) override;
 
-    // Handlers.
-    void FormCreate();
-    void FormActivate();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton5Click();
-
-    // Shared by "Start", "Reset" and "zurück".
-    void ResetScene();
-
-    orbivast::ModelState& State() { return *state_; }
-    const orbivast::ModelState& State() const { return *state_; }
+    orbivast::FormCommands& Commands() { return commands_; }
+    orbivast::ModelState& State() { return commands_.State(); }
+    const orbivast::ModelState& State() const { return commands_.State(); }
+    // How many runs are active, one inside another.
+    int RunDepth() const { return commands_.RunDepth(); }
 
     // For tests and benchmarks: whether frames keep the nominal pace, and a
     // callback run at every turn of the event pump, where scripted commands
-    // arrive as a person's clicks would. Unpaced, a paused pump keeps
-    // turning instead of waiting for the next event.
-    void SetPaced(bool paced) { paced_ = paced; }
+    // arrive as a person's clicks would.
+    void SetPaced(bool paced) { commands_.SetPaced(paced); }
     void SetPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
-    // How many runs are active, one inside another.
-    int RunDepth() const { return runDepth_; }
 
-    static constexpr int kFramesPerSecond = 1000;
+    // Sets the window up for a prepared lesson once it is shown, and shows
+    // what was wrong with the options.
+    void SetLesson(const orbivast::LessonOptions& lesson);
+
+    // Switches the window's language ("de", "en", ...); false for one it
+    // does not speak.
+    bool SetLanguage(const QString& code);
+
+    static constexpr int kFramesPerSecond = orbivast::FormCommands::kFramesPerSecond;
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ConnectHandlers();
+    void AddBelowTheFrame();
+    void ScrollWhenSmall();
+    void InstallShortcuts();
+    void ApplyLesson();
+    // The texts that are not in the form, in the current language.
+    void ShowTexts();
+    void ToggleFullScreen();
+    // Whether a person could click `control` now: shown, and not under the
+    // information page.
+    bool Reachable(const QWidget* control) const;
     void ApplyLooks();
     void ActivateOnce();
-    void PumpEvents();
-    void WaitForEvents();
-    void RequestEnd();
+    QWidget* Widget(orbivast::Control control) const;
 
-    std::unique_ptr<orbivast::ModelState> state_;
-    FramePacer pacer_;
-    bool paced_ = true;
+    orbivast::FormCommands commands_;
+    LanguageSwitch language_;
+    QComboBox* LanguageBox = nullptr;
+    QLabel* helpOverlay_ = nullptr;
+    QLabel* lessonNotes_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    QWidget* client_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    std::optional<orbivast::LessonSetup> lesson_;
     bool activated_ = false;
-    int runDepth_ = 0;
     std::function<void()> pumpHook_;
 };

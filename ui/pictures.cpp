@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,10 +15,13 @@
 #include <cmath>
 #include <cstdlib>
 
-// Defines orbivast_xpm, the icon as an editable text picture.
-#include "resources/orbivast.xpm"
 
 namespace {
+
+// The context the pictures' words are translated in.
+struct Pictures {
+    Q_DECLARE_TR_FUNCTIONS(Pictures)
+};
 
 const QStringList kFontFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 
@@ -250,61 +254,61 @@ private:
 };
 
 void WriteChainSection(QPainter& painter, PageWriter& page) {
-    page.Heading(QStringLiteral("Galaxienkette"));
+    page.Heading(Pictures::tr("Galaxienkette"));
     page.Skip(2);
     FormulaPen pen(painter, page.FormulaLine(22, 58));
-    pen.Words(QStringLiteral("Hubble-Gesetz:"));
+    pen.Words(Pictures::tr("Hubble-Gesetz:"));
     pen.Space(1);
     pen.Math(QStringLiteral("v = H(t) · d"));
     pen.Space(3);
-    pen.Words(QStringLiteral("mit"));
+    pen.Words(Pictures::tr("mit"));
     pen.Space(1);
     pen.Math(QStringLiteral("H(t) = "));
     pen.Fraction(QStringLiteral("2"), QStringLiteral("3 · t"));
     page.Skip(4);
     // "x‑Achse" has a non-breaking hyphen, so the line is not wrapped inside it.
     page.Point(
-        QStringLiteral("Der expandierende Raum wird als Koordinatensystem dargestellt, das sich "
+        Pictures::tr("Der expandierende Raum wird als Koordinatensystem dargestellt, das sich "
                        "mit der Zeit entlang der x‑Achse dehnt."));
     page.Point(
-        QStringLiteral("Die Expansion verläuft gebremst: Die Hubble-Funktion H(t) nimmt mit der "
+        Pictures::tr("Die Expansion verläuft gebremst: Die Hubble-Funktion H(t) nimmt mit der "
                        "Zeit ab, wie im Einstein-de-Sitter-Modell eines materiedominierten "
                        "Universums."));
     page.Point(
-        QStringLiteral("Die Galaxien sind in gleichen Abständen aufgereiht und ruhen in den "
+        Pictures::tr("Die Galaxien sind in gleichen Abständen aufgereiht und ruhen in den "
                        "mitbewegten Koordinaten. Mit dem Raum werden sie vom Beobachter am linken "
                        "Rand fortgetragen."));
     page.Point(
-        QStringLiteral("Ihre Fluchtgeschwindigkeit wächst mit der Entfernung: Eine doppelt so weit "
+        Pictures::tr("Ihre Fluchtgeschwindigkeit wächst mit der Entfernung: Eine doppelt so weit "
                        "entfernte Galaxie flieht doppelt so schnell."));
 }
 
 void WritePhotonSection(QPainter& painter, PageWriter& page) {
-    page.Heading(QStringLiteral("Bewegung von Photonen im superluminaren Raum"));
+    page.Heading(Pictures::tr("Bewegung von Photonen im superluminaren Raum"));
     page.Skip(2);
     FormulaPen pen(painter, page.FormulaLine(22, 58));
-    pen.Words(QStringLiteral("Hubble-Radius:"));
+    pen.Words(Pictures::tr("Hubble-Radius:"));
     pen.Space(1);
     pen.Math(QStringLiteral("r"));
     pen.Subscript(QStringLiteral("H"));
     pen.Math(QStringLiteral("(t) = "));
     pen.Fraction(QStringLiteral("c"), QStringLiteral("H(t)"));
     pen.Space(1.5);
-    pen.Words(QStringLiteral("(dort ist die Fluchtgeschwindigkeit gleich c)"));
+    pen.Words(Pictures::tr("(dort ist die Fluchtgeschwindigkeit gleich c)"));
     page.Skip(4);
     page.Point(
-        QStringLiteral("Auch das Licht einer sich entfernenden Galaxie wird von der Expansion des "
+        Pictures::tr("Auch das Licht einer sich entfernenden Galaxie wird von der Expansion des "
                        "Raumes mitgeführt."));
     page.Point(
-        QStringLiteral("Ein Photon, das jenseits des Hubble-Radius, wo die Fluchtgeschwindigkeit "
+        Pictures::tr("Ein Photon, das jenseits des Hubble-Radius, wo die Fluchtgeschwindigkeit "
                        "größer als die Lichtgeschwindigkeit ist, in Richtung des Beobachters "
                        "ausgesandt wird, entfernt sich zunächst vom Beobachter, allerdings "
                        "langsamer als der Raum in seiner Umgebung."));
     page.Point(
-        QStringLiteral("Weil die Expansion gebremst verläuft, wächst der Hubble-Radius (die rote "
+        Pictures::tr("Weil die Expansion gebremst verläuft, wächst der Hubble-Radius (die rote "
                        "Linie) und überholt das Photon nach einiger Zeit."));
     page.Point(
-        QStringLiteral("Von da an befindet sich das Photon in Bereichen langsamerer Expansion und "
+        Pictures::tr("Von da an befindet sich das Photon in Bereichen langsamerer Expansion und "
                        "bewegt sich auf den Beobachter zu."));
 }
 
@@ -323,8 +327,8 @@ QImage MakeLightConeAxes() {
     DrawPixelLine(image, kDistanceTip, kDistanceArmUp, black);
     DrawPixelLine(image, kDistanceTip, kDistanceArmDown, black);
 
-    DrawLabelInBox(image, QStringLiteral("Zeit"), -90, kTimeLabelBox);
-    DrawLabelInBox(image, QStringLiteral("Entfernung"), 0, kDistanceLabelBox);
+    DrawLabelInBox(image, Pictures::tr("Zeit"), -90, kTimeLabelBox);
+    DrawLabelInBox(image, Pictures::tr("Entfernung"), 0, kDistanceLabelBox);
     return image;
 }
 
@@ -337,7 +341,7 @@ QImage MakeInformationPage() {
     painter.setPen(Qt::black);
 
     PageWriter page(painter);
-    page.Title(QStringLiteral("Die Flucht der Galaxien im expandierenden Universum"));
+    page.Title(Pictures::tr("Die Flucht der Galaxien im expandierenden Universum"));
     page.Skip(26);
     WriteChainSection(painter, page);
     page.Skip(26);
@@ -345,6 +349,12 @@ QImage MakeInformationPage() {
     return image;
 }
 
-QString CreditLine() { return QStringLiteral("Orbivast – Lehrprogramm"); }
+QString CreditLine() { return Pictures::tr("Orbivast – Lehrprogramm"); }
 
-QIcon OrbivastIcon() { return QIcon(QPixmap(orbivast_xpm)); }
+QIcon OrbivastIcon() {
+    // Rendered from the scalable icon at the sizes desktops ask for.
+    constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+    QIcon icon;
+    for (int size : kSizes) icon.addFile(QString(":/icons/hicolor/%1x%1/apps/io.github.orbivast.Orbivast.png").arg(size));
+    return icon;
+}

@@ -26,5 +26,5 @@ QImage MakeInformationPage();
 // One line of text for the label under the page; fits 182 px at 13 px.
 QString CreditLine();
 
-// The application icon, 32 x 32 in at most 16 colours (resources/orbivast.xpm).
+// The application icon in every size from 16 to 256 pixels (resources/icons).
 QIcon OrbivastIcon();

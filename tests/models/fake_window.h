@@ -12,6 +12,11 @@
 
 namespace orbivast::testing {
 
+// A run's positions do not depend on its picture: runs that look only at
+// positions compose their frames on a one-pixel strip, which makes
+// hundreds of thousands of frames cheap.
+inline Bitmap OnePixelStrip() { return Bitmap(1, 1); }
+
 class FakeWindow : public WindowPort {
 public:
     explicit FakeWindow(ModelState& state) : state_(state) {}

@@ -18,15 +18,15 @@ namespace {
 
 using ::orbivast::testing::PrintTo;
 
-constexpr long double kStartTime = 1 / 0.006L;
-constexpr long double kEndTime = 2000;
+const Extended kStartTime = 1 / ExtendedFromDecimal("0.006");
+const Extended kEndTime = 2000;
 
 // Time step per frame at a speed bar position.
-long double StepAt(int speed) { return speed * 0.08L / 100; }
+Extended StepAt(int speed) { return speed * ExtendedFromDecimal("0.08") / 100; }
 
 // The model time of frame n (1, 2, ...) while it is drawn and pumped, before
 // it advances; its positions have been stretched n times, up to the time of frame n + 1.
-long double TimeOfFrame(long n, long double step) { return kStartTime + (n - 1) * step; }
+Extended TimeOfFrame(long n, const Extended& step) { return kStartTime + (n - 1) * step; }
 
 // The chain's initial scene, composed from its rules: silver grid lines at
 // 30, 60, ..., 990 and blue discs of radius 3 at 10, 20, ..., 1000 on row 50.
@@ -80,8 +80,8 @@ TEST(ChainRun, DrawsOneFrameEvenWhenStopIsAlreadyRequested) {
     RunChain(state, window);
     EXPECT_EQ(window.frames, 1);
     EXPECT_EQ(window.presents, 2);
-    const long double factor = 1 + kRateNumerator * StepAt(100) / kStartTime;
-    EXPECT_EQ(state.GalaxyX[7], double(factor * 70.0L));
+    const Extended factor = 1 + kRateNumerator * StepAt(100) / kStartTime;
+    EXPECT_EQ(state.GalaxyX[7], double(factor * 70.0));
 }
 
 TEST(ChainRun, FrameShowsGridAndDiscsWhereTheyHaveMoved) {
@@ -133,7 +133,7 @@ TEST(ChainFullRun, Lasts22917FramesAndEndsJustPastTime2000) {
     EXPECT_EQ(run.frames, 22917);
     EXPECT_EQ(run.presents, 1 + run.frames) << "the initial scene, then every frame once";
 
-    const long double endTime = kStartTime + run.frames * StepAt(100);
+    const Extended endTime = kStartTime + run.frames * StepAt(100);
     EXPECT_GT(endTime, kEndTime) << "after " << run.frames << " frames";
     EXPECT_LE(endTime - StepAt(100), kEndTime) << "the run went on after passing 2000";
     EXPECT_NEAR(double(endTime - kEndTime), 0.027, 0.001) << "end time " << double(endTime);
@@ -141,16 +141,16 @@ TEST(ChainFullRun, Lasts22917FramesAndEndsJustPastTime2000) {
 
 TEST(ChainFullRun, StretchesSpaceAsTheExpansionLawDoes) {
     const ChainRunLog& run = FullChainRunAtDefaultSpeed();
-    const long double endTime = kStartTime + run.frames * StepAt(100);
+    const double endTime = double(kStartTime + run.frames * StepAt(100));
     // Each frame multiplies by 1 + k dt / t. The log of the product is the
     // left Riemann sum of k dt / t, which exceeds k ln(t / t0) by about
     // (k dt / 2)(1 / t0 - 1 / t), less the second-order terms
     // (k dt)^2 / 2 * sum 1 / t^2: about 5e-5 of the stretch in all. A
     // tolerance of 2e-4 allows for that; a start time one per cent off
     // would move the stretch by 7e-3.
-    const long double stretch = Stretch(kStartTime, endTime);
-    EXPECT_NEAR(run.gridX[1], double(30 * stretch), double(2e-4 * 30 * stretch));
-    EXPECT_NEAR(run.galaxyX[1], double(10 * stretch), double(2e-4 * 10 * stretch));
+    const double stretch = Stretch(double(kStartTime), endTime);
+    EXPECT_NEAR(run.gridX[1], 30 * stretch, 2e-4 * 30 * stretch);
+    EXPECT_NEAR(run.galaxyX[1], 10 * stretch, 2e-4 * 10 * stretch);
 
     // The figures of a run at the default speed.
     EXPECT_NEAR(run.gridX[1], 157, 0.5);
@@ -204,7 +204,7 @@ class ChainSpeedChange : public ::testing::TestWithParam<SpeedChangeCase> {};
 
 TEST_P(ChainSpeedChange, TakesEffectNextFrameAndTheRunStillEndsAt2000) {
     const SpeedChangeCase& c = GetParam();
-    ModelState state;
+    ModelState state(OnePixelStrip());
     FakeWindow window(state);
     ShowChainStart(state, window);
     window.keepScreen = false;
@@ -225,21 +225,21 @@ TEST_P(ChainSpeedChange, TakesEffectNextFrameAndTheRunStillEndsAt2000) {
     };
     RunChain(state, window);
 
-    const long double oldStep = StepAt(c.fromSpeed);
-    const long double newStep = StepAt(c.toSpeed);
-    const long double timeAfterChange = TimeOfFrame(c.changeFrame, oldStep) + oldStep;
+    const Extended oldStep = StepAt(c.fromSpeed);
+    const Extended newStep = StepAt(c.toSpeed);
+    const Extended timeAfterChange = TimeOfFrame(c.changeFrame, oldStep) + oldStep;
     EXPECT_NEAR(ratioAtChange, double(1 + kRateNumerator * oldStep / TimeOfFrame(c.changeFrame, oldStep)), 1e-13)
         << "frame " << c.changeFrame << " still uses speed " << c.fromSpeed;
     EXPECT_NEAR(ratioAfterChange, double(1 + kRateNumerator * newStep / timeAfterChange), 1e-13)
         << "frame " << c.changeFrame + 1 << " uses speed " << c.toSpeed;
 
-    const long remaining = long(std::ceil((kEndTime - timeAfterChange) / newStep));
+    const long remaining = long(std::ceil(double((kEndTime - timeAfterChange) / newStep)));
     EXPECT_EQ(window.frames, c.changeFrame + remaining)
         << "speed " << c.fromSpeed << " -> " << c.toSpeed << " after frame " << c.changeFrame;
 
-    const long double endTime = timeAfterChange + remaining * newStep;
-    const long double stretch = Stretch(kStartTime, endTime);
-    EXPECT_NEAR(state.GalaxyX[1], double(10 * stretch), double(5e-4 * 10 * stretch)) << "end time " << double(endTime);
+    const Extended endTime = timeAfterChange + remaining * newStep;
+    const double stretch = Stretch(double(kStartTime), double(endTime));
+    EXPECT_NEAR(state.GalaxyX[1], 10 * stretch, 5e-4 * 10 * stretch) << "end time " << double(endTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ChainSpeedChange, ::testing::Values(
@@ -351,7 +351,7 @@ TEST_F(ChainPause, HoldsTheFrameUntilReleasedThenCarriesOn) {
     EXPECT_EQ(window.pumpTurns, kStopTurn);
     EXPECT_EQ(window.frames, kPauseTurn + 1);
     // Time advanced once for the paused frame, however often the pump turned.
-    const long double step = StepAt(100);
+    const Extended step = StepAt(100);
     EXPECT_NEAR(galaxyNextFrame / galaxyWhenPaused,
                 double(1 + kRateNumerator * step / TimeOfFrame(kPauseTurn + 1, step)), 1e-13);
 }

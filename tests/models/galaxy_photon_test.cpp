@@ -127,7 +127,7 @@ struct PhotonRunCase {
     std::string name;
     Choice location;
     double startX;
-    long double rate;       // k in H = k / t; 0 in the static universe
+    double rate;            // k in H = k / t; 0 in the static universe
     double arrivalTime;     // when the photon reaches the observer
     double arrivalSlack;
     double finalGalaxyX;    // where the galaxy is when the run ends
@@ -135,19 +135,22 @@ struct PhotonRunCase {
 };
 
 // The time of a frame's positions: one step after the time it is drawn at.
-long double PositionTime(const PhotonFrame& frame) { return frame.time + kPhotonStep; }
+Extended PositionTime(const PhotonFrame& frame) { return frame.time + kPhotonStep; }
 
 class PhotonRun : public ::testing::TestWithParam<PhotonRunCase> {};
 
-TEST_P(PhotonRun, LastsAbout95000FramesAndEndsJustPastTime2000) {
+TEST_P(PhotonRun, Lasts95000FramesAndEndsJustPastTime2000) {
     const PhotonRunLog& run = FullPhotonRun(GetParam().location);
     const long frames = long(run.frames.size());
-    EXPECT_NEAR(frames, 95'000, 1);
+    // Exactly: in double or 128-bit arithmetic the clock is still a hair
+    // below 2000 after 95,000 steps of 0.02, and the run takes one more.
+    EXPECT_EQ(frames, 95'000);
     EXPECT_EQ(run.presents, 1 + frames) << "the initial scene, then every frame once";
     EXPECT_EQ(run.plottedPoints, frames) << "one light-cone point per frame";
-    const long double endTime = kPhotonStart + frames * kPhotonStep;
-    EXPECT_GT(endTime, kPhotonEnd - 1e-9L) << frames << " frames";
-    EXPECT_LT(endTime - kPhotonStep, kPhotonEnd + 1e-9L) << "the run went on after passing 2000";
+    // The log adds up the clock as the run does.
+    const PhotonFrame& last = run.frames.back();
+    EXPECT_GT(last.time + kPhotonStep, kPhotonEnd) << frames << " frames";
+    EXPECT_LE(last.time, kPhotonEnd) << "the run went on after passing 2000";
 }
 
 TEST_P(PhotonRun, ReachesTheObserverAtItsTime) {
@@ -168,9 +171,9 @@ TEST_P(PhotonRun, LeavesTheGalaxyWhereSpaceHasCarriedIt) {
     EXPECT_NEAR(last.emitterX, c.finalGalaxyX, c.finalGalaxySlack);
     // The stepped stretch is within 1e-4 of (t / t0)^k (see the chain's
     // run for the estimate; here dt / t0 is smaller still).
-    const long double stretch = Stretch(kPhotonStart, PositionTime(last), c.rate);
-    EXPECT_NEAR(last.emitterX, double(c.startX * stretch), double(2e-4 * c.startX * stretch));
-    EXPECT_NEAR(run.gridX[1], double(30 * stretch), double(2e-4 * 30 * stretch));
+    const double stretch = Stretch(double(kPhotonStart), double(PositionTime(last)), c.rate);
+    EXPECT_NEAR(last.emitterX, c.startX * stretch, 2e-4 * c.startX * stretch);
+    EXPECT_NEAR(run.gridX[1], 30 * stretch, 2e-4 * 30 * stretch);
 }
 
 // The photon obeys dD/dt = H D - c with H = k / t. Forward stepping with
@@ -186,23 +189,23 @@ constexpr double kSteppingTolerance = 0.15;
 TEST_P(PhotonRun, FollowsTheClosedFormOfTheExpansionLaw) {
     const PhotonRunCase& c = GetParam();
     const PhotonRunLog& run = FullPhotonRun(c.location);
-    for (long double checkTime : {150.0L, 237.0L, 400.0L, 800.0L, 1500.0L, 1999.0L}) {
-        const long index = std::lround(double((checkTime - kPhotonStart) / kPhotonStep)) - 1;
+    for (double checkTime : {150.0, 237.0, 400.0, 800.0, 1500.0, 1999.0}) {
+        const long index = std::lround((checkTime - double(kPhotonStart)) / double(kPhotonStep)) - 1;
         ASSERT_LT(index, long(run.frames.size()));
         const PhotonFrame& frame = run.frames[std::size_t(index)];
-        const long double t = PositionTime(frame);
-        const long double expected = PhotonDistance(c.startX, kPhotonStart, t, c.rate);
-        const long double signFlipped = PhotonDistance(c.startX, kPhotonStart, t, c.rate, -1);
-        EXPECT_NEAR(frame.photonX, double(expected), kSteppingTolerance) << "t = " << double(t);
-        EXPECT_GT(std::fabs(double(signFlipped) - frame.photonX), 100 * kSteppingTolerance)
-            << "t = " << double(t) << ": the check could not tell the sign of c";
+        const double t = double(PositionTime(frame));
+        const double expected = PhotonDistance(c.startX, double(kPhotonStart), t, c.rate);
+        const double signFlipped = PhotonDistance(c.startX, double(kPhotonStart), t, c.rate, -1);
+        EXPECT_NEAR(frame.photonX, expected, kSteppingTolerance) << "t = " << t;
+        EXPECT_GT(std::fabs(signFlipped - frame.photonX), 100 * kSteppingTolerance)
+            << "t = " << t << ": the check could not tell the sign of c";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, PhotonRun, ::testing::Values(
     //            name              location                 startX  rate     arrival  slack  finalGalaxy  slack
-    PhotonRunCase{"Subluminal",     Choice::Subluminal,          70, 0.6667L,  187.6,  0.1,      516,     1},
-    PhotonRunCase{"Superluminal",   Choice::Superluminal,       300, 0.6667L,  800,    1,       2211,     1},
+    PhotonRunCase{"Subluminal",     Choice::Subluminal,          70, kRate,    187.6,  0.1,      516,     1},
+    PhotonRunCase{"Superluminal",   Choice::Superluminal,       300, kRate,    800,    1,       2211,     1},
     PhotonRunCase{"StaticUniverse", Choice::StaticUniverse,     200, 0,        300,    0.03,     200,     0}),
     RowName());
 
@@ -229,7 +232,7 @@ TEST(PhotonRunSuperluminal, RecedesUntilTheHubbleRadiusOvertakesItThenTurns) {
 TEST(PhotonRunSuperluminal, DrawsTheHubbleLineAtOneAndAHalfTimesTime) {
     const PhotonRunLog& run = FullPhotonRun(Choice::Superluminal);
     for (std::size_t i = 0; i < run.frames.size(); i += 997) {
-        ASSERT_NEAR(run.frames[i].hubbleX, double(1.5L * run.frames[i].time), 1e-9) << "frame " << i + 1;
+        ASSERT_NEAR(run.frames[i].hubbleX, double(1.5 * run.frames[i].time), 1e-9) << "frame " << i + 1;
     }
 }
 

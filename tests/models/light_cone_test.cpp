@@ -24,7 +24,7 @@ struct PointCase {
     std::string name;
     Choice location;
     double photonX;
-    long double time;
+    Extended time;
     long px, py;
 };
 
@@ -45,16 +45,16 @@ TEST_P(LightConePointOf, ScalesDistanceAcrossAndTimeUpwards) {
 
 INSTANTIATE_TEST_SUITE_P(Points, LightConePointOf, ::testing::Values(
     //        name                   location                 photonX  time     px    py
-    PointCase{"SuperStart",          Choice::Superluminal,     300.02, 100.0L,  100,  360},
-    PointCase{"SuperTurn",           Choice::Superluminal,     355.6,  237.0L,  167,  250},
-    PointCase{"SuperObserver",       Choice::Superluminal,       0,    800.0L, -260, -200},
-    PointCase{"SuperRoundsDown",     Choice::Superluminal,     217.0,  550.6L,    0,    0},
-    PointCase{"SubStart",            Choice::Subluminal,        70,    100.0L,   99,  370},
-    PointCase{"SubObserver",         Choice::Subluminal,         0,    187.6L,   70,  247},
-    PointCase{"SubNegative",         Choice::Subluminal,      -167.0,  328.0L,    0,   51},
-    PointCase{"StaticStart",         Choice::StaticUniverse,   200,    100.0L,  102,  370},
-    PointCase{"StaticObserver",      Choice::StaticUniverse,     0,    300.0L,   18,   90},
-    PointCase{"StaticBottomRow",     Choice::StaticUniverse,   192.86, 107.2L,   99,  360}),
+    PointCase{"SuperStart",          Choice::Superluminal,     300.02, 100.0,   100,  360},
+    PointCase{"SuperTurn",           Choice::Superluminal,     355.6,  237.0,   167,  250},
+    PointCase{"SuperObserver",       Choice::Superluminal,       0,    800.0,  -260, -200},
+    PointCase{"SuperRoundsDown",     Choice::Superluminal,     217.0,  550.6,     0,    0},
+    PointCase{"SubStart",            Choice::Subluminal,        70,    100.0,    99,  370},
+    PointCase{"SubObserver",         Choice::Subluminal,         0,    187.6,    70,  247},
+    PointCase{"SubNegative",         Choice::Subluminal,      -167.0,  328.0,     0,   51},
+    PointCase{"StaticStart",         Choice::StaticUniverse,   200,    100.0,   102,  370},
+    PointCase{"StaticObserver",      Choice::StaticUniverse,     0,    300.0,    18,   90},
+    PointCase{"StaticBottomRow",     Choice::StaticUniverse,   192.86, 107.2,    99,  360}),
     RowName());
 
 TEST(LightConePlot, DropsPointsOffThePlot) {
@@ -132,19 +132,21 @@ TEST_P(LightConeTrace, PlotsEachFrameAtThePhotonsNewPositionAndTheFramesTime) {
     // the time the frame is drawn at; plotting before the move would put
     // many points one pixel off.
     struct Scale {
-        long double across;
+        const char* across;
         long observerColumn;
-        long double up;
+        const char* up;
         long baseRow;
     };
-    const Scale scale = GetParam().location == Choice::Superluminal     ? Scale{1.2L, -260, 0.8L, 440}
-                        : GetParam().location == Choice::StaticUniverse ? Scale{0.42L, 18, 1.4L, 510}
-                                                                        : Scale{0.42L, 70, 1.4L, 510};
+    const Scale scale = GetParam().location == Choice::Superluminal     ? Scale{"1.2", -260, "0.8", 440}
+                        : GetParam().location == Choice::StaticUniverse ? Scale{"0.42", 18, "1.4", 510}
+                                                                        : Scale{"0.42", 70, "1.4", 510};
+    const Extended across = ExtendedFromDecimal(scale.across);
+    const Extended up = ExtendedFromDecimal(scale.up);
     const PhotonRunLog& run = FullPhotonRun(GetParam().location);
     for (std::size_t i = 0; i < run.frames.size(); ++i) {
         const PhotonFrame& f = run.frames[i];
-        const long px = std::lrint(scale.across * f.photonX) + scale.observerColumn;
-        const long py = scale.baseRow - std::lrint(scale.up * f.time);
+        const long px = RoundTiesToEven(across * f.photonX) + scale.observerColumn;
+        const long py = scale.baseRow - RoundTiesToEven(up * f.time);
         ASSERT_EQ(f.plotX, px) << "frame " << i + 1 << ", photon at " << f.photonX;
         ASSERT_EQ(f.plotY, py) << "frame " << i + 1 << ", t = " << double(f.time);
     }

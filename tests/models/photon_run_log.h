@@ -10,14 +10,14 @@
 
 namespace orbivast::testing {
 
-inline constexpr long double kPhotonStart = 100;
-inline constexpr long double kPhotonEnd = 2000;
-inline constexpr long double kPhotonStep = 100 * 0.02L / 100;  // speed bar at its default
+inline const Extended kPhotonStart = 100;
+inline const Extended kPhotonEnd = 2000;
+inline const Extended kPhotonStep = 100 * ExtendedFromDecimal("0.02") / 100;  // speed bar at its default
 
 // What the pump of one frame sees. The frame is drawn at `time` (before it
 // advances); its positions have been moved one step, to time + step.
 struct PhotonFrame {
-    long double time;
+    Extended time;
     double photonX;
     double emitterX;
     double hubbleX;
@@ -44,7 +44,7 @@ inline void PreparePhotonRun(ModelState& state, FakeWindow& window, Choice locat
 }
 
 inline PhotonRunLog RecordPhotonRun(Choice location) {
-    ModelState state;
+    ModelState state(OnePixelStrip());
     FakeWindow window(state);
     PreparePhotonRun(state, window, location);
 
@@ -53,7 +53,7 @@ inline PhotonRunLog RecordPhotonRun(Choice location) {
     // Time advances by one step after each pump, added up as the run adds it,
     // so that points plotted at a time like 102.5 (where 1.4 t is a tie)
     // round the same way here.
-    long double time = kPhotonStart;
+    Extended time = kPhotonStart;
     window.onPump = [&](long) {
         log.frames.push_back({time, state.PhotonX, state.EmitterX, state.HubbleX, window.lastPlotX, window.lastPlotY});
         time += kPhotonStep;

@@ -227,7 +227,7 @@ class PixelColumnOf : public ::testing::TestWithParam<RoundingCase> {};
 TEST_P(PixelColumnOf, RoundsToNearestWithTiesToEven) {
     const RoundingCase& c = GetParam();
     EXPECT_EQ(PixelColumn(c.x), c.column) << "PixelColumn(" << c.x << ")";
-    EXPECT_EQ(PixelRound(static_cast<long double>(c.x)), c.column) << "PixelRound(" << c.x << "L)";
+    EXPECT_EQ(PixelRound(Extended(c.x)), c.column) << "PixelRound(Extended(" << c.x << "))";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PixelColumnOf, ::testing::Values(
@@ -247,10 +247,10 @@ INSTANTIATE_TEST_SUITE_P(Values, PixelColumnOf, ::testing::Values(
     RowName());
 
 TEST(PixelRound, ExtendedTiesAlsoGoToEven) {
-    EXPECT_EQ(PixelRound(0.5L), 0);
-    EXPECT_EQ(PixelRound(426.5L), 426);
-    EXPECT_EQ(PixelRound(427.5L), 428);
-    EXPECT_EQ(PixelRound(-260.5L), -260);
+    EXPECT_EQ(PixelRound(Extended(0.5)), 0);
+    EXPECT_EQ(PixelRound(Extended(426.5)), 426);
+    EXPECT_EQ(PixelRound(Extended(427.5)), 428);
+    EXPECT_EQ(PixelRound(Extended(-260.5)), -260);
 }
 
 

@@ -25,7 +25,6 @@
 #include <iostream>
 #include <string>
 
-#include "resources/orbivast.xpm"
 
 namespace {
 
@@ -357,29 +356,18 @@ INSTANTIATE_TEST_SUITE_P(Fonts, CreditLineFont, ::testing::Values(
     [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(Icon, IsThirtyTwoPixelsSquareInAtMostSixteenColours) {
-    int width = 0, height = 0, colours = 0, charsPerPixel = 0;
-    ASSERT_EQ(std::sscanf(orbivast_xpm[0], "%d %d %d %d", &width, &height, &colours, &charsPerPixel), 4);
-    EXPECT_EQ(width, 32);
-    EXPECT_EQ(height, 32);
-    EXPECT_LE(colours, 16);
-
+TEST(Icon, OffersEverySizeCrispFromItsOwnPicture) {
     const QIcon icon = OrbivastIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-    const QImage image = icon.pixmap(QSize(32, 32)).toImage();
-    ASSERT_EQ(image.size(), QSize(32, 32));
-    QSet<QRgb> seen;
-    int opaque = 0;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            seen.insert(image.pixel(x, y));
-            if (qAlpha(image.pixel(x, y)) == 255) ++opaque;
-        }
+    for (const int size : {16, 32, 256}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        int opaque = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) opaque += qAlpha(image.pixel(x, y)) == 255;
+        EXPECT_GT(opaque, size * size / 2) << size << " px: mostly transparent";
     }
-    EXPECT_LE(seen.size(), 16);
-    EXPECT_GE(seen.size(), 3) << "a picture, not a blank";
-    EXPECT_GT(opaque, 32 * 32 / 2) << "mostly transparent";
 }
 
 }  // namespace

@@ -748,10 +748,10 @@ std::vector<Session> Sessions() {
          // frames      stop   pause  shown                  hidden    open   strip                          trace
          {{12},         true,  false, "Pause",               "Weiter", true,  RunFrame(kChain, kWholeRun),   AnyTrace()}},
 
-        {"speed lowered with PageUp while paused", kPhoton, 100, {},
+        {"speed lowered with PageDown while paused", kPhoton, 100, {},
          // run frame turn  command
          {{1,  4,    0,    Press("Pause")},
-          {1,  4,    2,    PressKey("ScrollBar1", Qt::Key_PageUp)},
+          {1,  4,    2,    PressKey("ScrollBar1", Qt::Key_PageDown)},
           {1,  4,    2,    ExpectSpeed(90)},
           {1,  4,    3,    Press("Weiter")},
           {1,  9,    0,    Stop()}},

@@ -57,3 +57,24 @@ TEST_F(ScreenshotTest, InformationPage) {
 
 }  // namespace
 }  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+TEST_F(ScreenshotTest, InformationPageInEnglish) {
+    ASSERT_TRUE(form_->SetLanguage("en"));
+    Click("RadioButton2");
+    Click("Button9");
+    Save("photon_start_en");
+    Click("Button2");
+    Save("information_en");
+    form_->SetLanguage("de");
+}
+
+TEST_F(ScreenshotTest, KeysOverlay) {
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    Save("keys");
+}
+
+}  // namespace
+}  // namespace orbivast::testing

@@ -101,7 +101,7 @@ TEST_F(StartupTest, ControlsStandWhereTheModelsAndHandlersExpectThem) {
 
 TEST_F(StartupTest, InformationPageLiesAboveEverything) {
     QWidget* page = Control("Panel5");
-    const QObjectList& siblings = form_->children();
+    const QObjectList& siblings = page->parentWidget()->children();
     for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Shape1"}) {
         EXPECT_LT(siblings.indexOf(Control(name)), siblings.indexOf(page)) << name;
     }
@@ -171,9 +171,10 @@ TEST_F(StartupTest, TextsUseTheirPixelSizesWeightsAndColours) {
 TEST_F(StartupTest, TabMovesThroughTheControlsInTheirOrder) {
     Click("RadioButton2");  // shows the location panel, so its controls take part
     Control("Button1")->setFocus();
-    // Tab enters a group of radio buttons once, on one of its buttons.
+    // Tab enters a group of radio buttons once, on one of its buttons. The
+    // controls below the frame come after the form's own.
     const QStringList expected[] = {
-        {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"},
+        {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"}, {"LanguageBox"},
         {"RadioButton3", "RadioButton4", "RadioButton5"}, {"Button9"},
         {"RadioButton1", "RadioButton2"}, {"Button1"},
     };

@@ -1,0 +1,54 @@
+// What the commands need from a front end: the controls they read, show and
+// hide, the two drawing surfaces, and the event pump. The Qt window and the
+// web page each implement it; the commands themselves are written once.
+#pragma once
+
+#include "commands/frame_pacer.h"
+#include "models/window_port.h"
+#include "scene/raster.h"
+
+namespace orbivast {
+
+// The controls that the commands show or hide, named as on the window.
+enum class Control { Label1, Label2, Label3, Panel2, Panel4, Panel5, Button4, Button5 };
+
+class FormView {
+public:
+    virtual ~FormView() = default;
+
+    // The speed bar's position, 1 to 200.
+    virtual int SpeedPosition() const = 0;
+    virtual bool IsChecked(Choice choice) const = 0;
+    virtual void SetVisible(Control control, bool visible) = 0;
+
+    // Shows `frame` on the strip; it stays shown until the next call.
+    virtual void Present(const Bitmap& frame) = 0;
+    // Sets one trace pixel of the light-cone plot; off the plot, or while the
+    // plot is hidden, it is dropped.
+    virtual void PlotLightConePixel(int px, int py) = 0;
+    virtual void ClearLightCone() = 0;
+
+    // Gives "Start" the keyboard focus.
+    virtual void FocusStart() = 0;
+    // Gives `to` the keyboard focus if `from` has it: a pupil who pressed
+    // "Pause" by keyboard presses "Weiter" with the same key.
+    virtual void HandFocus(Control from, Control to) = 0;
+    // Tells screen-reader users what just happened, in the program's
+    // language (German here; the front end translates it).
+    virtual void Announce(const char* text) = 0;
+    // Ends the program: closes the window, or shows the end state where a
+    // page cannot close itself.
+    virtual void CloseWindow() = 0;
+
+    // The event pump. Each handles pending user input by calling the
+    // commands' handlers, nested in the caller.
+    // Handles every pending event and returns at once.
+    virtual void PumpEvents() = 0;
+    // Waits, idle, for at least one event and handles it.
+    virtual void WaitForEvents() = 0;
+    // Waits until `deadline` or a little past it; events that arrive
+    // meanwhile wait for the next pump.
+    virtual void SleepUntil(FramePacer::Clock::time_point deadline) = 0;
+};
+
+}  // namespace orbivast

@@ -1,0 +1,35 @@
+// Keeps the animation at a steady number of frames per second on any
+// machine: frames are due on an absolute schedule, and the schedule starts
+// afresh after a pause or a stall instead of rushing to catch up.
+#pragma once
+
+#include <chrono>
+
+namespace orbivast {
+
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `slotsBehindBeforeRestart`: how far the frames may fall behind and
+    // still catch up. A front end that wakes only at each display refresh
+    // runs a refresh's worth of frames at once, so it allows more.
+    FramePacer(Clock::duration slot, int slotsBehindBeforeRestart)
+        : slot_(slot), slotsBehindBeforeRestart_(slotsBehindBeforeRestart) {
+        Restart();
+    }
+
+    // The next frame is due one slot from now.
+    void Restart() { deadline_ = Clock::now() + slot_; }
+    bool SlotReached() const { return Clock::now() >= deadline_; }
+    Clock::time_point Deadline() const { return deadline_; }
+    // Moves to the next slot; when too far behind, starts over.
+    void Advance();
+
+private:
+    Clock::duration slot_;
+    int slotsBehindBeforeRestart_;
+    Clock::time_point deadline_;
+};
+
+}  // namespace orbivast

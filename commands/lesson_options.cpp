@@ -1,0 +1,418 @@
+#include "commands/lesson_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace orbivast {
+namespace {
+
+// Every German text of this file. Placeholders: {option} the option's name as
+// its front end writes it (--speed or speed), {value} what was given,
+// {allowed} the allowed values, {default} the default value.
+constexpr struct GermanTexts {
+    std::string_view unknownValue = "Unbekannter Wert „{value}“ für {option}: erlaubt sind {allowed}.";
+    std::string_view missingValue = "Kein Wert für {option}: erlaubt sind {allowed}.";
+    std::string_view repeated = "{option} ist mehrfach angegeben; es gilt die letzte Angabe.";
+    std::string_view unknownOption = "Unbekannte Option „{option}“; orbivast --help zeigt alle Optionen.";
+    std::string_view unknownParameter = "Unbekannter Parameter „{option}“.";
+    std::string_view strayArgument = "Unerwartetes Argument „{value}“: Optionen werden als --name=wert angegeben.";
+    std::string_view undecodable = "Unlesbarer Parameter „{value}“: fehlerhafte %-Kodierung.";
+
+    std::string_view listSeparator = ", ";
+    std::string_view lastListSeparator = " oder ";
+    std::string_view speedAllowed = "ganze Zahlen von {min} bis {max}";
+
+    std::string_view off = "aus";
+    std::string_view on = "an";
+    std::string_view galaxyChain = "Galaxienkette";
+    std::string_view galaxyPhoton = "Galaxie + Photon";
+    std::string_view subluminal = "innerhalb des Hubble-Radius";
+    std::string_view superluminal = "jenseits des Hubble-Radius";
+    std::string_view staticUniverse = "statisches Universum";
+    std::string_view fromSystem = "Sprache des Systems";
+    std::string_view german = "Deutsch";
+    std::string_view english = "Englisch";
+
+    std::string_view model = "Modell";
+    std::string_view location = "Standort der Galaxie im Modell Galaxie + Photon";
+    std::string_view speed = "Simulationsgeschwindigkeit";
+    std::string_view lightCone = "Lichtkegel geöffnet";
+    std::string_view instruments = "Messinstrumente zeigen";
+    std::string_view autoPause = "An wichtigen Stellen eines Laufs anhalten";
+    std::string_view language = "Sprache der Oberfläche";
+    std::string_view beamer = "Kontrastreiche Darstellung für den Beamer";
+    std::string_view fullScreen = "Vollbild";
+
+    std::string_view helpUsage =
+        "Aufruf: orbivast [OPTION]...\n"
+        "Startet Orbivast fertig eingerichtet für eine vorbereitete Unterrichtsstunde.\n";
+    // A no-break space keeps "Standard:" with its value.
+    std::string_view helpOption = "{description}: {allowed}. Standard:\u00A0{default}";
+    std::string_view helpHelp = "Zeigt diese Hilfe und beendet das Programm";
+    std::string_view helpEnd =
+        "Ein falscher Wert wird gemeldet; für diese Option gilt dann der Standard.\n"
+        "Auf der Webseite heißen die URL-Parameter genauso, zum Beispiel\n"
+        "  ?model=photon&location=superluminal&speed=150&lightcone=1\n";
+} kGerman;
+
+// The help's layout: option lines, then their explanation indented below,
+// wrapped to fit a terminal of the usual width.
+constexpr std::string_view kHelpIndent = "        ";
+constexpr std::size_t kHelpWidth = 80;
+
+// What a message shows of a given text: at most this many characters, so a
+// long value cannot flood the screen.
+constexpr std::size_t kShownCharacters = 40;
+
+using Fields = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+// The text with each {key} replaced by its field; unknown keys stay as they are.
+std::string Fill(std::string_view text, Fields fields) {
+    std::string filled;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = text.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            filled += text.substr(at);
+            break;
+        }
+        filled += text.substr(at, open - at);
+        const std::string_view key = text.substr(open + 1, close - open - 1);
+        std::string_view replacement = text.substr(open, close - open + 1);
+        for (const auto& [name, value] : fields)
+            if (name == key) replacement = value;
+        filled += replacement;
+        at = close + 1;
+    }
+    return filled;
+}
+
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return lower;
+}
+
+// The length of the well-formed UTF-8 sequence that starts at `at`, or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? (unsigned char)text[i] : 0u; };
+    const unsigned lead = byte(at);
+    const auto continues = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continues(at + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+        return continues(at + 1, low, high) && continues(at + 2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continues(at + 1, low, high) && continues(at + 2) && continues(at + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// A given text as a message may show it: control characters (which could
+// steer a terminal) and broken UTF-8 become '?', and a long text is cut.
+std::string Printable(std::string_view text) {
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++characters) {
+        if (characters == kShownCharacters) return shown + "…";
+        const std::size_t length = Utf8Length(text, at);
+        const unsigned lead = (unsigned char)text[at];
+        const bool c0 = lead < 0x20 || lead == 0x7F;
+        const bool c1 = lead == 0xC2 && length == 2 && (unsigned char)text[at + 1] < 0xA0;
+        if (length == 0 || c0 || c1) {
+            shown += '?';
+            at += length == 0 ? 1 : length;
+        } else {
+            shown += text.substr(at, length);
+            at += length;
+        }
+    }
+    return shown;
+}
+
+// Counts characters, not bytes, so that umlauts do not shorten a line.
+std::size_t Utf8Characters(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The text as lines of at most kHelpWidth characters, each starting with
+// kHelpIndent, broken at spaces.
+std::string IndentedParagraph(std::string_view text) {
+    std::string paragraph, line(kHelpIndent);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t space = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, space - at);
+        const bool lineHasWords = line.size() > kHelpIndent.size();
+        if (lineHasWords && Utf8Characters(line) + 1 + Utf8Characters(word) > kHelpWidth) {
+            paragraph += line + "\n";
+            line = kHelpIndent;
+        } else if (lineHasWords) {
+            line += ' ';
+        }
+        line += word;
+        at = space + 1;
+    }
+    return paragraph + line + "\n";
+}
+
+std::string JoinAsAlternatives(const std::vector<std::string>& items, std::string_view separator,
+                               std::string_view lastSeparator) {
+    std::string joined;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) joined += i + 1 == items.size() ? lastSeparator : separator;
+        joined += items[i];
+    }
+    return joined;
+}
+
+struct Option {
+    std::string_view name;
+    std::string_view description;  // German, for --help
+    bool isSwitch = false;          // given by its name alone, it means on
+    std::string syntax{};           // the values as --help shows them: chain|photon
+    std::string allowed{};          // the values as messages name them, German
+    // Sets the field from a lowercase value; false, leaving the setup as it
+    // was, when the value is not allowed.
+    std::function<bool(LessonSetup&, std::string_view)> assign{};
+    // The field's value written as it would be given.
+    std::function<std::string(const LessonSetup&)> show{};
+};
+
+template <typename T>
+struct Word {
+    std::string_view word;
+    std::string_view label;  // German
+    T value;
+};
+
+template <typename T, std::size_t N>
+Option ChoiceOption(std::string_view name, std::string_view description, T LessonSetup::*field,
+                    const std::array<Word<T>, N>& words, bool isSwitch = false) {
+    Option option{.name = name, .description = description, .isSwitch = isSwitch};
+    std::vector<std::string> alternatives;
+    for (const Word<T>& word : words) {
+        option.syntax += (option.syntax.empty() ? "" : "|") + std::string(word.word);
+        alternatives.push_back(std::string(word.word) + " (" + std::string(word.label) + ")");
+    }
+    option.allowed = JoinAsAlternatives(alternatives, kGerman.listSeparator, kGerman.lastListSeparator);
+    option.assign = [field, &words](LessonSetup& setup, std::string_view value) {
+        for (const Word<T>& word : words) {
+            if (word.word != value) continue;
+            setup.*field = word.value;
+            return true;
+        }
+        return false;
+    };
+    option.show = [field, &words](const LessonSetup& setup) {
+        for (const Word<T>& word : words)
+            if (word.value == setup.*field) return std::string(word.word);
+        return std::string();
+    };
+    return option;
+}
+
+Option SwitchOption(std::string_view name, std::string_view description, bool LessonSetup::*field) {
+    static constexpr std::array<Word<bool>, 2> kOffOn{{{"0", kGerman.off, false}, {"1", kGerman.on, true}}};
+    return ChoiceOption(name, description, field, kOffOn, /*isSwitch=*/true);
+}
+
+// Plain decimal digits only: no sign, no spaces, no fraction.
+Option SpeedOption() {
+    Option option{.name = "speed", .description = kGerman.speed};
+    const std::string min = std::to_string(kLessonSpeedMin), max = std::to_string(kLessonSpeedMax);
+    option.syntax = min + ".." + max;
+    option.allowed = Fill(kGerman.speedAllowed, {{"min", min}, {"max", max}});
+    option.assign = [](LessonSetup& setup, std::string_view value) {
+        int speed = 0;
+        const char* end = value.data() + value.size();
+        if (value.empty() || value.front() < '0' || value.front() > '9') return false;
+        const auto [stop, error] = std::from_chars(value.data(), end, speed);
+        if (error != std::errc() || stop != end || speed < kLessonSpeedMin || speed > kLessonSpeedMax)
+            return false;
+        setup.speed = speed;
+        return true;
+    };
+    option.show = [](const LessonSetup& setup) { return std::to_string(setup.speed); };
+    return option;
+}
+
+constexpr std::array<Word<LessonModel>, 2> kModels{{
+    {"chain", kGerman.galaxyChain, LessonModel::GalaxyChain},
+    {"photon", kGerman.galaxyPhoton, LessonModel::GalaxyPhoton},
+}};
+constexpr std::array<Word<LessonLocation>, 3> kLocations{{
+    {"subluminal", kGerman.subluminal, LessonLocation::Subluminal},
+    {"superluminal", kGerman.superluminal, LessonLocation::Superluminal},
+    {"static", kGerman.staticUniverse, LessonLocation::StaticUniverse},
+}};
+constexpr std::array<Word<LessonLanguage>, 3> kLanguages{{
+    {"de", kGerman.german, LessonLanguage::German},
+    {"en", kGerman.english, LessonLanguage::English},
+    {"system", kGerman.fromSystem, LessonLanguage::FromSystem},
+}};
+
+// In the order --help lists them.
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options{
+        ChoiceOption("model", kGerman.model, &LessonSetup::model, kModels),
+        ChoiceOption("location", kGerman.location, &LessonSetup::location, kLocations),
+        SpeedOption(),
+        SwitchOption("lightcone", kGerman.lightCone, &LessonSetup::lightConeOpen),
+        SwitchOption("instruments", kGerman.instruments, &LessonSetup::instrumentsShown),
+        SwitchOption("autopause", kGerman.autoPause, &LessonSetup::autoPause),
+        ChoiceOption("language", kGerman.language, &LessonSetup::language, kLanguages),
+        SwitchOption("beamer", kGerman.beamer, &LessonSetup::beamer),
+        SwitchOption("fullscreen", kGerman.fullScreen, &LessonSetup::fullScreen),
+    };
+    return options;
+}
+
+const Option* FindOption(std::string_view lowercaseName) {
+    for (const Option& option : Options())
+        if (option.name == lowercaseName) return &option;
+    return nullptr;
+}
+
+// Applies options one by one, the same way for both front ends; they differ
+// only in how an option's name is written (--speed or speed).
+class SetupBuilder {
+public:
+    SetupBuilder(std::string_view namePrefix, std::string_view unknownNameText)
+        : namePrefix_(namePrefix), unknownNameText_(unknownNameText) {}
+
+    // `value` is absent when the option was given by its name alone.
+    void Apply(std::string_view name, std::optional<std::string_view> value) {
+        const Option* option = FindOption(Lowercase(name));
+        if (option == nullptr) {
+            Report(unknownNameText_, {{"option", std::string(namePrefix_) + Printable(name)}});
+            return;
+        }
+        const std::string shownName = std::string(namePrefix_) + std::string(option->name);
+        if (!seen_.insert(option->name).second) Report(kGerman.repeated, {{"option", shownName}});
+
+        const std::string given = value ? Lowercase(*value) : option->isSwitch ? "1" : "";
+        if (given.empty()) {
+            Report(kGerman.missingValue, {{"option", shownName}, {"allowed", option->allowed}});
+            RestoreDefault(*option);
+        } else if (!option->assign(result_.setup, given)) {
+            Report(kGerman.unknownValue,
+                   {{"option", shownName}, {"value", Printable(*value)}, {"allowed", option->allowed}});
+            RestoreDefault(*option);
+        }
+    }
+
+    void Report(std::string_view text, Fields fields) { result_.messages.push_back(Fill(text, fields)); }
+    void RequestHelp() { result_.helpRequested = true; }
+    LessonOptions Result() && { return std::move(result_); }
+
+private:
+    // Matters when an option is repeated: a bad last value must not leave an
+    // earlier one in force.
+    void RestoreDefault(const Option& option) { option.assign(result_.setup, option.show(LessonSetup{})); }
+
+    std::string_view namePrefix_;
+    std::string_view unknownNameText_;
+    std::set<std::string_view> seen_;
+    LessonOptions result_;
+};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Undoes the form encoding of a URL query: %XX is a byte, '+' a space.
+// Nothing when a '%' is not followed by two hex digits.
+std::optional<std::string> DecodeQueryPart(std::string_view encoded) {
+    std::string decoded;
+    for (std::size_t at = 0; at < encoded.size(); ++at) {
+        if (encoded[at] == '+') {
+            decoded += ' ';
+        } else if (encoded[at] != '%') {
+            decoded += encoded[at];
+        } else {
+            if (at + 2 >= encoded.size()) return std::nullopt;
+            const int high = HexDigit(encoded[at + 1]), low = HexDigit(encoded[at + 2]);
+            if (high < 0 || low < 0) return std::nullopt;
+            decoded += char(high * 16 + low);
+            at += 2;
+        }
+    }
+    return decoded;
+}
+
+}  // namespace
+
+LessonOptions ParseCommandLine(const std::vector<std::string>& args) {
+    SetupBuilder builder("--", kGerman.unknownOption);
+    for (const std::string& arg : args) {
+        const std::string lower = Lowercase(arg);
+        if (lower == "--help" || lower == "-h") {
+            builder.RequestHelp();
+        } else if (arg.size() > 2 && arg.starts_with("--")) {
+            const std::string_view option = std::string_view(arg).substr(2);
+            const std::size_t equals = option.find('=');
+            if (equals == std::string_view::npos)
+                builder.Apply(option, std::nullopt);
+            else
+                builder.Apply(option.substr(0, equals), option.substr(equals + 1));
+        } else {
+            builder.Report(kGerman.strayArgument, {{"value", Printable(arg)}});
+        }
+    }
+    return std::move(builder).Result();
+}
+
+LessonOptions ParseUrlQuery(std::string_view query) {
+    SetupBuilder builder("", kGerman.unknownParameter);
+    if (query.starts_with('?')) query.remove_prefix(1);
+    while (!query.empty()) {
+        const std::size_t ampersand = query.find('&');
+        const std::string_view part = query.substr(0, ampersand);
+        query.remove_prefix(ampersand == std::string_view::npos ? query.size() : ampersand + 1);
+        if (part.empty()) continue;
+
+        const std::size_t equals = part.find('=');
+        const bool nameAlone = equals == std::string_view::npos;
+        const std::optional<std::string> name = DecodeQueryPart(part.substr(0, equals));
+        const std::optional<std::string> value =
+            nameAlone ? std::nullopt : DecodeQueryPart(part.substr(equals + 1));
+        if (!name || (!nameAlone && !value))
+            builder.Report(kGerman.undecodable, {{"value", Printable(part)}});
+        else
+            builder.Apply(*name, value);
+    }
+    return std::move(builder).Result();
+}
+
+std::string LessonOptionsHelp() {
+    const LessonSetup defaults;
+    std::string help = std::string(kGerman.helpUsage) + "\n";
+    for (const Option& option : Options()) {
+        help += "  --" + std::string(option.name) + (option.isSwitch ? "[=" : "=") + option.syntax +
+                (option.isSwitch ? "]\n" : "\n");
+        help += IndentedParagraph(Fill(kGerman.helpOption, {{"description", option.description},
+                                                            {"allowed", option.allowed},
+                                                            {"default", option.show(defaults)}}));
+    }
+    help += "  --help\n" + IndentedParagraph(kGerman.helpHelp) + "\n";
+    help += kGerman.helpEnd;
+    return help;
+}
+
+}  // namespace orbivast

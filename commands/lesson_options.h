@@ -1,0 +1,58 @@
+// A prepared lesson: how a teacher opens Orbivast already set up, with one
+// set of option names for both front ends, as command-line options on the
+// desktop (--model=photon --speed=150) and as URL parameters on the web page
+// (?model=photon&speed=150). Parsing only reads values; nothing given is ever
+// run, opened or used as a path.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbivast {
+
+enum class LessonModel { GalaxyChain, GalaxyPhoton };
+enum class LessonLocation { Subluminal, Superluminal, StaticUniverse };
+enum class LessonLanguage { FromSystem, German, English };
+
+inline constexpr int kLessonSpeedMin = 1;  // the speed bar's range
+inline constexpr int kLessonSpeedMax = 200;
+
+// Defaults are the program's start state.
+struct LessonSetup {
+    LessonModel model = LessonModel::GalaxyChain;
+    LessonLocation location = LessonLocation::Superluminal;
+    int speed = 100;  // kLessonSpeedMin..kLessonSpeedMax
+    bool lightConeOpen = false;
+    bool instrumentsShown = true;
+    bool autoPause = false;  // pause at the key moments of a run
+    LessonLanguage language = LessonLanguage::FromSystem;
+    bool beamer = false;  // high contrast for a projector
+    bool fullScreen = false;
+
+    friend bool operator==(const LessonSetup&, const LessonSetup&) = default;
+};
+
+struct LessonOptions {
+    LessonSetup setup;
+    // One German line per problem found, in the order given; each names the
+    // option and, for a bad value, the allowed values. An option with a bad
+    // value keeps its default; every other option still applies.
+    std::vector<std::string> messages;
+    bool helpRequested = false;  // --help or -h; command line only
+};
+
+// The arguments after the program's name. Options are --name=value; a
+// switch (lightcone, instruments, autopause, beamer, fullscreen) given as
+// --name alone means on. Names and values are case-insensitive; when an
+// option is given twice, the last one counts.
+LessonOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// A URL query with or without its leading '?': name=value pairs joined by
+// '&', percent-encoded, '+' for a space; otherwise as ParseCommandLine.
+LessonOptions ParseUrlQuery(std::string_view query);
+
+// The German text of `orbivast --help`, ending in a newline.
+std::string LessonOptionsHelp();
+
+}  // namespace orbivast

@@ -1,0 +1,261 @@
+#include "instruments/diagrams.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "instruments/readouts.h"
+#include "models/expansion_closed_form.h"
+
+namespace orbivast {
+
+namespace {
+
+constexpr int kAxisColumn = kPlotLeft - 1;
+constexpr int kAxisRow = kPlotTop + kPlotHeight + 1;
+constexpr int kTickLength = 4;
+constexpr int kLabelGap = 3;
+constexpr int kTitleGap = 24;  // below the x axis: room for the tick numbers
+constexpr int kLegendLeft = kPlotLeft + kPlotWidth + 16;
+constexpr int kLegendSwatch = 16;
+constexpr int kLegendRowSpacing = 16;
+constexpr int kTurnMarkRadius = 4;
+constexpr int kGalaxyDotHalfWidth = 1;  // a 3 x 3 square: at the start the galaxies lie 3.2 pixels apart
+constexpr int kSelectedDotRadius = 3;
+
+constexpr std::string_view kTimeTitle = "Zeit t (Zeiteinheiten)";
+
+struct Axis {
+    double low;
+    double high;
+    double tick;  // ticks at the multiples of this in [low, high]
+};
+
+struct PixelPoint {
+    int x;
+    int y;
+};
+
+// Maps values to the pixels of the plot area, in plot coordinates: (0, 0)
+// is its top-left pixel.
+struct PlotScale {
+    Axis across;
+    Axis up;
+
+    int Column(double x) const {
+        return int(std::lrint((x - across.low) / (across.high - across.low) * kPlotWidth));
+    }
+    int Row(double y) const {
+        return kPlotHeight - int(std::lrint((y - up.low) / (up.high - up.low) * kPlotHeight));
+    }
+    PixelPoint At(double x, double y) const { return {Column(x), Row(y)}; }
+};
+
+// The axes of each photon location, wide enough for the photon's path and
+// long enough for its arrival. Proper distance and time share one scale,
+// so that light in a static universe runs at 45 degrees.
+struct SpaceTimeAxes {
+    Choice scene;
+    Axis proper;
+    Axis comoving;
+    Axis time;
+};
+
+constexpr SpaceTimeAxes kSpaceTimeAxes[] = {
+    {Choice::Subluminal, {0, 200, 50}, {0, 200, 50}, {100, 250, 50}},
+    {Choice::Superluminal, {0, 1200, 200}, {0, 400, 100}, {100, 1000, 100}},
+    {Choice::StaticUniverse, {0, 400, 100}, {0, 400, 100}, {100, 400, 50}},
+};
+
+constexpr Axis kDistanceOnStrip{0, kStripWidth, 200};
+constexpr Axis kRecessionSpeed{0, 5, 1};
+
+std::vector<double> TickValues(const Axis& axis) {
+    std::vector<double> ticks;
+    for (double v = std::ceil(axis.low / axis.tick) * axis.tick; v <= axis.high; v += axis.tick)
+        ticks.push_back(v);
+    return ticks;
+}
+
+void AddLabel(Diagram& diagram, std::string_view text, int x, int y, Align horizontal, Align vertical,
+              Color colour = kBlack) {
+    diagram.labels.push_back({std::string(text), x, y, horizontal, vertical, colour});
+}
+
+// The axes, their ticks, tick numbers and titles.
+void DrawAxes(Diagram& diagram, const PlotScale& scale, std::string_view acrossTitle,
+              std::string_view upTitle) {
+    Canvas canvas(diagram.picture);
+    canvas.SetPenColor(kAxisColour);
+    canvas.MoveTo(kAxisColumn, kPlotTop);
+    canvas.LineTo(kAxisColumn, kAxisRow);
+    canvas.LineTo(kPlotLeft + kPlotWidth + 1, kAxisRow);
+    for (double v : TickValues(scale.across)) {
+        const int x = kPlotLeft + scale.Column(v);
+        canvas.MoveTo(x, kAxisRow + 1);
+        canvas.LineTo(x, kAxisRow + 1 + kTickLength);
+        AddLabel(diagram, FormatNumber(v, 0, ','), x, kAxisRow + kTickLength + kLabelGap, Align::Centre,
+                 Align::Start);
+    }
+    for (double v : TickValues(scale.up)) {
+        const int y = kPlotTop + scale.Row(v);
+        canvas.MoveTo(kAxisColumn - kTickLength, y);
+        canvas.LineTo(kAxisColumn, y);
+        AddLabel(diagram, FormatNumber(v, 0, ','), kAxisColumn - kTickLength - kLabelGap, y, Align::End,
+                 Align::Centre);
+    }
+    AddLabel(diagram, acrossTitle, kPlotLeft + kPlotWidth / 2, kAxisRow + kTitleGap, Align::Centre,
+             Align::Start);
+    AddLabel(diagram, upTitle, kAxisColumn, kPlotTop - kLabelGap - kTickLength, Align::Start, Align::End);
+}
+
+void AddLegendEntry(Diagram& diagram, int entry, std::string_view text, Color colour) {
+    const int y = kPlotTop + entry * kLegendRowSpacing;
+    Canvas canvas(diagram.picture);
+    canvas.SetPenColor(colour);
+    canvas.MoveTo(kLegendLeft, y);
+    canvas.LineTo(kLegendLeft + kLegendSwatch, y);
+    AddLabel(diagram, text, kLegendLeft + kLegendSwatch + kLabelGap, y, Align::Start, Align::Centre, colour);
+}
+
+// A line through all points, the last one included.
+void DrawPolyline(Canvas& canvas, const std::vector<PixelPoint>& points, Color colour) {
+    if (points.empty()) return;
+    canvas.SetPenColor(colour);
+    canvas.MoveTo(points.front().x, points.front().y);
+    for (const PixelPoint& p : points) canvas.LineTo(p.x, p.y);
+    canvas.SetPixel(points.back().x, points.back().y, colour);
+}
+
+void DrawSquare(Canvas& canvas, PixelPoint centre, int halfWidth, Color colour) {
+    canvas.SetPenColor(colour);
+    for (int y = centre.y - halfWidth; y <= centre.y + halfWidth; ++y) {
+        canvas.MoveTo(centre.x - halfWidth, y);
+        canvas.LineTo(centre.x + halfWidth + 1, y);
+    }
+}
+
+void DrawDot(Canvas& canvas, PixelPoint centre, int radius, Color colour) {
+    canvas.SetPenColor(kBlack);
+    canvas.SetBrushColor(colour);
+    canvas.Ellipse(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
+}
+
+void DrawDiamond(Canvas& canvas, PixelPoint centre, int radius, Color colour) {
+    canvas.SetPenColor(colour);
+    canvas.MoveTo(centre.x, centre.y - radius);
+    canvas.LineTo(centre.x + radius, centre.y);
+    canvas.LineTo(centre.x, centre.y + radius);
+    canvas.LineTo(centre.x - radius, centre.y);
+    canvas.LineTo(centre.x, centre.y - radius);
+}
+
+void StartPicture(Diagram& diagram) {
+    diagram.picture = Bitmap(kDiagramWidth, kDiagramHeight);
+    diagram.labels.clear();
+}
+
+const SpaceTimeAxes* AxesOf(Choice scene) {
+    for (const SpaceTimeAxes& axes : kSpaceTimeAxes) {
+        if (axes.scene == scene) return &axes;
+    }
+    return nullptr;
+}
+
+// The samples a diagram shows: the log and the latest observation after it.
+std::vector<Sample> ObservedSamples(const InstrumentState& state) {
+    std::vector<Sample> samples = state.log;
+    if (state.latest && (samples.empty() || state.latest->time > samples.back().time)) {
+        samples.push_back(*state.latest);
+    }
+    return samples;
+}
+
+template <class DistanceOf>
+std::vector<PixelPoint> Worldline(const std::vector<Sample>& samples, const PlotScale& scale, bool comoving,
+                                  DistanceOf distanceOf) {
+    std::vector<PixelPoint> points;
+    points.reserve(samples.size());
+    for (const Sample& s : samples) {
+        const long double proper = distanceOf(s);
+        points.push_back(scale.At(double(comoving ? proper / s.stretch : proper), double(s.time)));
+    }
+    return points;
+}
+
+}  // namespace
+
+void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
+    StartPicture(diagram);
+    const SpaceTimeAxes* axes = AxesOf(state.scene);
+    if (!axes || !state.latest) return;
+    const bool comoving = state.comovingDistance;
+    const bool expanding = RateNumeratorIn(state.scene) > 0;
+    const PlotScale scale{comoving ? axes->comoving : axes->proper, axes->time};
+    const std::vector<Sample> samples = ObservedSamples(state);
+
+    // Curves are drawn on the plot area alone, which clips them to it.
+    Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
+    Canvas canvas(plot);
+    if (expanding) {
+        DrawPolyline(
+            canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return HubbleRadius(s.time); }),
+            kRed);
+    }
+    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample&) { return 0.0L; }), kBlack);
+    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return s.galaxyX; }),
+                 kBlue);
+    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return s.photonX; }),
+                 kPhotonColour);
+    Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
+
+    DrawAxes(diagram, scale,
+             comoving ? "mitbewegte Entfernung (Pixel, beim Start gemessen)" : "Eigenentfernung (Pixel)",
+             kTimeTitle);
+    AddLegendEntry(diagram, 0, "Beobachter", kBlack);
+    AddLegendEntry(diagram, 1, "Galaxie", kBlue);
+    AddLegendEntry(diagram, 2, "Photon", kPhotonColour);
+    if (expanding) AddLegendEntry(diagram, 3, "Hubble-Radius c/H", kRed);
+
+    if (state.turnAround) {
+        const Crossing& turn = *state.turnAround;
+        PixelPoint mark =
+            scale.At(comoving ? turn.distance / turn.stretch : turn.distance, double(turn.time));
+        mark = {kPlotLeft + mark.x, kPlotTop + mark.y};
+        Canvas picture(diagram.picture);
+        DrawDiamond(picture, mark, kTurnMarkRadius, kBlack);
+        AddLabel(diagram, "Umkehr: D = c/H", mark.x + 2 * kTurnMarkRadius, mark.y, Align::Start,
+                 Align::Centre);
+    }
+}
+
+void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Diagram& diagram) {
+    StartPicture(diagram);
+    const PlotScale scale{kDistanceOnStrip, kRecessionSpeed};
+    const long double hubbleRate = HubbleRateIn(now.scene, now.time);
+
+    Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
+    Canvas canvas(plot);
+    std::optional<PixelPoint> selected;
+    for (std::size_t i = 0; i < now.galaxyX.size(); ++i) {
+        const double d = now.galaxyX[i];
+        const int column = PixelColumn(d);
+        if (column < 0 || column >= kStripWidth) continue;
+        const PixelPoint dot = scale.At(d, double(hubbleRate * d));
+        if (int(i) + 1 == state.selectedGalaxy) selected = dot;
+        DrawSquare(canvas, dot, kGalaxyDotHalfWidth, kBlue);
+    }
+    // The law over the galaxies, so that it shows even where they crowd;
+    // the selected galaxy last, so that nothing covers it.
+    DrawPolyline(
+        canvas, {scale.At(0, 0), scale.At(kDistanceOnStrip.high, double(hubbleRate * kDistanceOnStrip.high))},
+        kAxisColour);
+    if (selected) DrawDot(canvas, *selected, kSelectedDotRadius, kRed);
+    Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
+
+    DrawAxes(diagram, scale, "Entfernung d (Pixel)", "Fluchtgeschwindigkeit v (Pixel/Zeiteinheit)");
+    AddLegendEntry(diagram, 0, "Galaxien", kBlue);
+    AddLegendEntry(diagram, 1, "ausgewählte Galaxie", kRed);
+    AddLegendEntry(diagram, 2, "v = H·d", kAxisColour);
+}
+
+}  // namespace orbivast

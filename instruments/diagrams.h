@@ -1,0 +1,61 @@
+// The two live plots, drawn into bitmaps so that every front end shows the
+// same pixels: the space-time diagram of a photon run and the Hubble
+// diagram of the galaxy chain. The code has no font: axis titles, tick
+// numbers and legend entries come as labels with the pixel each belongs at,
+// for the front end to write in its own font.
+//
+// Layout of both pictures: the plot area's columns kPlotLeft ..
+// kPlotLeft + kPlotWidth and rows kPlotTop .. kPlotTop + kPlotHeight (both
+// ends included) hold the data, lowest values at the bottom left; the axes
+// run just outside it, on the column left of it and the row below it, with
+// ticks outwards. The legend stands right of the plot.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "instruments/observation.h"
+
+namespace orbivast {
+
+inline constexpr int kDiagramWidth = 520;
+inline constexpr int kDiagramHeight = 320;
+inline constexpr int kPlotLeft = 56;
+inline constexpr int kPlotTop = 32;
+inline constexpr int kPlotWidth = 320;
+inline constexpr int kPlotHeight = 240;
+
+// 0x00BBGGRR, as the raster layer spells colours.
+inline constexpr Color kAxisColour = 0x808080;
+inline constexpr Color kPhotonColour = 0x0080FF;  // orange: the Hubble radius has the red
+
+// Where a label's text stands relative to its pixel: Start puts the text's
+// left (or top) edge there, Centre its middle, End its right (or bottom) edge.
+enum class Align { Start, Centre, End };
+
+struct DiagramLabel {
+    std::string text;  // German, UTF-8
+    int x = 0;
+    int y = 0;
+    Align horizontal = Align::Start;
+    Align vertical = Align::Start;
+    Color colour = kBlack;
+};
+
+struct Diagram {
+    Bitmap picture{kDiagramWidth, kDiagramHeight};
+    std::vector<DiagramLabel> labels;
+};
+
+// The photon run observed so far, distance across (comoving when
+// state.comovingDistance is set, else proper), time upwards: the observer's,
+// the galaxy's and the photon's worldlines, the Hubble radius c/H(t) in red
+// and the point where it overtook the photon. Draws nothing but a blank
+// picture while the state holds no photon run.
+void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram);
+
+// The chain's galaxies on the strip at `now`, recession speed against
+// distance, on the line v = H d; the selected galaxy in red.
+void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Diagram& diagram);
+
+}  // namespace orbivast

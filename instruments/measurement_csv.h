@@ -1,0 +1,47 @@
+// "Messreihe speichern…": the run's log as CSV, and a save that never
+// leaves a half-written file behind a report that it was saved.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "instruments/observation.h"
+
+namespace orbivast {
+
+struct CsvStyle {
+    char separator;
+    char decimalMark;
+};
+
+// Where numbers take a decimal comma (as in a German locale), fields are
+// separated by semicolons, so that a spreadsheet there reads the numbers;
+// elsewhere by commas, with decimal points.
+CsvStyle CsvStyleFor(char localeDecimalMark);
+
+// The log of the run in `state`: a header row of German column titles with
+// their units, then one row per unit of model time. UTF-8 with a byte order
+// mark (so that spreadsheets do not guess another encoding), CRLF line ends.
+std::string MeasurementCsv(const InstrumentState& state, CsvStyle style);
+
+// Writes all of `content` to `out` and flushes it; the error, if any.
+using ContentWriter = std::function<std::error_code(std::ostream& out, std::string_view content)>;
+std::error_code WriteAndFlush(std::ostream& out, std::string_view content);
+
+struct SaveResult {
+    bool saved = false;
+    std::string message;  // German, for the user
+};
+
+// Saves `content` as `target`: writes a temporary file in the same folder
+// with `write`, then renames it over `target`. On any failure the temporary
+// file is removed, an existing `target` stays as it was, and the message
+// says what went wrong.
+SaveResult SaveMeasurementLog(const std::filesystem::path& target, std::string_view content,
+                              const ContentWriter& write = WriteAndFlush);
+
+}  // namespace orbivast

@@ -1,0 +1,178 @@
+#include "instruments/observation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "models/expansion_closed_form.h"
+#include "models/galaxy_chain.h"
+
+namespace orbivast {
+
+namespace {
+
+// A click counts for a galaxy this many pixels beyond its disc, so that at
+// the start, with the galaxies 10 pixels apart, every click on their row
+// selects one.
+constexpr int kClickReach = 2;
+
+// The marker: a triangle whose tip stands this far above the galaxy's disc.
+constexpr int kMarkerGap = 3;
+constexpr int kMarkerHeight = 6;
+
+long double Mix(long double from, long double to, long double fraction) {
+    return from + fraction * (to - from);
+}
+
+// The run at time u between two observations a and b, a.time < u <= b.time.
+// Between two frames the positions follow straight lines to well within a
+// pixel (they curve by about dt^2 x / t^2).
+Sample Interpolate(const Sample& a, const Sample& b, long double u) {
+    const long double fraction = (u - a.time) / (b.time - a.time);
+    // A galaxy selected since a was at b's distance shrunk by the stretch in between.
+    const double galaxyBefore = a.galaxy == b.galaxy ? a.galaxyX : b.galaxyX * (a.stretch / b.stretch);
+    return {u, double(Mix(a.stretch, b.stretch, fraction)), b.galaxy,
+            double(Mix(galaxyBefore, b.galaxyX, fraction)), double(Mix(a.photonX, b.photonX, fraction))};
+}
+
+// Where `excess`, positive at a and not at b, passes zero.
+Crossing CrossingBetween(const Sample& a, const Sample& b, long double excessA, long double excessB) {
+    const long double fraction = excessA / (excessA - excessB);
+    return {Mix(a.time, b.time, fraction), double(Mix(a.photonX, b.photonX, fraction)),
+            double(Mix(a.stretch, b.stretch, fraction))};
+}
+
+void LogWholeUnits(InstrumentState& state, const Sample& a, const Sample& b) {
+    for (long double u = std::floor(a.time) + 1; u <= b.time; u += 1)
+        state.log.push_back(Interpolate(a, b, u));
+}
+
+// Recession outpaces light beyond the Hubble radius: H D - c > 0 there,
+// and that is when the photon's distance grows.
+long double PhotonSpeed(Choice scene, const Sample& s) {
+    return HubbleRateIn(scene, s.time) * s.photonX - kSpeedOfLight;
+}
+
+std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a, const Sample& b) {
+    if (!IsPhotonScene(state.scene)) return std::nullopt;
+    std::optional<KeyMoment> moment;
+    const long double speedA = PhotonSpeed(state.scene, a);
+    const long double speedB = PhotonSpeed(state.scene, b);
+    if (speedA > 0 && speedB <= 0) {
+        state.turnAround = CrossingBetween(a, b, speedA, speedB);
+        moment = KeyMoment::HubbleRadiusOvertakesPhoton;
+    }
+    if (a.photonX > 0 && b.photonX <= 0) {
+        state.arrival = CrossingBetween(a, b, a.photonX, b.photonX);
+        moment = KeyMoment::PhotonReachesObserver;
+    }
+    return moment;
+}
+
+}  // namespace
+
+RunSnapshot SnapshotOf(const ModelState& models, Choice scene, long double startTime, long double time) {
+    return {scene,
+            startTime,
+            time,
+            models.GridX[1],
+            std::span<const double>(models.GalaxyX).subspan(1, kGalaxyCount),
+            models.StartX,
+            models.PhotonX,
+            models.EmitterX};
+}
+
+bool IsPhotonScene(Choice scene) { return scene != Choice::GalaxyChain; }
+
+Sample TakeSample(const RunSnapshot& now, int selectedGalaxy) {
+    Sample sample{now.time, now.gridLineX / kGridSpacing};
+    if (IsPhotonScene(now.scene)) {
+        sample.galaxyX = now.emitterX;
+        sample.photonX = now.photonX;
+    } else if (!now.galaxyX.empty()) {
+        sample.galaxy = std::clamp(selectedGalaxy, 1, int(now.galaxyX.size()));
+        sample.galaxyX = now.galaxyX[std::size_t(sample.galaxy - 1)];
+    }
+    return sample;
+}
+
+long double RateNumeratorIn(Choice scene) {
+    return scene == Choice::StaticUniverse ? 0 : kExpansionRateNumerator;
+}
+
+long double HubbleRateIn(Choice scene, long double time) { return HubbleRate(time, RateNumeratorIn(scene)); }
+
+void BeginRun(InstrumentState& state, const RunSnapshot& start) {
+    state.scene = start.scene;
+    const Sample first = TakeSample(start, state.selectedGalaxy);
+    state.latest = first;
+    state.log.clear();
+    if (std::floor(start.time) == start.time) state.log.push_back(first);
+    state.turnAround.reset();
+    state.arrival.reset();
+    state.lastMoment.reset();
+}
+
+Observation Observe(InstrumentState& state, const RunSnapshot& now) {
+    if (!state.latest || now.scene != state.scene || now.time < state.latest->time) {
+        BeginRun(state, now);
+        return {};
+    }
+    const Sample current = TakeSample(now, state.selectedGalaxy);
+    LogWholeUnits(state, *state.latest, current);
+    const std::optional<KeyMoment> moment = DetectKeyMoment(state, *state.latest, current);
+    state.latest = current;
+    if (moment) state.lastMoment = moment;
+    return {moment, moment && state.pauseAtKeyMoments};
+}
+
+std::string_view KeyMomentCaption(KeyMoment moment, Choice scene) {
+    if (moment == KeyMoment::HubbleRadiusOvertakesPhoton) {
+        return "Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo "
+               "sich der Raum schneller als das Licht entfernt: Obwohl das Photon auf uns zufliegt, wuchs "
+               "sein Abstand. Jetzt ist die Fluchtgeschwindigkeit an seinem Ort kleiner als c – das "
+               "Photon kehrt um und kommt näher.";
+    }
+    if (scene == Choice::StaticUniverse) {
+        return "Das Photon erreicht den Beobachter. Im statischen Universum dehnt sich der Raum nicht: "
+               "Das Licht legt den Weg mit Lichtgeschwindigkeit zurück und kommt ohne Rotverschiebung an.";
+    }
+    return "Das Photon erreicht den Beobachter. Während seiner Reise hat sich der Raum gedehnt und mit "
+           "ihm die Wellenlänge des Lichts: Es kommt rotverschoben an, 1 + z = a(Ankunft) / a(Aussendung).";
+}
+
+std::string_view CurrentCaption(const InstrumentState& state) {
+    return state.lastMoment ? KeyMomentCaption(*state.lastMoment, state.scene) : std::string_view();
+}
+
+std::optional<int> GalaxyAt(std::span<const double> galaxyX, int x, int y) {
+    constexpr int kReach = kChainGalaxyRadius + kClickReach;
+    if (std::abs(y - kChainGalaxyRow) > kReach) return std::nullopt;
+    std::optional<int> nearest;
+    int nearestOffset = kReach + 1;
+    for (std::size_t i = 0; i < galaxyX.size(); ++i) {
+        const int offset = std::abs(x - PixelColumn(galaxyX[i]));
+        if (offset < nearestOffset) {
+            nearest = int(i) + 1;
+            nearestOffset = offset;
+        }
+    }
+    return nearest;
+}
+
+void SelectGalaxy(InstrumentState& state, int number) {
+    if (number >= 1 && number <= kGalaxyCount) state.selectedGalaxy = number;
+}
+
+void DrawGalaxyMarker(Bitmap& strip, double galaxyX) {
+    Canvas canvas(strip);
+    canvas.SetPenColor(kRed);
+    const int x = PixelColumn(galaxyX);
+    const int tipRow = kChainGalaxyRow - kChainGalaxyRadius - kMarkerGap;
+    for (int halfWidth = 0; halfWidth < kMarkerHeight; ++halfWidth) {
+        canvas.MoveTo(x - halfWidth, tipRow - halfWidth);
+        canvas.LineTo(x + halfWidth + 1, tipRow - halfWidth);
+    }
+}
+
+}  // namespace orbivast

@@ -1,0 +1,118 @@
+// What the instruments see of a run and what they keep of it: snapshots of
+// the models handed in by the run loop, one sample per whole unit of model
+// time, and the two key moments of a photon's journey. The instruments only
+// read the models; nothing here changes a run.
+//
+// Use: BeginRun when a run starts (or its initial scene is shown), then
+// Observe after each frame the run presents. Observe is cheap (no drawing,
+// no text), so every frame may be observed; observing only at the display
+// rate gives the same log to well within a pixel, only the pause for a key
+// moment then comes at the next display update.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "models/expanding_grid.h"
+#include "models/model_state.h"
+#include "models/window_port.h"
+
+namespace orbivast {
+
+inline constexpr int kDefaultSelectedGalaxy = 5;
+
+// The models at one moment of a run, as the run loop sees them.
+struct RunSnapshot {
+    // Choice::GalaxyChain, or the photon model's location (Subluminal,
+    // Superluminal, StaticUniverse).
+    Choice scene = Choice::GalaxyChain;
+    long double startTime = 0;        // when the run began; the photon leaves its galaxy then
+    long double time = 0;             // the model time the positions below have reached
+    double gridLineX = kGridSpacing;  // the first grid line, kGridSpacing at the start: the run's yardstick
+    std::span<const double> galaxyX;  // the chain: galaxy i (1..100) at galaxyX[i - 1]
+    double startX = 0;                // the photon model: where its galaxy and the photon started
+    double photonX = 0;
+    double emitterX = 0;  // the galaxy that sent the photon
+};
+
+// The snapshot of `models` at `time`.
+RunSnapshot SnapshotOf(const ModelState& models, Choice scene, long double startTime, long double time);
+
+// One instant of a run as the instruments keep it.
+struct Sample {
+    long double time = 0;
+    double stretch = 1;  // a(t) / a(t_start), measured on the grid
+    int galaxy = 0;      // the chain's selected galaxy; 0 for the photon model's galaxy
+    double galaxyX = 0;  // that galaxy's distance from the observer
+    double photonX = 0;  // the photon model: the photon's distance (negative once past the observer)
+};
+
+bool IsPhotonScene(Choice scene);
+
+// What the instruments keep of `now`, following the chain's galaxy `selectedGalaxy`.
+Sample TakeSample(const RunSnapshot& now, int selectedGalaxy);
+
+// A moment between two observations, found by interpolating between them.
+struct Crossing {
+    long double time = 0;
+    double distance = 0;  // the photon's
+    double stretch = 1;
+};
+
+enum class KeyMoment {
+    HubbleRadiusOvertakesPhoton,  // the photon stops receding and turns
+    PhotonReachesObserver,
+};
+
+// The instruments' settings and what they keep of the run observed last.
+// A fresh one is the state at program start.
+struct InstrumentState {
+    int selectedGalaxy = kDefaultSelectedGalaxy;  // the chain's galaxy, by number
+    bool pauseAtKeyMoments = false;
+    bool comovingDistance = false;  // the space-time diagram shows comoving distance
+
+    Choice scene = Choice::GalaxyChain;
+    std::optional<Sample> latest;        // empty until a run has begun
+    std::vector<Sample> log;             // one row per whole unit of model time
+    std::optional<Crossing> turnAround;  // where the Hubble radius overtook the photon
+    std::optional<Crossing> arrival;     // where the photon reached the observer
+    std::optional<KeyMoment> lastMoment;
+};
+
+// k in H = k / t for `scene`: the models' 0.6667, or 0 in the static universe.
+long double RateNumeratorIn(Choice scene);
+long double HubbleRateIn(Choice scene, long double time);
+
+// Forgets the last run and takes `start` as the first observation of a new one.
+void BeginRun(InstrumentState& state, const RunSnapshot& start);
+
+struct Observation {
+    std::optional<KeyMoment> moment;  // passed since the previous observation
+    bool pause = false;               // the run should pause for it
+};
+
+// Takes in the models after a frame: logs every whole unit of model time
+// passed since the previous observation, and looks for the key moments.
+// Begins a new run when none has begun, the scene changed or time went back.
+Observation Observe(InstrumentState& state, const RunSnapshot& now);
+
+// What is happening at a key moment, in German, for the front ends' caption
+// field `EventCaption`.
+std::string_view KeyMomentCaption(KeyMoment moment, Choice scene);
+// The caption of the last key moment of the run; empty before the first.
+std::string_view CurrentCaption(const InstrumentState& state);
+
+// The chain's galaxy whose disc a click at strip pixel (x, y) hits, by
+// number (the nearest one when the click is within reach of two).
+std::optional<int> GalaxyAt(std::span<const double> galaxyX, int x, int y);
+
+// Selects the chain's galaxy `number`; numbers outside 1..kGalaxyCount are ignored.
+void SelectGalaxy(InstrumentState& state, int number);
+
+// Marks the galaxy at `galaxyX` on a copy of the strip: a red triangle
+// pointing down at it from above. The run's own frame is never drawn on.
+void DrawGalaxyMarker(Bitmap& strip, double galaxyX);
+
+}  // namespace orbivast

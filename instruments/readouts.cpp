@@ -1,0 +1,155 @@
+#include "instruments/readouts.h"
+
+#include <array>
+#include <charconv>
+
+#include "models/expansion_closed_form.h"
+
+namespace orbivast {
+
+namespace {
+
+constexpr std::string_view kUnknown = "–";
+constexpr char kDecimalComma = ',';
+
+Cell HubbleRadiusCell(const Measurement& m) {
+    if (m.hubbleRate == 0) return std::string_view("unendlich");
+    return kSpeedOfLight / m.hubbleRate;
+}
+
+Cell PhotonMotion(const Measurement& m) {
+    if (m.photonDistance <= 0) return std::string_view("hat den Beobachter erreicht");
+    return std::string_view(m.photonSpeed > 0 ? "entfernt sich" : "nähert sich");
+}
+
+Cell PhotonRegion(const Measurement& m) {
+    // H D > c exactly where D exceeds c / H; there the photon recedes.
+    return std::string_view(m.photonSpeed > 0 ? "jenseits des Hubble-Radius" : "innerhalb des Hubble-Radius");
+}
+
+Cell Known(const std::optional<long double>& value) {
+    if (!value) return std::monostate();
+    return *value;
+}
+
+constexpr Quantity kTime{"ReadoutTime", "Zeit t (Zeiteinheiten)", 2,
+                         [](const Measurement& m) -> Cell { return m.time; }};
+constexpr Quantity kStretch{"ReadoutStretch", "Dehnung des Raums seit dem Start a(t)/a(t₀)", 4,
+                            [](const Measurement& m) -> Cell { return m.stretch; }};
+constexpr Quantity kHubbleRate{"ReadoutHubbleRate", "Hubble-Parameter H (1/Zeiteinheit)", 6,
+                               [](const Measurement& m) -> Cell { return m.hubbleRate; }};
+constexpr Quantity kHubbleRadius{"ReadoutHubbleRadius", "Hubble-Radius c/H (Pixel)", 1, HubbleRadiusCell};
+constexpr Quantity kGalaxyDistance{"ReadoutGalaxyDistance", "Entfernung d der Galaxie (Pixel)", 2,
+                                   [](const Measurement& m) -> Cell { return m.galaxyDistance; }};
+constexpr Quantity kRecessionSpeed{"ReadoutRecessionSpeed",
+                                   "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)", 4,
+                                   [](const Measurement& m) -> Cell { return m.recessionSpeed; }};
+
+constexpr Quantity kChainQuantities[] = {
+    kTime,
+    kStretch,
+    kHubbleRate,
+    kHubbleRadius,
+    {"ReadoutGalaxyNumber", "Ausgewählte Galaxie (Nummer)", 0,
+     [](const Measurement& m) -> Cell { return (long double)m.galaxy; }},
+    kGalaxyDistance,
+    kRecessionSpeed,
+    {"ReadoutSpeedRatio", "v/c", 4,
+     [](const Measurement& m) -> Cell { return m.recessionSpeed / kSpeedOfLight; }},
+    {"ReadoutHubbleRatio", "v/d (1/Zeiteinheit)", 6,
+     [](const Measurement& m) -> Cell {
+         if (m.galaxyDistance == 0) return std::monostate();
+         return m.recessionSpeed / m.galaxyDistance;
+     }},
+};
+
+constexpr Quantity kPhotonQuantities[] = {
+    kTime,
+    kStretch,
+    kHubbleRate,
+    kHubbleRadius,
+    {"ReadoutPhotonDistance", "Entfernung D des Photons (Pixel)", 2,
+     [](const Measurement& m) -> Cell { return m.photonDistance; }},
+    {"ReadoutPhotonSpeed", "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)", 4,
+     [](const Measurement& m) -> Cell { return m.photonSpeed; }},
+    {"ReadoutPhotonMotion", "Bewegung des Photons", 0, PhotonMotion},
+    {"ReadoutPhotonRegion", "Lage des Photons", 0, PhotonRegion},
+    kGalaxyDistance,
+    kRecessionSpeed,
+};
+
+constexpr Quantity kArrivalQuantities[] = {
+    {"ReadoutTravelTime", "Laufzeit des Photons (Zeiteinheiten)", 2,
+     [](const Measurement& m) { return Known(m.travelTime); }},
+    {"ReadoutRedshift", "Rotverschiebung 1 + z = a(t_Ankunft)/a(t_Aussendung), gemessen", 4,
+     [](const Measurement& m) { return Known(m.redshift); }},
+    {"ReadoutRedshiftExpected", "1 + z nach dem Expansionsgesetz a ∝ t^0,6667", 4,
+     [](const Measurement& m) { return Known(m.redshiftExpected); }},
+};
+
+bool HasArrived(const InstrumentState& state, const RunSnapshot& now) {
+    return state.arrival && state.scene == now.scene && now.time >= state.arrival->time;
+}
+
+void AppendReadouts(std::vector<Readout>& readouts, std::span<const Quantity> quantities,
+                    const Measurement& m) {
+    for (const Quantity& q : quantities) {
+        readouts.push_back({q.name, q.label, FormatCell(q.read(m), q.decimals, kDecimalComma, kUnknown)});
+    }
+}
+
+}  // namespace
+
+Measurement Measure(const Sample& sample, Choice scene) {
+    Measurement m;
+    m.scene = scene;
+    m.time = sample.time;
+    m.stretch = sample.stretch;
+    m.hubbleRate = HubbleRateIn(scene, sample.time);
+    m.galaxy = sample.galaxy;
+    m.galaxyDistance = sample.galaxyX;
+    m.recessionSpeed = m.hubbleRate * m.galaxyDistance;
+    m.photonDistance = sample.photonX;
+    m.photonSpeed = m.hubbleRate * m.photonDistance - kSpeedOfLight;
+    return m;
+}
+
+std::span<const Quantity> LoggedQuantities(Choice scene) {
+    if (IsPhotonScene(scene)) return kPhotonQuantities;
+    return kChainQuantities;
+}
+
+std::string FormatNumber(long double value, int decimals, char decimalMark) {
+    std::array<char, 64> digits;
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), double(value),
+                                            std::chars_format::fixed, decimals);
+    if (error != std::errc()) return "?";
+    std::string text(digits.data(), end);
+    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
+    if (const auto point = text.find('.'); point != std::string::npos) text[point] = decimalMark;
+    return text;
+}
+
+std::string FormatCell(const Cell& cell, int decimals, char decimalMark, std::string_view unknown) {
+    if (const auto* number = std::get_if<long double>(&cell))
+        return FormatNumber(*number, decimals, decimalMark);
+    if (const auto* word = std::get_if<std::string_view>(&cell)) return std::string(*word);
+    return std::string(unknown);
+}
+
+std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now) {
+    Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene);
+    std::vector<Readout> readouts;
+    AppendReadouts(readouts, LoggedQuantities(now.scene), m);
+    if (!IsPhotonScene(now.scene)) return readouts;
+    if (HasArrived(state, now)) {
+        m.travelTime = state.arrival->time - now.startTime;
+        // The grid measures the stretch since the start, when the photon left its galaxy.
+        m.redshift = state.arrival->stretch;
+        m.redshiftExpected = ArrivalRedshift(now.startX, now.startTime, RateNumeratorIn(now.scene));
+    }
+    AppendReadouts(readouts, kArrivalQuantities, m);
+    return readouts;
+}
+
+}  // namespace orbivast

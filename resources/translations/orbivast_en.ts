@@ -1,0 +1,300 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>Orbivast</name>
+    <message>
+        <source>Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.</source>
+        <translation>The run is over: model time has reached 2000.</translation>
+    </message>
+    <message>
+        <source>Der Lauf wurde abgebrochen.</source>
+        <translation>The run was stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Galaxienkette</source>
+        <translation>Galaxy chain</translation>
+    </message>
+    <message>
+        <source>Hubble-Gesetz:</source>
+        <translation>Hubble&apos;s law:</translation>
+    </message>
+    <message>
+        <source>mit</source>
+        <translation>with</translation>
+    </message>
+    <message>
+        <source>Der expandierende Raum wird als Koordinatensystem dargestellt, das sich mit der Zeit entlang der x‑Achse dehnt.</source>
+        <translation>Expanding space is shown as a coordinate system that stretches along the x‑axis as time goes on.</translation>
+    </message>
+    <message>
+        <source>Die Expansion verläuft gebremst: Die Hubble-Funktion H(t) nimmt mit der Zeit ab, wie im Einstein-de-Sitter-Modell eines materiedominierten Universums.</source>
+        <translation>The expansion decelerates: the Hubble parameter H(t) falls with time, as in the Einstein–de Sitter model of a matter-dominated universe.</translation>
+    </message>
+    <message>
+        <source>Die Galaxien sind in gleichen Abständen aufgereiht und ruhen in den mitbewegten Koordinaten. Mit dem Raum werden sie vom Beobachter am linken Rand fortgetragen.</source>
+        <translation>The galaxies are lined up at equal distances and rest in the comoving coordinates. Space carries them away from the observer at the left edge.</translation>
+    </message>
+    <message>
+        <source>Ihre Fluchtgeschwindigkeit wächst mit der Entfernung: Eine doppelt so weit entfernte Galaxie flieht doppelt so schnell.</source>
+        <translation>Their recession speed grows with distance: a galaxy twice as far away recedes twice as fast.</translation>
+    </message>
+    <message>
+        <source>Bewegung von Photonen im superluminaren Raum</source>
+        <translation>Motion of photons in superluminal space</translation>
+    </message>
+    <message>
+        <source>Hubble-Radius:</source>
+        <translation>Hubble radius:</translation>
+    </message>
+    <message>
+        <source>(dort ist die Fluchtgeschwindigkeit gleich c)</source>
+        <translation>(where the recession speed equals c)</translation>
+    </message>
+    <message>
+        <source>Auch das Licht einer sich entfernenden Galaxie wird von der Expansion des Raumes mitgeführt.</source>
+        <translation>The light of a receding galaxy is carried along by the expansion of space as well.</translation>
+    </message>
+    <message>
+        <source>Ein Photon, das jenseits des Hubble-Radius, wo die Fluchtgeschwindigkeit größer als die Lichtgeschwindigkeit ist, in Richtung des Beobachters ausgesandt wird, entfernt sich zunächst vom Beobachter, allerdings langsamer als der Raum in seiner Umgebung.</source>
+        <translation>A photon sent towards the observer from beyond the Hubble radius, where recession is faster than light, at first moves away from the observer, though more slowly than the space around it.</translation>
+    </message>
+    <message>
+        <source>Weil die Expansion gebremst verläuft, wächst der Hubble-Radius (die rote Linie) und überholt das Photon nach einiger Zeit.</source>
+        <translation>Because the expansion decelerates, the Hubble radius (the red line) grows and in time overtakes the photon.</translation>
+    </message>
+    <message>
+        <source>Von da an befindet sich das Photon in Bereichen langsamerer Expansion und bewegt sich auf den Beobachter zu.</source>
+        <translation>From then on the photon is in regions of slower expansion and moves towards the observer.</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Entfernung</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Die Flucht der Galaxien im expandierenden Universum</source>
+        <translation>The recession of galaxies in the expanding universe</translation>
+    </message>
+    <message>
+        <source>Orbivast – Lehrprogramm</source>
+        <translation>Orbivast – teaching program</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Orbivast</source>
+        <translation>Orbivast</translation>
+    </message>
+    <message>
+        <source>          v = c  (Hubble-Radius)</source>
+        <translation>          v = c  (Hubble radius)</translation>
+    </message>
+    <message>
+        <source>v &gt; c</source>
+        <translation>v &gt; c</translation>
+    </message>
+    <message>
+        <source>v &lt; c</source>
+        <translation>v &lt; c</translation>
+    </message>
+    <message>
+        <source>Raumstreifen</source>
+        <translation>Strip of space</translation>
+    </message>
+    <message>
+        <source>Der expandierende Raum: der Beobachter am linken Rand, Gitterlinien und Galaxien, die mit dem Raum auseinanderrücken.</source>
+        <translation>Expanding space: the observer at the left edge, grid lines and galaxies that move apart with space.</translation>
+    </message>
+    <message>
+        <source>Standort der Galaxie</source>
+        <translation>Position of the galaxy</translation>
+    </message>
+    <message>
+        <source>v &lt; c (subluminar)</source>
+        <translation>v &lt; c (subluminal)</translation>
+    </message>
+    <message>
+        <source>Die Galaxie startet innerhalb des Hubble-Radius.</source>
+        <translation>The galaxy starts inside the Hubble radius.</translation>
+    </message>
+    <message>
+        <source>v &lt; c  ( subluminar )</source>
+        <translation>v &lt; c  ( subluminal )</translation>
+    </message>
+    <message>
+        <source>v &gt; c (superluminar)</source>
+        <translation>v &gt; c (superluminal)</translation>
+    </message>
+    <message>
+        <source>Die Galaxie startet jenseits des Hubble-Radius.</source>
+        <translation>The galaxy starts beyond the Hubble radius.</translation>
+    </message>
+    <message>
+        <source>v &gt; c  ( superluminar )</source>
+        <translation>v &gt; c  ( superluminal )</translation>
+    </message>
+    <message>
+        <source>Lichtausbreitung im statischen Universum</source>
+        <translation>Light travelling in a static universe</translation>
+    </message>
+    <message>
+        <source>Zum Vergleich: der Raum dehnt sich nicht aus.</source>
+        <translation>For comparison: space does not expand.</translation>
+    </message>
+    <message>
+        <source>Lichtkegel</source>
+        <translation>Light cone</translation>
+    </message>
+    <message>
+        <source>Öffnet das Lichtkegel-Diagramm.</source>
+        <translation>Opens the light-cone diagram.</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Galaxienkette</source>
+        <translation>Galaxy chain</translation>
+    </message>
+    <message>
+        <source>Modell: eine Kette von 100 Galaxien zeigt das Hubble-Gesetz.</source>
+        <translation>Model: a chain of 100 galaxies shows Hubble&apos;s law.</translation>
+    </message>
+    <message>
+        <source>Galaxie + Photon</source>
+        <translation>Galaxy + photon</translation>
+    </message>
+    <message>
+        <source>Modell: eine Galaxie sendet ein Photon zum Beobachter.</source>
+        <translation>Model: a galaxy sends a photon towards the observer.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Startet die Animation des gewählten Modells von vorn.</source>
+        <translation>Starts the animation of the chosen model from the beginning.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Setzt die angehaltene Animation fort.</source>
+        <translation>Continues the paused animation.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hält die laufende Animation an.</source>
+        <translation>Pauses the running animation.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Zeigt die Anfangsszene des gewählten Modells.</source>
+        <translation>Shows the starting scene of the chosen model.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Öffnet die Informationsseite und beendet die laufende Animation.</source>
+        <translation>Opens the information page and ends the running animation.</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm.</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>Schrittweite der Modellzeit pro Bild, von 1 bis 200.</source>
+        <translation>Step of model time per frame, from 1 to 200.</translation>
+    </message>
+    <message>
+        <source>Lichtkegel-Diagramm</source>
+        <translation>Light-cone diagram</translation>
+    </message>
+    <message>
+        <source>Weg des Photons: Entfernung nach rechts, Zeit nach oben.</source>
+        <translation>The photon&apos;s path: distance to the right, time upwards.</translation>
+    </message>
+    <message>
+        <source>Lichtkegel schließen</source>
+        <translation>Close the light cone</translation>
+    </message>
+    <message>
+        <source>Schließt das Lichtkegel-Diagramm.</source>
+        <translation>Closes the light-cone diagram.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Informationsseite</source>
+        <translation>Information page</translation>
+    </message>
+    <message>
+        <source>Erklärung der Galaxienkette und der Bewegung von Photonen im überlichtschnell expandierenden Raum.</source>
+        <translation>Explains the galaxy chain and how photons move in space that expands faster than light.</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Schließt die Informationsseite und zeigt die Anfangsszene.</source>
+        <translation>Closes the information page and shows the starting scene.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Tastenübersicht</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>diese Tastenübersicht</source>
+        <translation>this list of keys</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+</context>
+</TS>

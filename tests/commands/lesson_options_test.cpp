@@ -1,0 +1,306 @@
+// Prepared lessons: command-line options and URL parameters into a setup and
+// German messages; --help.
+#include "commands/lesson_options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orbivast {
+
+void PrintTo(const LessonSetup& s, std::ostream* out) {
+    *out << "{model " << int(s.model) << ", location " << int(s.location) << ", speed " << s.speed
+         << ", lightcone " << s.lightConeOpen << ", instruments " << s.instrumentsShown << ", autopause "
+         << s.autoPause << ", language " << int(s.language) << ", beamer " << s.beamer << ", fullscreen "
+         << s.fullScreen << "}";
+}
+
+namespace {
+
+enum class FrontEnd { CommandLine, Url };
+
+struct ParseCase {
+    const char* name;
+    FrontEnd frontEnd;
+    std::vector<std::string> input;  // the arguments, or the query as one string
+    LessonSetup expected;
+    // One entry per expected message: pieces of text it must contain.
+    std::vector<std::vector<std::string>> messages;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
+LessonOptions Parse(const ParseCase& c) {
+    if (c.frontEnd == FrontEnd::CommandLine) return ParseCommandLine(c.input);
+    return ParseUrlQuery(c.input.at(0));
+}
+
+std::string Listed(const std::vector<std::string>& messages) {
+    std::string listed;
+    for (const std::string& message : messages) listed += "\n  " + message;
+    return listed;
+}
+
+class ParseLesson : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseLesson, GivesTheSetupAndNamesEachProblem) {
+    const ParseCase& c = GetParam();
+    const LessonOptions options = Parse(c);
+    EXPECT_EQ(options.setup, c.expected);
+    EXPECT_FALSE(options.helpRequested);
+    ASSERT_EQ(options.messages.size(), c.messages.size()) << "messages:" << Listed(options.messages);
+    for (std::size_t i = 0; i < c.messages.size(); ++i)
+        for (const std::string& piece : c.messages[i])
+            EXPECT_NE(options.messages[i].find(piece), std::string::npos)
+                << "message " << i << " lacks \"" << piece << "\": " << options.messages[i];
+    // What was given is echoed, but never anything that could steer a terminal.
+    for (const std::string& message : options.messages)
+        EXPECT_TRUE(std::none_of(message.begin(), message.end(),
+                                 [](char ch) { return (unsigned char)ch < 0x20 || ch == 0x7F; }))
+            << message;
+}
+
+constexpr auto CL = FrontEnd::CommandLine;
+constexpr auto URL = FrontEnd::Url;
+using M = LessonModel;
+using L = LessonLocation;
+
+const LessonSetup kEverythingChanged{.model = M::GalaxyPhoton,
+                                     .location = L::Subluminal,
+                                     .speed = 150,
+                                     .lightConeOpen = true,
+                                     .instrumentsShown = false,
+                                     .autoPause = true,
+                                     .language = LessonLanguage::English,
+                                     .beamer = true,
+                                     .fullScreen = true};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ValidSets, ParseLesson, ::testing::Values(
+    //        name                    front  input                                                   expected setup                                              messages
+    ParseCase{"Nothing",              CL,    {},                                                     {},                                                         {}},
+    ParseCase{"NothingInUrl",         URL,   {""},                                                   {},                                                         {}},
+    ParseCase{"EveryOption",          CL,    {"--model=photon", "--location=subluminal", "--speed=150", "--lightcone=1", "--instruments=0",
+                                              "--autopause=1", "--language=en", "--beamer=1", "--fullscreen=1"},
+                                                                                                     kEverythingChanged,                                         {}},
+    ParseCase{"EveryOptionInUrl",     URL,   {"?model=photon&location=subluminal&speed=150&lightcone=1&instruments=0"
+                                              "&autopause=1&language=en&beamer=1&fullscreen=1"},   kEverythingChanged,                                         {}},
+    ParseCase{"TheWebExample",        URL,   {"?model=photon&location=superluminal&speed=150&lightcone=1"},
+                                                                                                     {.model = M::GalaxyPhoton, .speed = 150, .lightConeOpen = true}, {}},
+    ParseCase{"QueryWithoutMark",     URL,   {"model=photon&location=static"},                       {.model = M::GalaxyPhoton, .location = L::StaticUniverse},  {}},
+    ParseCase{"SwitchesByName",       CL,    {"--lightcone", "--beamer", "--fullscreen", "--autopause"},
+                                                                                                     {.lightConeOpen = true, .autoPause = true, .beamer = true, .fullScreen = true}, {}},
+    ParseCase{"SwitchByNameInUrl",    URL,   {"fullscreen&beamer"},                                  {.beamer = true, .fullScreen = true},                       {}},
+    ParseCase{"SwitchesOff",          CL,    {"--instruments=0", "--lightcone=0"},                   {.instrumentsShown = false},                                {}},
+    ParseCase{"SlowestSpeed",         CL,    {"--speed=1"},                                          {.speed = 1},                                               {}},
+    ParseCase{"FastestSpeed",         URL,   {"speed=200"},                                          {.speed = 200},                                             {}},
+    ParseCase{"LeadingZero",          CL,    {"--speed=050"},                                        {.speed = 50},                                              {}},
+    ParseCase{"GermanLanguage",       CL,    {"--language=de"},                                      {.language = LessonLanguage::German},                       {}},
+    ParseCase{"SystemLanguage",       URL,   {"language=en&language=system"},                        {},                                                         {{"language", "mehrfach"}}},
+    ParseCase{"UpperCase",            CL,    {"--MODEL=Photon", "--Location=STATIC", "--LightCone"},
+                                                                                                     {.model = M::GalaxyPhoton, .location = L::StaticUniverse, .lightConeOpen = true}, {}},
+    ParseCase{"UpperCaseInUrl",       URL,   {"Model=PHOTON&SPEED=20"},                              {.model = M::GalaxyPhoton, .speed = 20},                    {}},
+    ParseCase{"EmptyPartsInUrl",      URL,   {"?&&model=photon&"},                                   {.model = M::GalaxyPhoton},                                 {}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(BadValues, ParseLesson, ::testing::Values(
+    //        name                    front  input                          expected setup                         messages: pieces each must contain
+    ParseCase{"ModelUnknown",         CL,    {"--model=galaxy"},            {},                                    {{"--model", "„galaxy“", "chain (Galaxienkette) oder photon (Galaxie + Photon)"}}},
+    ParseCase{"LocationUnknown",      CL,    {"--location=inside"},         {},                                    {{"--location", "„inside“", "subluminal", "superluminal", "static"}}},
+    ParseCase{"SpeedZero",            CL,    {"--speed=0"},                 {},                                    {{"--speed", "„0“", "ganze Zahlen von 1 bis 200"}}},
+    ParseCase{"SpeedTooHigh",         CL,    {"--speed=201"},               {},                                    {{"--speed", "„201“", "1 bis 200"}}},
+    ParseCase{"SpeedNegative",        CL,    {"--speed=-5"},                {},                                    {{"--speed", "„-5“"}}},
+    ParseCase{"SpeedWithSign",        CL,    {"--speed=+150"},              {},                                    {{"--speed", "„+150“"}}},
+    ParseCase{"SpeedFraction",        CL,    {"--speed=1.5"},               {},                                    {{"--speed", "„1.5“"}}},
+    ParseCase{"SpeedWord",            URL,   {"speed=fast"},                {},                                    {{"speed", "„fast“", "1 bis 200"}}},
+    ParseCase{"SpeedWithSpace",       URL,   {"speed=+150"},                {},                                    {{"speed", "„ 150“"}}},
+    ParseCase{"SpeedOverflow",        CL,    {"--speed=99999999999999999999"}, {},                                 {{"--speed", "„99999999999999999999“"}}},
+    ParseCase{"LightConeTwo",         CL,    {"--lightcone=2"},             {},                                    {{"--lightcone", "„2“", "0 (aus) oder 1 (an)"}}},
+    ParseCase{"LightConeYes",         URL,   {"lightcone=yes"},             {},                                    {{"lightcone", "„yes“", "0 (aus) oder 1 (an)"}}},
+    ParseCase{"InstrumentsTrue",      CL,    {"--instruments=true"},        {},                                    {{"--instruments", "„true“"}}},
+    ParseCase{"AutoPauseJa",          CL,    {"--autopause=ja"},            {},                                    {{"--autopause", "„ja“"}}},
+    ParseCase{"LanguageFrench",       CL,    {"--language=fr"},             {},                                    {{"--language", "„fr“", "de (Deutsch), en (Englisch) oder system"}}},
+    ParseCase{"BeamerOn",             CL,    {"--beamer=on"},               {},                                    {{"--beamer", "„on“"}}},
+    ParseCase{"FullScreenMinusOne",   URL,   {"fullscreen=-1"},             {},                                    {{"fullscreen", "„-1“"}}},
+    ParseCase{"ValueKeepsItsCase",    CL,    {"--model=Galaxy"},            {},                                    {{"„Galaxy“"}}},
+    ParseCase{"OthersStillApply",     CL,    {"--model=photon", "--speed=999", "--lightcone"},
+                                                                            {.model = M::GalaxyPhoton, .lightConeOpen = true},
+                                                                                                                   {{"--speed", "„999“"}}},
+    ParseCase{"OthersStillApplyUrl",  URL,   {"lightcone=1&location=far&model=photon"},
+                                                                            {.model = M::GalaxyPhoton, .lightConeOpen = true},
+                                                                                                                   {{"location", "„far“"}}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(EmptyValues, ParseLesson, ::testing::Values(
+    //        name                    front  input                          expected setup                         messages
+    ParseCase{"SpeedEmpty",           CL,    {"--speed="},                  {},                                    {{"Kein Wert für --speed", "1 bis 200"}}},
+    ParseCase{"ModelWithoutValue",    CL,    {"--model"},                   {},                                    {{"Kein Wert für --model", "chain", "photon"}}},
+    ParseCase{"SwitchEmpty",          CL,    {"--lightcone="},              {},                                    {{"Kein Wert für --lightcone"}}},
+    ParseCase{"SpeedEmptyInUrl",      URL,   {"speed=&model=photon"},       {.model = M::GalaxyPhoton},            {{"Kein Wert für speed"}}},
+    ParseCase{"ModelAloneInUrl",      URL,   {"model"},                     {},                                    {{"Kein Wert für model"}}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(UnknownAndStray, ParseLesson, ::testing::Values(
+    //        name                    front  input                          expected setup                         messages
+    ParseCase{"UnknownOption",        CL,    {"--colour=red", "--speed=30"},{.speed = 30},                         {{"Unbekannte Option „--colour“", "--help"}}},
+    ParseCase{"UnknownOptionAlone",   CL,    {"--verbose"},                 {},                                    {{"„--verbose“"}}},
+    ParseCase{"UnknownParameter",     URL,   {"utm_source=mail&speed=30"},  {.speed = 30},                         {{"Unbekannter Parameter „utm_source“"}}},
+    ParseCase{"HelpIsNoUrlParameter", URL,   {"help"},                      {},                                    {{"„help“"}}},
+    ParseCase{"StrayWord",            CL,    {"photon"},                    {},                                    {{"Unerwartetes Argument „photon“", "--name=wert"}}},
+    ParseCase{"ValueAfterSpace",      CL,    {"--speed", "150"},            {},                                    {{"Kein Wert für --speed"}, {"„150“"}}},
+    ParseCase{"SingleDash",           CL,    {"-model=photon"},             {},                                    {{"„-model=photon“"}}},
+    ParseCase{"DoubleDashAlone",      CL,    {"--"},                        {},                                    {{"„--“"}}},
+    ParseCase{"FileName",             CL,    {"/home/lehrer/stunde.txt"},   {},                                    {{"„/home/lehrer/stunde.txt“"}}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Repeated, ParseLesson, ::testing::Values(
+    //        name                    front  input                                  expected setup                 messages
+    ParseCase{"LastCounts",           CL,    {"--speed=50", "--speed=150"},         {.speed = 150},                {{"--speed ist mehrfach angegeben"}}},
+    ParseCase{"LastCountsInUrl",      URL,   {"model=photon&model=chain"},          {},                            {{"model ist mehrfach angegeben"}}},
+    ParseCase{"BadLastGivesDefault",  CL,    {"--speed=50", "--speed=fast"},        {},                            {{"mehrfach"}, {"„fast“"}}},
+    ParseCase{"SameNameOtherCase",    CL,    {"--beamer", "--BEAMER=0"},            {},                            {{"--beamer ist mehrfach"}}},
+    ParseCase{"ThreeTimes",           URL,   {"speed=5&speed=6&speed=7"},           {.speed = 7},                  {{"mehrfach"}, {"mehrfach"}}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(UrlEncoding, ParseLesson, ::testing::Values(
+    //        name                    front  input                                   expected setup                messages
+    ParseCase{"EncodedValue",         URL,   {"model=%70hoton&location=st%61tic"},   {.model = M::GalaxyPhoton, .location = L::StaticUniverse}, {}},
+    ParseCase{"EncodedName",          URL,   {"%73peed=150"},                        {.speed = 150},               {}},
+    ParseCase{"UpperCaseEscapes",     URL,   {"model=%50HOTON"},                     {.model = M::GalaxyPhoton},   {}},
+    ParseCase{"PlusIsSpace",          URL,   {"model=photon+"},                      {},                           {{"„photon “"}}},
+    ParseCase{"EncodedSeparators",    URL,   {"model=photon%26speed%3D5"},           {},                           {{"model", "„photon&speed=5“"}}},
+    ParseCase{"BrokenEscape",         URL,   {"speed=%zz&model=photon"},             {.model = M::GalaxyPhoton},   {{"Unlesbarer Parameter „speed=%zz“"}}},
+    ParseCase{"CutEscape",            URL,   {"speed=1%2"},                          {},                           {{"Unlesbarer Parameter „speed=1%2“"}}},
+    ParseCase{"EscapeInName",         URL,   {"sp%x=1"},                            {},                           {{"Unlesbarer Parameter"}}},
+    ParseCase{"NulByte",              URL,   {"model=photon%00"},                    {},                           {{"„photon?“"}}},
+    ParseCase{"BrokenUtf8",           URL,   {"model=%FFphoton"},                    {},                           {{"„?photon“"}}},
+    ParseCase{"Umlaut",               URL,   {"model=gr%C3%BCn"},                    {},                           {{"„grün“"}}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// Values that look like paths or shell code are only ever compared with the
+// allowed words; the message quotes them harmlessly.
+INSTANTIATE_TEST_SUITE_P(Hostile, ParseLesson, ::testing::Values(
+    //        name                    front  input                                        expected setup           messages
+    ParseCase{"AbsolutePath",         CL,    {"--model=/etc/passwd"},                     {},                      {{"--model", "„/etc/passwd“"}}},
+    ParseCase{"RelativePath",         URL,   {"language=..%2F..%2Fetc%2Fpasswd"},         {},                      {{"language", "„../../etc/passwd“"}}},
+    ParseCase{"CommandSubstitution",  CL,    {"--speed=$(reboot)"},                       {},                      {{"--speed", "„$(reboot)“"}}},
+    ParseCase{"Backticks",            URL,   {"location=%60id%60"},                       {},                      {{"location", "„`id`“"}}},
+    ParseCase{"CommandAfterValue",    CL,    {"--model=photon; rm -rf ~"},                {},                      {{"„photon; rm -rf ~“"}}},
+    ParseCase{"PathAsOptionName",     CL,    {"--../../bin/sh=1"},                        {},                      {{"„--../../bin/sh“"}}},
+    ParseCase{"TerminalEscape",       CL,    {"--model=\x1b[2Jphoton"},                   {},                      {{"„?[2Jphoton“"}}},
+    ParseCase{"EscapeInUrl",          URL,   {"model=%1B%5D0;x%07"},                      {},                      {{"„?]0;x?“"}}},
+    ParseCase{"C1Control",            URL,   {"model=%C2%9Bphoton"},                      {},                      {{"„?photon“"}}},
+    ParseCase{"NewlineInName",        URL,   {"mod%0Ael=1"},                              {},                      {{"„mod?el“"}}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(LessonMessages, ReadAsWritten) {
+    EXPECT_EQ(ParseCommandLine({"--speed=x"}).messages,
+              std::vector<std::string>{"Unbekannter Wert „x“ für --speed: erlaubt sind ganze Zahlen von 1 bis 200."});
+    EXPECT_EQ(ParseUrlQuery("location=nah").messages,
+              std::vector<std::string>{"Unbekannter Wert „nah“ für location: erlaubt sind subluminal (innerhalb "
+                                       "des Hubble-Radius), superluminal (jenseits des Hubble-Radius) oder "
+                                       "static (statisches Universum)."});
+}
+
+TEST(LessonMessages, CutALongValueShort) {
+    const std::string value(1000, 'x');
+    const LessonOptions options = ParseCommandLine({"--model=" + value});
+    ASSERT_EQ(options.messages.size(), 1u);
+    EXPECT_LT(options.messages[0].size(), 200u) << options.messages[0];
+    EXPECT_NE(options.messages[0].find("„" + std::string(40, 'x') + "…“"), std::string::npos)
+        << options.messages[0];
+}
+
+TEST(LessonMessages, CutBetweenCharactersNotInsideOne) {
+    std::string value;
+    for (int i = 0; i < 50; ++i) value += "ü";
+    const LessonOptions options = ParseCommandLine({"--model=" + value});
+    ASSERT_EQ(options.messages.size(), 1u);
+    std::string expected;
+    for (int i = 0; i < 40; ++i) expected += "ü";
+    EXPECT_NE(options.messages[0].find("„" + expected + "…“"), std::string::npos) << options.messages[0];
+}
+
+struct HelpCase {
+    const char* name;
+    std::vector<std::string> args;
+    bool help;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
+
+class HelpOption : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(HelpOption, IsRecognised) {
+    const LessonOptions options = ParseCommandLine(GetParam().args);
+    EXPECT_EQ(options.helpRequested, GetParam().help);
+    EXPECT_TRUE(options.messages.empty()) << Listed(options.messages);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Forms, HelpOption, ::testing::Values(
+    //       name              args                                help
+    HelpCase{"Long",           {"--help"},                         true},
+    HelpCase{"Short",          {"-h"},                             true},
+    HelpCase{"UpperCase",      {"--HELP"},                         true},
+    HelpCase{"AmongOptions",   {"--model=photon", "--help"},       true},
+    HelpCase{"Absent",         {"--model=photon"},                 false}),
+    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Each option line of the help reads "  --name=a|b|c", "  --name[=0|1]" or
+// "  --name=1..200". Every value it names must be accepted, so the help
+// and the parser cannot drift apart.
+TEST(LessonHelp, EveryValueItNamesIsAccepted) {
+    std::istringstream help(LessonOptionsHelp());
+    int optionLines = 0;
+    for (std::string line; std::getline(help, line);) {
+        if (!line.starts_with("  --") || line == "  --help") continue;
+        ++optionLines;
+        std::string syntax = line.substr(2);
+        std::erase(syntax, '[');
+        std::erase(syntax, ']');
+        const std::size_t equals = syntax.find('=');
+        ASSERT_NE(equals, std::string::npos) << line;
+        const std::string option = syntax.substr(0, equals);
+        std::string values = syntax.substr(equals + 1);
+        std::vector<std::string> accepted;
+        if (const std::size_t dots = values.find(".."); dots != std::string::npos) {
+            accepted = {values.substr(0, dots), values.substr(dots + 2)};
+        } else {
+            std::istringstream words(values);
+            for (std::string word; std::getline(words, word, '|');) accepted.push_back(word);
+        }
+        for (const std::string& value : accepted) {
+            const LessonOptions options = ParseCommandLine({option + "=" + value});
+            EXPECT_TRUE(options.messages.empty()) << option << "=" << value << ":" << Listed(options.messages);
+        }
+    }
+    EXPECT_EQ(optionLines, 9);
+}
+
+TEST(LessonHelp, NamesEveryDefault) {
+    const std::string help = LessonOptionsHelp();
+    for (const char* piece : {"chain", "superluminal", "100", "system"})
+        EXPECT_NE(help.find("Standard:\u00A0" + std::string(piece)), std::string::npos) << piece << "\n" << help;
+    EXPECT_TRUE(help.ends_with("\n"));
+}
+
+// The help shows the web page's URL parameters with an example; it must work.
+TEST(LessonHelp, ItsUrlExampleParses) {
+    const std::string help = LessonOptionsHelp();
+    const std::size_t start = help.find('?');
+    ASSERT_NE(start, std::string::npos) << help;
+    const std::string query = help.substr(start, help.find('\n', start) - start);
+    const LessonOptions options = ParseUrlQuery(query);
+    EXPECT_TRUE(options.messages.empty()) << query << ":" << Listed(options.messages);
+    EXPECT_NE(options.setup, LessonSetup{}) << query;
+}
+
+}  // namespace
+}  // namespace orbivast

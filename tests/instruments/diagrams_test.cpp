@@ -1,0 +1,269 @@
+// The space-time and Hubble diagrams of real runs. Where a value should be
+// drawn is read from the diagram's own tick labels, so these tests check
+// that the curves, the ticks and the numbers beside them agree.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "instruments/diagrams.h"
+#include "models/expansion_closed_form.h"
+#include "tests/instruments/observed_run.h"
+#include "tests/scene/picture_check.h"
+
+namespace orbivast::testing {
+namespace {
+
+using ::orbivast::testing::PrintTo;
+
+struct Tick {
+    double value;
+    int pixel;
+};
+
+// The value-to-pixel map the tick labels state: numbers centred under the
+// x axis, numbers right-aligned left of the y axis.
+struct LabelledScale {
+    std::vector<Tick> across, up;
+
+    explicit LabelledScale(const Diagram& diagram) {
+        for (const DiagramLabel& label : diagram.labels) {
+            if (label.text.find_first_not_of("0123456789") != std::string::npos) continue;
+            if (label.horizontal == Align::Centre) across.push_back({std::stod(label.text), label.x});
+            if (label.horizontal == Align::End) up.push_back({std::stod(label.text), label.y});
+        }
+    }
+    static int Pixel(const std::vector<Tick>& ticks, double v) {
+        const Tick& a = ticks.front();
+        const Tick& b = ticks.back();
+        return int(std::lrint(a.pixel + (v - a.value) * (b.pixel - a.pixel) / (b.value - a.value)));
+    }
+    int Column(double v) const { return Pixel(across, v); }
+    int Row(double v) const { return Pixel(up, v); }
+};
+
+// Whether `colour` is within one pixel of (x, y).
+bool NearPixel(const Bitmap& picture, int x, int y, Color colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (picture.Contains(x + dx, y + dy) && picture.ColorAt(x + dx, y + dy) == colour) return true;
+        }
+    }
+    return false;
+}
+
+const DiagramLabel* FindLabel(const Diagram& diagram, std::string_view text) {
+    for (const DiagramLabel& label : diagram.labels) {
+        if (label.text == text) return &label;
+    }
+    return nullptr;
+}
+
+Diagram SpaceTimeOf(const InstrumentState& observed, bool comoving) {
+    InstrumentState state = observed;
+    state.comovingDistance = comoving;
+    Diagram diagram;
+    DrawSpaceTimeDiagram(state, diagram);
+    return diagram;
+}
+
+// ---- Axes and labels ------------------------------------------------------
+
+struct AxesCase {
+    std::string name;
+    Choice scene;
+    bool comoving;
+    std::string acrossTitle;
+    std::vector<std::string> legend;
+};
+
+class SpaceTimeAxes : public ::testing::TestWithParam<AxesCase> {};
+
+TEST_P(SpaceTimeAxes, AreTitledInGermanWithEveryNumberAtItsTick) {
+    const AxesCase& c = GetParam();
+    const Diagram diagram = SpaceTimeOf(SharedRun(c.scene).state, c.comoving);
+    EXPECT_NE(FindLabel(diagram, c.acrossTitle), nullptr) << c.acrossTitle;
+    EXPECT_NE(FindLabel(diagram, "Zeit t (Zeiteinheiten)"), nullptr);
+    for (const std::string& entry : c.legend) EXPECT_NE(FindLabel(diagram, entry), nullptr) << entry;
+    EXPECT_EQ(FindLabel(diagram, "Hubble-Radius c/H") != nullptr, c.scene != Choice::StaticUniverse);
+
+    const LabelledScale scale(diagram);
+    ASSERT_GE(scale.across.size(), 3u);
+    ASSERT_GE(scale.up.size(), 3u);
+    // Each number stands by a tick mark just outside its axis.
+    for (const Tick& tick : scale.across) {
+        EXPECT_EQ(Hex(diagram.picture.ColorAt(tick.pixel, kPlotTop + kPlotHeight + 3)), Hex(kAxisColour))
+            << "tick " << tick.value;
+    }
+    for (const Tick& tick : scale.up) {
+        EXPECT_EQ(Hex(diagram.picture.ColorAt(kPlotLeft - 3, tick.pixel)), Hex(kAxisColour))
+            << "tick " << tick.value;
+    }
+    EXPECT_EQ(scale.across.front().value, 0) << "distance counts from the observer";
+    EXPECT_EQ(scale.up.front().value, double(kPhotonStart)) << "time counts from the photon's start";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Locations, SpaceTimeAxes, ::testing::Values(
+    //       name                    scene                   comoving  across title                                         legend
+    AxesCase{"SuperluminalProper",   Choice::Superluminal,   false,    "Eigenentfernung (Pixel)",                           {"Beobachter", "Galaxie", "Photon"}},
+    AxesCase{"SuperluminalComoving", Choice::Superluminal,   true,     "mitbewegte Entfernung (Pixel, beim Start gemessen)", {"Beobachter", "Galaxie", "Photon"}},
+    AxesCase{"Subluminal",           Choice::Subluminal,     false,    "Eigenentfernung (Pixel)",                           {"Beobachter", "Galaxie", "Photon"}},
+    AxesCase{"Static",               Choice::StaticUniverse, false,    "Eigenentfernung (Pixel)",                           {"Beobachter", "Galaxie", "Photon"}}),
+    RowName());
+// clang-format on
+
+// ---- The curves -----------------------------------------------------------
+
+TEST(SpaceTimeDiagram, DrawsTheHubbleRadiusInRedAtCOverH) {
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, false);
+    const LabelledScale scale(diagram);
+    // Times where the photon and the galaxy are far from the Hubble radius.
+    for (long double t : {150.0L, 300.0L, 500.0L}) {
+        const int x = scale.Column(double(HubbleRadius(t)));
+        const int y = scale.Row(double(t));
+        EXPECT_TRUE(NearPixel(diagram.picture, x, y, kRed))
+            << "t = " << double(t) << " at (" << x << ", " << y << ")";
+    }
+}
+
+TEST(SpaceTimeDiagram, MarksTheTurnWhereTheClosedFormPutsIt) {
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, false);
+    const LabelledScale scale(diagram);
+    const long double turn = PhotonTurnTime(300, kPhotonStart);
+    const int x = scale.Column(double(HubbleRadius(turn)));
+    const int y = scale.Row(double(turn));
+    // The diamond's corners, 4 pixels from its centre.
+    EXPECT_TRUE(NearPixel(diagram.picture, x, y - 4, kBlack))
+        << "top corner near (" << x << ", " << y - 4 << ")";
+    EXPECT_TRUE(NearPixel(diagram.picture, x - 4, y, kBlack))
+        << "left corner near (" << x - 4 << ", " << y << ")";
+    const DiagramLabel* label = FindLabel(diagram, "Umkehr: D = c/H");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->y, y, 1);
+    EXPECT_GT(label->x, x);
+}
+
+TEST(SpaceTimeDiagram, ComovingGalaxyStandsStill) {
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, true);
+    const LabelledScale scale(diagram);
+    const int column = scale.Column(300);
+    // From the row after the start, where the photon has left its galaxy.
+    for (int y = scale.Row(double(kPhotonStart)) - 1; y >= scale.Row(1000); --y) {
+        ASSERT_EQ(Hex(diagram.picture.ColorAt(column, y)), Hex(kBlue)) << "row " << y;
+    }
+    for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
+        for (int x = kPlotLeft; x <= kPlotLeft + kPlotWidth; ++x) {
+            if (x == column) continue;
+            ASSERT_NE(Hex(diagram.picture.ColorAt(x, y)), Hex(kBlue)) << "(" << x << ", " << y << ")";
+        }
+    }
+}
+
+TEST(SpaceTimeDiagram, StaticUniverseShowsAStraightLightLineAt45Degrees) {
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::StaticUniverse).state, false);
+    const LabelledScale scale(diagram);
+    // From (200, 100) to (0, 300): one pixel across for each pixel up.
+    const int diagonal = scale.Column(200) - scale.Row(double(kPhotonStart));
+    EXPECT_EQ(scale.Column(0) - scale.Row(300), diagonal);
+    int lightPixels = 0;
+    for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
+        for (int x = kPlotLeft; x <= kPlotLeft + kPlotWidth; ++x) {
+            const Color colour = diagram.picture.ColorAt(x, y);
+            ASSERT_NE(Hex(colour), Hex(kRed))
+                << "no Hubble radius without expansion, (" << x << ", " << y << ")";
+            if (colour != kPhotonColour) continue;
+            ++lightPixels;
+            ASSERT_EQ(x - y, diagonal) << "(" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_EQ(lightPixels, scale.Row(double(kPhotonStart)) - scale.Row(300) + 1);
+}
+
+TEST(SpaceTimeDiagram, DrawsLiveOnlyWhatTheRunHasReached) {
+    constexpr long kFrame = 10'000;  // t = 300
+    Diagram diagram;
+    ObserveRun(Choice::Superluminal, 1, [&](long frame, const RunSnapshot&, InstrumentState& state) {
+        if (frame == kFrame) DrawSpaceTimeDiagram(state, diagram);
+    });
+    const LabelledScale scale(diagram);
+    const int nowRow = scale.Row(300);
+    for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
+        for (int x = kPlotLeft; x <= kPlotLeft + kPlotWidth; ++x) {
+            if (y >= nowRow - 1) continue;
+            ASSERT_EQ(Hex(diagram.picture.ColorAt(x, y)), Hex(kWhite))
+                << "(" << x << ", " << y << ") lies after t = 300";
+        }
+    }
+    EXPECT_EQ(Hex(diagram.picture.ColorAt(kPlotLeft, nowRow)), Hex(kBlack))
+        << "the observer's worldline reaches now";
+    EXPECT_TRUE(NearPixel(diagram.picture, scale.Column(double(HubbleRadius(300))), nowRow, kRed));
+}
+
+TEST(SpaceTimeDiagram, StaysBlankWithoutAPhotonRun) {
+    Diagram diagram;
+    diagram.labels.push_back({"alt"});
+    DrawSpaceTimeDiagram(SharedRun(Choice::GalaxyChain).state, diagram);
+    EXPECT_TRUE(diagram.labels.empty());
+    EXPECT_TRUE(SamePicture(diagram.picture, Bitmap(kDiagramWidth, kDiagramHeight), "space_time_chain"));
+}
+
+// ---- Hubble diagram ---------------------------------------------------------
+
+struct HubbleCase {
+    std::string name;
+    long frame;  // of the chain run
+};
+
+class HubbleDiagram : public ::testing::TestWithParam<HubbleCase> {};
+
+TEST_P(HubbleDiagram, PutsEveryGalaxyOnTheStripOnTheLineOfSlopeH) {
+    Diagram diagram;
+    RunSnapshot seen;
+    std::vector<double> galaxies;
+    ObserveRun(Choice::GalaxyChain, 1, [&](long frame, const RunSnapshot& now, InstrumentState& state) {
+        if (frame != GetParam().frame) return;
+        DrawHubbleDiagram(state, now, diagram);
+        galaxies.assign(now.galaxyX.begin(), now.galaxyX.end());
+        seen = now;
+    });
+    ASSERT_FALSE(galaxies.empty());
+    EXPECT_NE(FindLabel(diagram, "Entfernung d (Pixel)"), nullptr);
+    EXPECT_NE(FindLabel(diagram, "Fluchtgeschwindigkeit v (Pixel/Zeiteinheit)"), nullptr);
+
+    const LabelledScale scale(diagram);
+    const double rate = double(HubbleRate(seen.time));
+    int farthestColumn = 0;
+    for (int i = 1; i <= kGalaxyCount; ++i) {
+        const double d = galaxies[std::size_t(i - 1)];
+        if (PixelColumn(d) >= kStripWidth) continue;
+        const int x = scale.Column(d);
+        const int y = scale.Row(rate * d);
+        const Color colour = i == kDefaultSelectedGalaxy ? kRed : kBlue;
+        EXPECT_TRUE(NearPixel(diagram.picture, x, y, colour))
+            << "galaxy " << i << " at (" << x << ", " << y << ")";
+        farthestColumn = x;
+    }
+    for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
+        for (int x = farthestColumn + 2; x <= kPlotLeft + kPlotWidth; ++x) {
+            ASSERT_NE(Hex(diagram.picture.ColorAt(x, y)), Hex(kBlue))
+                << "a galaxy off the strip at (" << x << ", " << y << ")";
+        }
+    }
+    // The line v = H d ends at the plot's right edge.
+    const double right = scale.across.back().value;
+    EXPECT_TRUE(NearPixel(diagram.picture, scale.Column(right), scale.Row(rate * right), kAxisColour));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Times, HubbleDiagram, ::testing::Values(
+    //         name       frame
+    HubbleCase{"Start",       1},
+    HubbleCase{"Later",    8000},
+    HubbleCase{"End",     22916}),
+    RowName());
+// clang-format on
+
+}  // namespace
+}  // namespace orbivast::testing

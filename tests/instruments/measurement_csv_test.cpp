@@ -1,0 +1,335 @@
+// "Messreihe speichern…": the CSV of a real run in German and other
+// locales, read back as a spreadsheet would, and saves that fail in every
+// way a school computer offers without losing or half-writing anything.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
+
+#include "instruments/measurement_csv.h"
+#include "tests/instruments/observed_run.h"
+#include "tests/scene/picture_check.h"
+
+namespace orbivast::testing {
+namespace {
+
+using ::orbivast::testing::PrintTo;
+namespace fs = std::filesystem;
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos;
+         from = at + separator.size()) {
+        parts.push_back(text.substr(from, at - from));
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+// ---- Styles ---------------------------------------------------------------
+
+struct StyleCase {
+    std::string name;
+    char localeDecimalMark;
+    char separator;
+    char decimalMark;
+};
+
+class CsvStyles : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(CsvStyles, SemicolonsGoWithDecimalCommas) {
+    const StyleCase& c = GetParam();
+    const CsvStyle style = CsvStyleFor(c.localeDecimalMark);
+    EXPECT_EQ(style.separator, c.separator);
+    EXPECT_EQ(style.decimalMark, c.decimalMark);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Locales, CsvStyles, ::testing::Values(
+    //        name       locale mark  separator  decimal mark
+    StyleCase{"German",  ',',         ';',       ','},
+    StyleCase{"English", '.',         ',',       '.'}),
+    RowName());
+// clang-format on
+
+// ---- Content ----------------------------------------------------------------
+
+struct ContentCase {
+    std::string name;
+    Choice scene;
+    char localeDecimalMark;
+    std::vector<std::string> header;
+    std::size_t photonColumn;  // read back against the log; 0 for none
+};
+
+class MeasurementCsvContent : public ::testing::TestWithParam<ContentCase> {};
+
+// "-12,34" or "-12.34" back to a number, as a spreadsheet of that locale does.
+double ReadNumber(std::string text, char decimalMark) {
+    if (text.find_first_not_of(std::string("-0123456789") + decimalMark) != std::string::npos) {
+        throw std::invalid_argument("not a number in this locale: " + text);
+    }
+    for (char& ch : text) {
+        if (ch == decimalMark) ch = '.';
+    }
+    return std::stod(text);
+}
+
+TEST_P(MeasurementCsvContent, HasGermanTitlesAndOneReadableRowPerUnitOfTime) {
+    const ContentCase& c = GetParam();
+    const InstrumentState& state = SharedRun(c.scene).state;
+    const CsvStyle style = CsvStyleFor(c.localeDecimalMark);
+    const std::string csv = MeasurementCsv(state, style);
+
+    ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF") << "UTF-8 byte order mark";
+    std::vector<std::string> lines = Split(csv.substr(3), "\r\n");
+    ASSERT_EQ(lines.back(), "") << "the last row ends with CRLF";
+    lines.pop_back();
+    ASSERT_EQ(lines.size(), state.log.size() + 1);
+    EXPECT_EQ(Split(lines[0], std::string(1, style.separator)), c.header);
+
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        const std::vector<std::string> fields = Split(lines[row], std::string(1, style.separator));
+        ASSERT_EQ(fields.size(), c.header.size()) << "row " << row << ": " << lines[row];
+        const Sample& logged = state.log[row - 1];
+        ASSERT_EQ(ReadNumber(fields[0], style.decimalMark), double(logged.time)) << "row " << row;
+        if (c.photonColumn == 0) continue;
+        ASSERT_NEAR(ReadNumber(fields[c.photonColumn], style.decimalMark), logged.photonX, 0.005)
+            << "row " << row;
+    }
+}
+
+const std::vector<std::string> kChainHeader = {"Zeit t (Zeiteinheiten)",
+                                               "Dehnung des Raums seit dem Start a(t)/a(t₀)",
+                                               "Hubble-Parameter H (1/Zeiteinheit)",
+                                               "Hubble-Radius c/H (Pixel)",
+                                               "Ausgewählte Galaxie (Nummer)",
+                                               "Entfernung d der Galaxie (Pixel)",
+                                               "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)",
+                                               "v/c",
+                                               "v/d (1/Zeiteinheit)"};
+const std::vector<std::string> kPhotonHeader = {
+    "Zeit t (Zeiteinheiten)",
+    "Dehnung des Raums seit dem Start a(t)/a(t₀)",
+    "Hubble-Parameter H (1/Zeiteinheit)",
+    "Hubble-Radius c/H (Pixel)",
+    "Entfernung D des Photons (Pixel)",
+    "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)",
+    "Bewegung des Photons",
+    "Lage des Photons",
+    "Entfernung d der Galaxie (Pixel)",
+    "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)"};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Runs, MeasurementCsvContent, ::testing::Values(
+    //           name                   scene                   locale  header         photon column
+    ContentCase{"ChainGerman",          Choice::GalaxyChain,    ',',    kChainHeader,  0},
+    ContentCase{"ChainEnglish",         Choice::GalaxyChain,    '.',    kChainHeader,  0},
+    ContentCase{"SuperluminalGerman",   Choice::Superluminal,   ',',    kPhotonHeader, 4},
+    ContentCase{"SuperluminalEnglish",  Choice::Superluminal,   '.',    kPhotonHeader, 4},
+    ContentCase{"StaticGerman",         Choice::StaticUniverse, ',',    kPhotonHeader, 4}),
+    RowName());
+// clang-format on
+
+TEST(MeasurementCsvContent, GivesWordsWhereThereIsNoNumber) {
+    const std::string csv = MeasurementCsv(SharedRun(Choice::StaticUniverse).state, CsvStyleFor(','));
+    const std::vector<std::string> first = Split(Split(csv, "\r\n")[1], ";");
+    EXPECT_EQ(first[3], "unendlich") << "no Hubble radius without expansion";
+    EXPECT_EQ(first[6], "nähert sich");
+    EXPECT_EQ(first[7], "innerhalb des Hubble-Radius");
+}
+
+// ---- Saving ---------------------------------------------------------------
+
+// A fresh folder of its own for each test, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "orbivast_csv_" + std::string(test->test_suite_name()) + "_" + test->name() + "_" +
+                           std::to_string(std::random_device()());
+        std::replace(name.begin(), name.end(), '/', '_');
+        path_ = fs::temp_directory_path() / name;
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Every file below `folder` with its content.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string name = fs::relative(entry.path(), folder).generic_string();
+        if (entry.is_directory()) {
+            files[name + "/"] = "";
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        files[name] = content.str();
+    }
+    return files;
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+constexpr std::string_view kContent = "\xEF\xBB\xBFZeit t (Zeiteinheiten);Entfernung\r\n100;300,00\r\n";
+
+TEST(SaveMeasurementLog, WritesTheFileAndLeavesNothingElse) {
+    ScratchFolder folder;
+    const fs::path target = folder.Path() / "messreihe.csv";
+    const SaveResult result = SaveMeasurementLog(target, kContent);
+    EXPECT_TRUE(result.saved) << result.message;
+    EXPECT_EQ(result.message, "Die Messreihe wurde gespeichert: " + target.string());
+    EXPECT_EQ(Contents(folder.Path()),
+              (std::map<std::string, std::string>{{"messreihe.csv", std::string(kContent)}}));
+}
+
+TEST(SaveMeasurementLog, ReplacesAnEarlierFile) {
+    ScratchFolder folder;
+    const fs::path target = folder.Path() / "messreihe.csv";
+    WriteFile(target, "alt");
+    WriteFile(folder.Path() / "messreihe.csv.~1", "someone else's");
+    EXPECT_TRUE(SaveMeasurementLog(target, kContent).saved);
+    EXPECT_EQ(Contents(folder.Path()),
+              (std::map<std::string, std::string>{{"messreihe.csv", std::string(kContent)},
+                                                  {"messreihe.csv.~1", "someone else's"}}));
+}
+
+// Drops root's right to write anywhere for the life of the scope, so that
+// a folder without write permission refuses the test as it refuses a pupil.
+class UnprivilegedScope {
+public:
+    UnprivilegedScope() {
+#if __has_include(<unistd.h>)
+        if (geteuid() == 0 && seteuid(kNobody) == 0) dropped_ = true;
+#endif
+    }
+    ~UnprivilegedScope() {
+#if __has_include(<unistd.h>)
+        if (dropped_ && seteuid(0) != 0) std::abort();
+#endif
+    }
+
+private:
+    static constexpr unsigned kNobody = 65534;
+    bool dropped_ = false;
+};
+
+bool CanCreateFileIn(const fs::path& folder) {
+    const fs::path probe = folder / "probe";
+    const bool created = std::ofstream(probe).is_open();
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return created;
+}
+
+std::error_code WriteHalfThenFindTheDiskFull(std::ostream& out, std::string_view content) {
+    out.write(content.data(), std::streamsize(content.size() / 2));
+    out.flush();
+    return std::make_error_code(std::errc::no_space_on_device);
+}
+
+std::error_code WriteToAFullDevice(std::ostream&, std::string_view content) {
+    std::ofstream full("/dev/full", std::ios::binary);
+    return WriteAndFlush(full, content);
+}
+
+std::error_code FailToWrite(std::ostream&, std::string_view) {
+    return std::make_error_code(std::errc::io_error);
+}
+
+struct FailureCase {
+    std::string name;
+    std::string target;  // below the scratch folder
+    void (*prepare)(const fs::path& folder);
+    ContentWriter write;
+    bool unprivileged;
+    bool fullDevice;     // needs /dev/full
+    std::string reason;  // what the message must say
+};
+
+class SaveFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SaveFailure, SaysWhyInGermanAndChangesNothing) {
+    const FailureCase& c = GetParam();
+    if (c.fullDevice && !fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    ScratchFolder folder;
+    WriteFile(folder.Path() / "messreihe.csv", "die alte Messreihe");
+    if (c.prepare) c.prepare(folder.Path());
+    const std::map<std::string, std::string> before = Contents(folder.Path());
+
+    SaveResult result;
+    {
+        std::optional<UnprivilegedScope> scope;
+        if (c.unprivileged) scope.emplace();
+        if (c.unprivileged && CanCreateFileIn(folder.Path() / "schreibgeschützt")) {
+            GTEST_SKIP() << "this system lets the test write into a folder without write permission";
+        }
+        result = SaveMeasurementLog(folder.Path() / c.target, kContent, c.write);
+    }
+    EXPECT_FALSE(result.saved);
+    EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+    EXPECT_TRUE(result.message.ends_with("Die Messreihe wurde nicht gespeichert.")) << result.message;
+    EXPECT_EQ(Contents(folder.Path()), before);
+}
+
+void MakeReadOnlyFolder(const fs::path& folder) {
+    const fs::path readOnly = folder / "schreibgeschützt";
+    fs::create_directory(readOnly);
+    WriteFile(readOnly / "messreihe.csv", "die alte Messreihe");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+}
+
+void MakeFolderNamedLikeTheFile(const fs::path& folder) {
+    fs::create_directory(folder / "ordner.csv");
+    WriteFile(folder / "ordner.csv" / "darin", "bleibt");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Failures, SaveFailure, ::testing::Values(
+    //          name                 target                              prepare                     write                         unprivileged  full device  reason
+    FailureCase{"MissingFolder",     "fehlt/messreihe.csv",              nullptr,                    WriteAndFlush,                false,        false,       "existiert nicht"},
+    FailureCase{"UnwritableFolder",  "schreibgeschützt/messreihe.csv",   MakeReadOnlyFolder,         WriteAndFlush,                true,         false,       "kann nicht geschrieben werden"},
+    FailureCase{"DiskFullHalfway",   "messreihe.csv",                    nullptr,                    WriteHalfThenFindTheDiskFull, false,        false,       "nicht genug Platz"},
+    FailureCase{"FullDevice",        "messreihe.csv",                    nullptr,                    WriteToAFullDevice,           false,        true,        "nicht genug Platz"},
+    FailureCase{"WriteError",        "messreihe.csv",                    nullptr,                    FailToWrite,                  false,        false,       "ist ein Fehler aufgetreten"},
+    FailureCase{"TargetIsAFolder",   "ordner.csv",                       MakeFolderNamedLikeTheFile, WriteAndFlush,                false,        false,       "kann nicht ersetzt werden"}),
+    RowName());
+// clang-format on
+
+TEST(WriteAndFlush, ReportsAFullDevice) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    std::ofstream full("/dev/full", std::ios::binary);
+    ASSERT_TRUE(full.is_open());
+    const std::string content(64 * 1024, 'x');
+    EXPECT_EQ(WriteAndFlush(full, content), std::errc::no_space_on_device);
+}
+
+}  // namespace
+}  // namespace orbivast::testing

@@ -1,0 +1,93 @@
+// What a screen reader finds: every control named and described in the
+// accessibility tree of the real window.
+#include <QAccessible>
+#include <QScrollBar>
+#include <algorithm>
+#include <vector>
+#include <string>
+
+#include "tests/ui/window_fixture.h"
+
+namespace orbivast::testing {
+namespace {
+
+using AccessibilityTest = WindowTest;
+
+// Every accessible object below `root`, depth first.
+void Collect(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& found) {
+    if (!root) return;
+    found.push_back(root);
+    for (int i = 0; i < root->childCount(); ++i) Collect(root->child(i), found);
+}
+
+TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
+    Click("RadioButton2");
+    Click("Button9");  // shows every panel but the information page
+    std::vector<QAccessibleInterface*> tree;
+    Collect(QAccessible::queryAccessibleInterface(form_.get()), tree);
+
+    const char* controls[] = {"PaintBox1", "PaintBox2", "RadioButton1", "RadioButton2", "RadioButton3",
+                              "RadioButton4", "RadioButton5", "Button1", "Button4", "Button6", "Button2",
+                              "Button3", "Button9", "Button8", "ScrollBar1"};
+    for (const char* name : controls) {
+        QWidget* control = Control(name);
+        const auto found = std::find_if(tree.begin(), tree.end(), [&](QAccessibleInterface* node) {
+            return node->object() == control;
+        });
+        ASSERT_NE(found, tree.end()) << name << " is not in the accessibility tree";
+        EXPECT_FALSE((*found)->text(QAccessible::Name).trimmed().isEmpty()) << name;
+        EXPECT_FALSE((*found)->text(QAccessible::Description).trimmed().isEmpty()) << name;
+    }
+}
+
+TEST_F(AccessibilityTest, TheLightConeCloseButtonIsNamedByWhatItDoes) {
+    Click("RadioButton2");
+    Click("Button9");
+    QAccessibleInterface* close = QAccessible::queryAccessibleInterface(Control("Button8"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(QAccessible::Name), "Lichtkegel schließen");
+}
+
+}  // namespace
+}  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+struct AnnouncementCase {
+    const char* name;
+    long stopAtFrame;  // 0: the run ends by time
+    const char* expected;
+};
+
+const AnnouncementCase kAnnouncementCases[] = {
+    // name            stop at   heard
+    {"run_completes",  0,        "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht."},
+    {"run_stopped",    50,       "Der Lauf wurde abgebrochen."},
+};
+
+class RunEndAnnouncement : public AccessibilityTest, public ::testing::WithParamInterface<AnnouncementCase> {};
+
+// The status line carries the news as its accessible name; the window also
+// raises an alert for it, which only a platform with a screen-reader bridge
+// passes on.
+TEST_P(RunEndAnnouncement, ReachesTheStatusLine) {
+    const AnnouncementCase& c = GetParam();
+    form_->findChild<QScrollBar*>("ScrollBar1")->setValue(200);  // the chain's shortest run
+    long frames = 0;
+    form_->SetPumpHook([&] {
+        if (++frames == c.stopAtFrame) Click("Button6");
+    });
+    Click("Button1");
+    form_->SetPumpHook({});
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(Control("StatusLine"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(QAccessible::Name).toStdString(), c.expected);
+    EXPECT_TRUE(Visible("StatusLine"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, RunEndAnnouncement, ::testing::ValuesIn(kAnnouncementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbivast::testing

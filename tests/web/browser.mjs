@@ -1,0 +1,149 @@
+// Opens the web edition in headless Chromium, as a fresh profile would.
+import { chromium } from "playwright-core";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+// Where the web build puts things, unless the test run says otherwise.
+const webBuild = fileURLToPath(new URL("../../build/web/", import.meta.url));
+export const pagePath = resolve(process.env.ORBIVAST_PAGE ?? join(webBuild, "orbivast.html"));
+
+// Playwright adds --headless itself (headless: true).
+const kFlags = [
+  "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+];
+
+// A browser with a fresh profile; close() also removes the profile.
+// `hasTouch`: the page sees a touch screen; `deviceScaleFactor`: device
+// pixels per CSS pixel.
+export async function launch({ hasTouch = false, deviceScaleFactor = 1 } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), "orbivast-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args: kFlags,
+    viewport: { width: 1280, height: 900 },
+    hasTouch,
+    deviceScaleFactor,
+  });
+  return {
+    context,
+    profile,
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the page from its file (as a double click would) and waits until the
+// program is idle with its first strip drawn. `query` is the address's
+// query string, e.g. "?pace=off". Every page error is collected in `errors`.
+export async function openPage(context, query = "") {
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  await page.goto(pathToFileURL(pagePath).href + query);
+  await waitIdle(page);
+  return { page, errors };
+}
+
+// Waits until the program waits for input: between runs or paused.
+export async function waitIdle(page, timeout = 120_000) {
+  await page.waitForFunction(() => document.documentElement.dataset.idle === "1", null, { timeout, polling: 50 });
+}
+
+// The canvas's pixels as R, G, B, A bytes.
+export async function canvasPixels(page, id) {
+  const base64 = await page.evaluate((canvasId) => {
+    const canvas = document.getElementById(canvasId);
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    // Base64 crosses to the test far faster than a list of numbers.
+    let binary = "";
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(binary);
+  }, id);
+  return new Uint8Array(Buffer.from(base64, "base64"));
+}
+
+// A picture written by the desktop's reference run (raw R, G, B, A bytes).
+export function referencePixels(name) {
+  const directory = process.env.ORBIVAST_REFERENCE ?? join(webBuild, "tests/web/reference");
+  return new Uint8Array(readFileSync(join(directory, `${name}.rgba`)));
+}
+
+// Compares two R, G, B, A pictures of `width` pixels a row. On a
+// difference, writes both and a diff (differing pixels red) as raw RGBA
+// files and returns a message naming the first differing pixel and them.
+export function comparePixels(name, actual, expected, width) {
+  if (actual.length !== expected.length) {
+    return `${name}: ${actual.length / 4} pixels, expected ${expected.length / 4}`;
+  }
+  let first = -1;
+  let count = 0;
+  const diff = new Uint8Array(actual.length);
+  for (let i = 0; i < actual.length; i += 4) {
+    const same = actual[i] === expected[i] && actual[i + 1] === expected[i + 1] &&
+                 actual[i + 2] === expected[i + 2] && actual[i + 3] === expected[i + 3];
+    diff.set(same ? [255, 255, 255, 255] : [255, 0, 0, 255], i);
+    if (!same) { count++; if (first < 0) first = i / 4; }
+  }
+  if (count === 0) return null;
+  const output = process.env.ORBIVAST_TEST_OUTPUT ?? tmpdir();
+  mkdirSync(output, { recursive: true });
+  for (const [suffix, bytes] of [["actual", actual], ["expected", expected], ["diff", diff]]) {
+    writeFileSync(join(output, `${name}.${suffix}.rgba`), bytes);
+  }
+  const [x, y] = [first % width, Math.floor(first / width)];
+  const at = (p) => Array.from(p.subarray(first * 4, first * 4 + 4)).join(",");
+  return `${name}: ${count} pixels differ, first at (${x}, ${y}): ${at(actual)} instead of ${at(expected)}; ` +
+         `actual, expected and diff (${width} px wide, RGBA) written to ${output}/${name}.*.rgba. ` +
+         "The expected picture is the desktop's own, so a difference is a fault of the page, not a change to accept.";
+}
+
+// Whether a person can see the control now.
+export function isShown(page, id) {
+  return page.evaluate((controlId) => document.getElementById(controlId).getClientRects().length > 0, id);
+}
+
+// The ids of the given controls that are shown now.
+export function shownOf(page, ids) {
+  return page.evaluate((controlIds) =>
+    controlIds.filter((id) => document.getElementById(id).getClientRects().length > 0), ids);
+}
+
+// Sets the speed bar as a person would with the keyboard: Home, then the
+// right arrow until it reaches `speed`.
+export async function setSpeed(page, speed) {
+  await page.focus("#ScrollBar1");
+  await page.keyboard.press("Home");
+  for (let position = 1; position < speed; position++) await page.keyboard.press("ArrowRight");
+}
+
+// The ids of the given controls a person can click now: shown, and not
+// covered at their centre by another control (the information page covers
+// most of the window).
+export function reachableOf(page, ids) {
+  return page.evaluate((controlIds) => controlIds.filter((id) => {
+    const element = document.getElementById(id);
+    const box = element.getBoundingClientRect();
+    if (box.width === 0) return false;
+    const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+    return hit !== null && (hit === element || element.contains(hit) || hit.htmlFor === id);
+  }), ids);
+}
+
+// Runs the desktop's reference run by real clicks and keys: "Galaxie +
+// Photon", superluminal, speed 200, light cone open; returns when it ended.
+// Open the page unpaced ("?pace=off") to be quick.
+export async function runSuperluminalWithLightCone(page) {
+  await page.click("#RadioButton2");
+  await page.click("#RadioButton4");
+  await setSpeed(page, 200);
+  await page.click("#Button9");
+  await page.click("#Button1");
+  await waitIdle(page, 300_000);
+}

@@ -1,0 +1,232 @@
+#include "web/web_view.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+namespace orbivast {
+
+namespace {
+
+// The page's side of the view. Elements are found by their control's name.
+// clang-format off
+EM_JS(int, PageChecked, (const char* id), { return document.getElementById(UTF8ToString(id)).checked ? 1 : 0; });
+EM_JS(void, PageSetChecked, (const char* id, int checked), {
+    document.getElementById(UTF8ToString(id)).checked = checked !== 0;
+});
+EM_JS(int, PageValue, (const char* id), { return Number(document.getElementById(UTF8ToString(id)).value); });
+EM_JS(int, PageHidden, (const char* id), { return document.getElementById(UTF8ToString(id)).hidden ? 1 : 0; });
+EM_JS(void, PageSetHidden, (const char* id, int hidden), {
+    document.getElementById(UTF8ToString(id)).hidden = hidden !== 0;
+});
+// Whether a person can reach the control now: neither it nor a panel round it is hidden.
+EM_JS(int, PageShown, (const char* id), {
+    const element = document.getElementById(UTF8ToString(id));
+    return element !== null && element.getClientRects().length > 0 ? 1 : 0;
+});
+EM_JS(void, PageFocus, (const char* id), { document.getElementById(UTF8ToString(id)).focus(); });
+EM_JS(void, PageHandFocus, (const char* from, const char* to), {
+    if (document.activeElement && document.activeElement.id === UTF8ToString(from)) {
+        document.getElementById(UTF8ToString(to)).focus();
+    }
+});
+// The status line is a live region: screen readers speak what it says.
+EM_JS(void, PageAnnounce, (const char* text), {
+    const status = document.getElementById("StatusLine");
+    status.setAttribute("role", "status");
+    status.textContent = UTF8ToString(text);
+});
+EM_JS(void, PagePutImage, (const char* id, const unsigned char* rgba, int width, int height), {
+    const canvas = document.getElementById(UTF8ToString(id));
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+});
+EM_JS(void, PageShowEnd, (const char* message), { Module.pageEvents.end(UTF8ToString(message)); });
+// Takes the oldest queued event: copies its control's name into `name` and
+// its value into `*value`; 0 when none is queued.
+EM_JS(int, PageTakeEvent, (char* name, int capacity, int* value), {
+    const event = Module.pageEvents.queue.shift();
+    if (event === undefined) return 0;
+    stringToUTF8(event.name, name, capacity);
+    HEAP32[value >> 2] = event.value | 0;
+    return 1;
+});
+EM_ASYNC_JS(void, PageAwaitEvent, (), { await Module.pageEvents.next(); });
+EM_ASYNC_JS(void, PageAwaitRefresh, (), { await Module.pageEvents.refresh(); });
+// clang-format on
+
+// Indexed by Control.
+constexpr const char* kControlNames[] = {"Label1", "Label2", "Label3",  "Panel2",
+                                         "Panel4", "Panel5", "Button4", "Button5"};
+// Indexed by Choice, 1 to kLastChoice.
+constexpr const char* kChoiceNames[] = {
+    "", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
+constexpr int kLastChoice = int(Choice::StaticUniverse);
+constexpr const char* kSpeedBar = "ScrollBar1";
+constexpr const char* kStart = "Button1";
+constexpr const char* kStrip = "PaintBox1";
+constexpr const char* kPlot = "PaintBox2";
+constexpr int kSpeedMin = 1;
+constexpr int kSpeedMax = 200;
+constexpr Pixel kTransparent = 0x00000000u;
+constexpr Pixel kTracePixel = 0xFF0000FFu;  // opaque blue
+constexpr int kLongestEventName = 32;
+// A run that never has to wait for its next frame still lets the page
+// refresh and take input this often.
+constexpr auto kLongestWithoutYield = std::chrono::milliseconds(16);
+
+constexpr const char* kEndMessage = "Orbivast ist beendet. Sie können dieses Fenster jetzt schließen.";
+
+// The two groups of choices: the model, and where the photon's galaxy is.
+constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
+constexpr Choice kLocationChoices[] = {Choice::Subluminal, Choice::Superluminal, Choice::StaticUniverse};
+
+const char* Name(Choice choice) { return kChoiceNames[int(choice)]; }
+const char* Name(Control control) { return kControlNames[int(control)]; }
+
+void FillTransparent(Bitmap& bitmap) {
+    std::fill(bitmap.Data(), bitmap.Data() + bitmap.Width() * bitmap.Height(), kTransparent);
+}
+
+// Our pixels are 0xAARRGGBB words; the page wants R, G, B, A bytes.
+void PutImage(const char* id, const Bitmap& bitmap, std::vector<unsigned char>& rgba) {
+    const std::size_t count = std::size_t(bitmap.Width()) * std::size_t(bitmap.Height());
+    rgba.resize(count * 4);
+    const Pixel* pixel = bitmap.Data();
+    for (std::size_t i = 0; i < count; ++i) {
+        rgba[4 * i + 0] = (pixel[i] >> 16) & 0xFF;
+        rgba[4 * i + 1] = (pixel[i] >> 8) & 0xFF;
+        rgba[4 * i + 2] = pixel[i] & 0xFF;
+        rgba[4 * i + 3] = pixel[i] >> 24;
+    }
+    PagePutImage(id, rgba.data(), bitmap.Width(), bitmap.Height());
+}
+
+}  // namespace
+
+WebView::WebView()
+    : speed_(PageValue(kSpeedBar)),
+      presented_(kStripWidth, kStripHeight),
+      trace_(kLightConePlotWidth, kLightConePlotHeight),
+      lastYield_(std::chrono::steady_clock::now()) {
+    // The page starts as the form describes it; from here on this view
+    // holds the controls' state and the page follows it.
+    for (int choice = 1; choice <= kLastChoice; ++choice) {
+        checked_[choice] = PageChecked(kChoiceNames[choice]) != 0;
+    }
+    static_assert(std::size(kControlNames) == std::tuple_size_v<decltype(visible_)>);
+    for (int control = 0; control < int(std::size(kControlNames)); ++control) {
+        visible_[control] = PageHidden(kControlNames[control]) == 0;
+    }
+    FillTransparent(trace_);
+}
+
+bool WebView::IsChecked(Choice choice) const { return checked_[int(choice)]; }
+
+void WebView::SetVisible(Control control, bool visible) {
+    visible_[int(control)] = visible;
+    PageSetHidden(Name(control), visible ? 0 : 1);
+    // As on the desktop, hiding the light-cone panel wipes its trace.
+    if (control == Control::Panel4 && !visible) ClearLightCone();
+}
+
+void WebView::Present(const Bitmap& frame) {
+    presented_ = frame;
+    presentedChanged_ = true;
+}
+
+void WebView::PlotLightConePixel(int px, int py) {
+    if (!visible_[int(Control::Panel4)] || !trace_.Contains(px, py)) return;
+    trace_.At(px, py) = kTracePixel;
+    traceChanged_ = true;
+}
+
+void WebView::ClearLightCone() {
+    FillTransparent(trace_);
+    traceChanged_ = true;
+}
+
+void WebView::FocusStart() { PageFocus(kStart); }
+
+void WebView::HandFocus(Control from, Control to) { PageHandFocus(Name(from), Name(to)); }
+
+void WebView::Announce(const char* text) { PageAnnounce(text); }
+
+void WebView::CloseWindow() {
+    DrawIfChanged();
+    PageShowEnd(kEndMessage);
+}
+
+// ---- the event pump ----
+
+void WebView::PumpEvents() {
+    if (std::chrono::steady_clock::now() - lastYield_ >= kLongestWithoutYield) YieldToNextRefresh();
+    char name[kLongestEventName];
+    int value = 0;
+    while (PageTakeEvent(name, sizeof name, &value)) Deliver(name, value);
+}
+
+void WebView::WaitForEvents() {
+    DrawIfChanged();
+    PageAwaitEvent();
+    lastYield_ = std::chrono::steady_clock::now();
+    PumpEvents();
+}
+
+void WebView::SleepUntil(FramePacer::Clock::time_point deadline) {
+    // The page wakes at display refreshes: the frames that fell due since the
+    // last one then run back to back, and the last of them is shown.
+    if (FramePacer::Clock::now() < deadline) YieldToNextRefresh();
+}
+
+void WebView::YieldToNextRefresh() {
+    DrawIfChanged();
+    PageAwaitRefresh();
+    lastYield_ = std::chrono::steady_clock::now();
+}
+
+void WebView::DrawIfChanged() {
+    if (presentedChanged_) PutImage(kStrip, presented_, rgba_);
+    if (traceChanged_) PutImage(kPlot, trace_, rgba_);
+    presentedChanged_ = false;
+    traceChanged_ = false;
+}
+
+void WebView::Deliver(std::string_view name, int value) {
+    if (commands_ == nullptr || commands_->Ended()) return;
+    if (name == kSpeedBar) {
+        speed_ = std::clamp(value, kSpeedMin, kSpeedMax);
+        return;
+    }
+    const std::string id(name);
+    if (!PageShown(id.c_str())) return;
+    for (int choice = 1; choice <= kLastChoice; ++choice) {
+        if (name != kChoiceNames[choice]) continue;
+        // A choice's handler is for its becoming checked; choosing the
+        // checked one again changes nothing.
+        if (checked_[choice]) return;
+        Choose(Choice(choice));
+        break;
+    }
+    commands_->Click(name);
+}
+
+void WebView::Choose(Choice choice) {
+    const bool isModel = choice == Choice::GalaxyChain || choice == Choice::GalaxyPhoton;
+    auto uncheckAll = [this](const auto& group) {
+        for (Choice member : group) {
+            checked_[int(member)] = false;
+            PageSetChecked(Name(member), 0);
+        }
+    };
+    if (isModel) {
+        uncheckAll(kModelChoices);
+    } else {
+        uncheckAll(kLocationChoices);
+    }
+    checked_[int(choice)] = true;
+    PageSetChecked(Name(choice), 1);
+}
+
+}  // namespace orbivast

@@ -1,0 +1,64 @@
+// The web page as the commands see it. The page's controls are HTML
+// elements; their state (checked choices, speed, visibility) lives here and
+// is mirrored to the page. The page's JavaScript only queues the user's
+// events; the pump below takes them and calls the commands, nested in the
+// caller, as the desktop's event loop does.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+#include "commands/form_commands.h"
+#include "commands/form_view.h"
+
+namespace orbivast {
+
+class WebView : public FormView {
+public:
+    WebView();
+
+    void Attach(FormCommands& commands) { commands_ = &commands; }
+
+    int SpeedPosition() const override { return speed_; }
+    bool IsChecked(Choice choice) const override;
+    void SetVisible(Control control, bool visible) override;
+    void Present(const Bitmap& frame) override;
+    void PlotLightConePixel(int px, int py) override;
+    void ClearLightCone() override;
+    void FocusStart() override;
+    void HandFocus(Control from, Control to) override;
+    void Announce(const char* text) override;
+    void CloseWindow() override;
+    void PumpEvents() override;
+    void WaitForEvents() override;
+    void SleepUntil(FramePacer::Clock::time_point deadline) override;
+
+    // Delivers one user event: a click on a button or a choice, or the speed
+    // bar's new position (`value`). Events on hidden controls are dropped.
+    void Deliver(std::string_view name, int value);
+
+private:
+    // Draws what changed since the last refresh; called before every yield
+    // to the browser, so the page shows the last presented frame.
+    void DrawIfChanged();
+    // Lets the browser render and queue input until its next display refresh.
+    void YieldToNextRefresh();
+    void Choose(Choice choice);
+    bool Shown(std::string_view name) const;
+
+    FormCommands* commands_ = nullptr;
+    int speed_;
+    std::array<bool, 6> checked_{};  // indexed by Choice, 1 to 5
+    std::array<bool, 8> visible_{};  // indexed by Control
+
+    Bitmap presented_;
+    Bitmap trace_;
+    std::vector<unsigned char> rgba_;  // scratch for drawing, R, G, B, A
+    bool presentedChanged_ = false;
+    bool traceChanged_ = false;
+    std::chrono::steady_clock::time_point lastYield_;
+};
+
+}  // namespace orbivast

@@ -16,9 +16,9 @@ namespace orbivast::bench {
 namespace {
 
 constexpr int kDefaultSpeed = 100;
-constexpr long double kPhotonStep = kDefaultSpeed * kPhotonStepScale / kSpeedScale;
-constexpr long double kChainStep = kDefaultSpeed * kChainStepScale / kSpeedScale;
-constexpr long double kChainStart = 1 / kChainStartTimeDivisor;
+const long double kPhotonStep = static_cast<long double>(kDefaultSpeed * kPhotonStepScale / kSpeedScale);
+const long double kChainStep = static_cast<long double>(kDefaultSpeed * kChainStepScale / kSpeedScale);
+const long double kChainStart = static_cast<long double>(1 / kChainStartTimeDivisor);
 constexpr double kPhotonStartX = kSuperluminalStartX;
 
 struct Positions {

@@ -1,6 +1,8 @@
-// What a frame costs, without the window's pacing. Composing a chain frame
-// is measured against the floor it cannot beat, one plain copy of the
-// 1000 x 120 strip (which every frame also makes, to lay down the background).
+// What a frame costs, without the window's pacing. A frame is measured
+// against the floor a frame composed whole could not beat, one plain copy of
+// the 1000 x 120 strip. Frames are composed from what changed since the page
+// they are drawn on was last shown, so a frame is measured within a run:
+// its cost depends on how much moved.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,27 +19,45 @@ namespace {
 constexpr std::size_t kStripPixels = std::size_t(kStripWidth) * kStripHeight;
 constexpr std::size_t kStripBytes = kStripPixels * sizeof(Pixel);
 
-// One chain frame, from the chain's initial positions: the background, 33
-// grid lines and all 100 discs on the strip, the most a frame ever draws.
-// The positions are put back before each frame so that every iteration
-// draws the same frame.
-void BM_ComposeChainFrame(benchmark::State& bench) {
+// The first frames of a run move the most: the expansion rate is highest and
+// all 100 galaxies are on the strip.
+constexpr long kBusiestFrames = 1000;
+
+// Reports the time of one frame beside the time of one iteration.
+void CountFrames(benchmark::State& bench, const HeadlessWindow& window) {
+    bench.counters["per_frame"] =
+        benchmark::Counter(double(window.frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Runs `model` from its initial scene for `frames` frames (0: to its end),
+// again and again, at the speed bar's `speed`.
+template <class ShowStart, class Run>
+void RunFrames(benchmark::State& bench, Choice model, ShowStart showStart, Run run) {
     ModelState state;
-    HeadlessWindow window(state, Choice::GalaxyChain);
-    ShowChainStart(state, window);
-    window.stopAfterEachFrame = true;
-    const PositionArray gridX = state.GridX;
-    const PositionArray galaxyX = state.GalaxyX;
+    HeadlessWindow window(state, model, Choice::Superluminal);
+    window.stopAfterFrames = bench.range(0);
+    window.speed = int(bench.range(1));
     for (auto _ : bench) {
-        state.GridX = gridX;
-        state.GalaxyX = galaxyX;
-        state.StopFlag = false;
-        RunChain(state, window);
+        showStart(state, window);
+        window.StartRun();
+        run(state, window);
         benchmark::DoNotOptimize(state.SceneBuffer.Frame().Data());
         benchmark::ClobberMemory();
     }
+    CountFrames(bench, window);
 }
-BENCHMARK(BM_ComposeChainFrame);
+
+// Chain frames: the first 1000 of a run (and the initial scene before them),
+// or a whole run (22,917 frames at speed 100).
+void BM_ComposeChainFrame(benchmark::State& bench) {
+    RunFrames(bench, Choice::GalaxyChain, ShowChainStart, RunChain);
+}
+BENCHMARK(BM_ComposeChainFrame)
+    ->ArgNames({"frames", "speed"})
+    ->Args({kBusiestFrames, 100})
+    ->Args({kBusiestFrames, 200})
+    ->Args({0, 100})
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor: one block copy of a strip-sized 32-bit buffer.
 void BM_CopyStripFloor(benchmark::State& bench) {
@@ -52,53 +72,35 @@ void BM_CopyStripFloor(benchmark::State& bench) {
 }
 BENCHMARK(BM_CopyStripFloor);
 
-// One photon frame of the superluminal location from its initial scene:
-// background, start marker, 33 grid lines, photon, galaxy, Hubble line.
+// Superluminal photon frames: start marker, 33 grid lines, photon, galaxy,
+// Hubble line; the first 1000 of a run, or a whole run (95,000 frames).
 void BM_ComposePhotonFrame(benchmark::State& bench) {
-    ModelState state;
-    HeadlessWindow window(state, Choice::GalaxyPhoton, Choice::Superluminal);
-    ShowPhotonStart(state, window);
-    window.stopAfterEachFrame = true;
-    const PositionArray gridX = state.GridX;
-    const double photonX = state.PhotonX;
-    const double emitterX = state.EmitterX;
-    for (auto _ : bench) {
-        state.GridX = gridX;
-        state.PhotonX = photonX;
-        state.EmitterX = emitterX;
-        state.StopFlag = false;
-        RunPhoton(state, window);
-        benchmark::DoNotOptimize(state.SceneBuffer.Frame().Data());
-        benchmark::ClobberMemory();
-    }
+    RunFrames(bench, Choice::GalaxyPhoton, ShowPhotonStart, RunPhoton);
 }
-BENCHMARK(BM_ComposePhotonFrame);
+BENCHMARK(BM_ComposePhotonFrame)
+    ->ArgNames({"frames", "speed"})
+    ->Args({kBusiestFrames, 100})
+    ->Args({0, 100})
+    ->Unit(benchmark::kMicrosecond);
 
-// A whole chain run at the default speed (22,917 frames), without a screen.
-void BM_ChainRunHeadless(benchmark::State& bench) {
+// One chain frame composed whole: the page it is drawn on last showed the
+// photon's initial scene, which it has nothing in common with. This is what
+// the first frame after a change of model costs.
+void BM_ComposeWholeChainFrame(benchmark::State& bench) {
     ModelState state;
-    HeadlessWindow window(state, Choice::GalaxyChain);
+    HeadlessWindow chain(state, Choice::GalaxyChain);
+    HeadlessWindow photon(state, Choice::GalaxyPhoton, Choice::Superluminal);
+    ShowPhotonStart(state, photon);
+    ShowPhotonStart(state, photon);  // both pages show the photon's scene
     for (auto _ : bench) {
-        ShowChainStart(state, window);
-        state.StopFlag = false;
-        RunChain(state, window);
-        benchmark::DoNotOptimize(state.GalaxyX.data());
+        ShowChainStart(state, chain);
+        bench.PauseTiming();
+        ShowPhotonStart(state, photon);
+        ShowPhotonStart(state, photon);
+        bench.ResumeTiming();
     }
 }
-BENCHMARK(BM_ChainRunHeadless)->Unit(benchmark::kMillisecond);
-
-// A whole superluminal photon run at the default speed (95,000 frames).
-void BM_PhotonRunHeadless(benchmark::State& bench) {
-    ModelState state;
-    HeadlessWindow window(state, Choice::GalaxyPhoton, Choice::Superluminal);
-    for (auto _ : bench) {
-        ShowPhotonStart(state, window);
-        state.StopFlag = false;
-        RunPhoton(state, window);
-        benchmark::DoNotOptimize(state.PhotonX);
-    }
-}
-BENCHMARK(BM_PhotonRunHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeWholeChainFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orbivast::bench

@@ -11,25 +11,37 @@ Bitmap::Bitmap(int width, int height, Color fill)
       height_(std::max(height, 0)),
       pixels_(std::size_t(width_) * std::size_t(height_), ToPixel(fill)) {}
 
-PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap) {
-    PixelRect clipped{std::max(rect.left, 0), std::max(rect.top, 0),
-                      std::min(rect.right, bitmap.Width()), std::min(rect.bottom, bitmap.Height())};
-    if (clipped.Empty()) return {0, 0, 0, 0};
-    return clipped;
+namespace {
+
+// Copies at most this wide go pixel by pixel.
+constexpr int kNarrowCopyColumns = 16;
+
+// A dab of a pen `width` wide spans these offsets from its point, both included.
+int FirstDabOffset(int width) { return -(width / 2); }
+int LastDabOffset(int width) { return FirstDabOffset(width) + width - 1; }
+
+}  // namespace
+
+PixelRect LineBounds(int x0, int y0, int x1, int y1, int penWidth) {
+    const PixelRect path{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
+    if (penWidth <= 1) return path;
+    const int first = FirstDabOffset(penWidth);
+    const int last = LastDabOffset(penWidth);
+    return {path.left + first, path.top + first, path.right + last, path.bottom + last};
 }
 
 void Canvas::SetPixel(int x, int y, Color c) {
-    if (target_->Contains(x, y)) target_->At(x, y) = ToPixel(c);
+    if (clip_.Contains(x, y)) target_->At(x, y) = ToPixel(c);
 }
 
 void Canvas::PaintDab(int x, int y, Pixel pen) {
-    // The dab spans offsets -(w/2) .. (w-1)/2 around (x, y), rounded by
-    // keeping the pixels whose centres lie within half a width of its centre.
-    const int w = penWidth_;
-    const int first = -(w / 2);
+    // The dab is rounded by keeping the pixels whose centres lie within half
+    // a width of its centre.
+    const int w = PenWidth();
+    const int first = FirstDabOffset(w);
     const double centre = first + (w - 1) / 2.0;
     const double radiusSquared = (w / 2.0) * (w / 2.0);
-    const PixelRect area = ClipToBitmap({x + first, y + first, x + first + w, y + first + w}, *target_);
+    const PixelRect area = Intersection({x + first, y + first, x + first + w, y + first + w}, clip_);
     for (int py = area.top; py < area.bottom; ++py) {
         for (int px = area.left; px < area.right; ++px) {
             const double dx = (px - x) - centre;
@@ -40,21 +52,19 @@ void Canvas::PaintDab(int x, int y, Pixel pen) {
 }
 
 void Canvas::LineTo(int x, int y) {
-    const Pixel pen = ToPixel(penColor_);
+    const Pixel pen = ToPixel(PenColor());
     const int x0 = penX_;
     const int y0 = penY_;
     penX_ = x;
     penY_ = y;
 
-    if (penWidth_ == 1 && x0 == x) {
+    const bool thin = PenWidth() == 1;
+    if (thin && x0 == x) {
         // Vertical 1-pixel lines are the strip's grid: clip the row range once.
-        if (x < 0 || x >= target_->Width()) return;
-        const int step = y >= y0 ? 1 : -1;
-        const int from = y0;
-        const int to = y;  // exclusive
-        int top = step > 0 ? from : to + 1;
-        int bottom = step > 0 ? to : from + 1;
-        const PixelRect rows = ClipToBitmap({x, top, x + 1, bottom}, *target_);
+        const bool down = y >= y0;
+        const int top = down ? y0 : y + 1;
+        const int bottom = down ? y : y0 + 1;  // the end point is excluded
+        const PixelRect rows = Intersection({x, top, x + 1, bottom}, clip_);
         for (int py = rows.top; py < rows.bottom; ++py) target_->At(x, py) = pen;
         return;
     }
@@ -70,9 +80,9 @@ void Canvas::LineTo(int x, int y) {
     int py = y0;
     for (;;) {
         const bool atEnd = px == x && py == y;
-        if (atEnd && penWidth_ == 1) break;
-        if (penWidth_ == 1) {
-            if (target_->Contains(px, py)) target_->At(px, py) = pen;
+        if (atEnd && thin) break;
+        if (thin) {
+            if (clip_.Contains(px, py)) target_->At(px, py) = pen;
         } else {
             PaintDab(px, py, pen);
         }
@@ -116,12 +126,13 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 
     // A pixel of a row is outline when it ends the row's span or when the
     // row above or below does not cover it; what is left is the interior.
-    const Pixel pen = ToPixel(penColor_);
-    const Pixel brush = ToPixel(brushColor_);
+    const Pixel pen = ToPixel(PenColor());
+    const Pixel brush = ToPixel(BrushColor());
     auto empty = [](const Span& s) { return s.from >= s.to; };
-    for (long long row = 0; row < h; ++row) {
+    const long long firstRow = std::max(0LL, (long long)clip_.top - top);
+    const long long endRow = std::min(h, (long long)clip_.bottom - top);
+    for (long long row = firstRow; row < endRow; ++row) {
         const int y = int(top + row);
-        if (y < 0 || y >= target_->Height()) continue;
         const Span& s = spanScratch_[std::size_t(row)];
         if (empty(s)) continue;
         Span interior{0, 0};
@@ -144,24 +155,23 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void Canvas::FillRow(int y, int from, int to, Pixel colour) {
-    from = std::max(from, 0);
-    to = std::min(to, target_->Width());
+    from = std::max(from, clip_.left);
+    to = std::min(to, clip_.right);
     if (from < to) std::fill(&target_->At(from, y), &target_->At(from, y) + (to - from), colour);
 }
 
 void Canvas::FloodFill(int x, int y, Color border) {
-    if (!target_->Contains(x, y)) return;
+    if (!clip_.Contains(x, y)) return;
     const Pixel borderPixel = ToPixel(border);
-    const Pixel brush = ToPixel(brushColor_);
+    const Pixel brush = ToPixel(BrushColor());
     const int width = target_->Width();
-    const int height = target_->Height();
     Pixel* pixels = target_->Data();
 
     // Visited pixels carry the current generation, so a brush equal to a
     // pixel's colour is no trap and the marks need clearing only when the
     // generation wraps. One byte a pixel keeps the marks small beside the
     // bitmap, which matters for the cache: a frame fills a hundred discs.
-    const std::size_t size = std::size_t(width) * std::size_t(height);
+    const std::size_t size = std::size_t(width) * std::size_t(target_->Height());
     if (fillMark_.size() != size || ++fillGeneration_ == 0) {
         fillMark_.assign(size, 0);
         fillGeneration_ = 1;
@@ -183,14 +193,14 @@ void Canvas::FloodFill(int x, int y, Color border) {
         if (!open(std::size_t(seed))) continue;
         int from = seed - int(row);
         int to = from + 1;  // [from, to)
-        while (from > 0 && open(row + std::size_t(from - 1))) --from;
-        while (to < width && open(row + std::size_t(to))) ++to;
+        while (from > clip_.left && open(row + std::size_t(from - 1))) --from;
+        while (to < clip_.right && open(row + std::size_t(to))) ++to;
         for (std::size_t i = row + std::size_t(from); i < row + std::size_t(to); ++i) {
             fillMark_[i] = fillGeneration_;
             pixels[i] = brush;
         }
         for (const int ny : {py - 1, py + 1}) {
-            if (ny < 0 || ny >= height) continue;
+            if (ny < clip_.top || ny >= clip_.bottom) continue;
             const std::size_t next = std::size_t(ny) * std::size_t(width);
             bool inRun = false;
             for (int px = from; px < to; ++px) {
@@ -203,8 +213,7 @@ void Canvas::FloodFill(int x, int y, Color border) {
 }
 
 void Canvas::Draw(int x, int y, const Bitmap& source) {
-    const PixelRect area =
-        ClipToBitmap({x, y, x + source.Width(), y + source.Height()}, *target_);
+    const PixelRect area = Intersection({x, y, x + source.Width(), y + source.Height()}, clip_);
     if (area.Empty()) return;
     const std::size_t rowBytes = std::size_t(area.right - area.left) * sizeof(Pixel);
     if (area.left == 0 && x == 0 && y == 0 && source.Width() == target_->Width() &&
@@ -212,6 +221,18 @@ void Canvas::Draw(int x, int y, const Bitmap& source) {
         // Same width, same origin: one block copy of all rows.
         std::memcpy(&target_->At(0, area.top), &source.At(0, area.top),
                     rowBytes * std::size_t(area.bottom - area.top));
+        return;
+    }
+    const int columns = area.right - area.left;
+    if (columns <= kNarrowCopyColumns) {
+        // Pixel by pixel: a copy call per row would cost more than its pixels.
+        const std::size_t targetStride = std::size_t(target_->Width());
+        const std::size_t sourceStride = std::size_t(source.Width());
+        Pixel* to = &target_->At(area.left, area.top);
+        const Pixel* from = &source.At(area.left - x, area.top - y);
+        for (int py = area.top; py < area.bottom; ++py, to += targetStride, from += sourceStride) {
+            for (int px = 0; px < columns; ++px) to[px] = from[px];
+        }
         return;
     }
     for (int py = area.top; py < area.bottom; ++py) {

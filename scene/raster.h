@@ -3,9 +3,10 @@
 //  - a 1-pixel line does not paint its end point;
 //  - an ellipse's bounding rectangle excludes its right and bottom edges;
 //  - the border fill spreads through horizontal and vertical neighbours only;
-//  - every operation is clipped to the bitmap.
+//  - every operation is clipped to the bitmap and to the canvas's clip rectangle.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -64,24 +65,62 @@ private:
 struct PixelRect {
     int left, top, right, bottom;
     bool Empty() const { return left >= right || top >= bottom; }
+    bool Contains(int x, int y) const { return x >= left && y >= top && x < right && y < bottom; }
+    bool operator==(const PixelRect&) const = default;
 };
+
+// The common part of two rectangles; {0, 0, 0, 0} when they do not meet.
+inline PixelRect Intersection(PixelRect a, PixelRect b) {
+    const PixelRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                           std::min(a.bottom, b.bottom)};
+    if (common.Empty()) return {0, 0, 0, 0};
+    return common;
+}
+
+// The smallest rectangle holding both; an empty one adds nothing.
+inline PixelRect BoundingUnion(PixelRect a, PixelRect b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
 
 // Intersects a rectangle with the bitmap: the result is safe to iterate
 // without bounds checks (empty when nothing of it lies on the bitmap).
-PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap);
+inline PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap) {
+    return Intersection(rect, {0, 0, bitmap.Width(), bitmap.Height()});
+}
 
-// Draws on one bitmap. Pen colour, pen width and brush colour persist from
-// one call to the next, as callers depend on them carrying over.
-class Canvas {
+// Every pixel a LineTo from (x0, y0) to (x1, y1) with a pen of `penWidth`
+// may paint, before clipping.
+PixelRect LineBounds(int x0, int y0, int x1, int y1, int penWidth);
+
+// Pen colour, pen width and brush colour, which carry over from one
+// drawing call to the next.
+class PenAndBrush {
 public:
-    explicit Canvas(Bitmap& target) : target_(&target) {}
-
     Color PenColor() const { return penColor_; }
     int PenWidth() const { return penWidth_; }
     Color BrushColor() const { return brushColor_; }
     void SetPenColor(Color c) { penColor_ = c; }
     void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
     void SetBrushColor(Color c) { brushColor_ = c; }
+
+private:
+    Color penColor_ = kBlack;
+    int penWidth_ = 1;
+    Color brushColor_ = kWhite;
+};
+
+// Draws on one bitmap. Pen colour, pen width and brush colour persist from
+// one call to the next, as callers depend on them carrying over. Nothing is
+// painted outside the clip rectangle, which is the whole bitmap unless set.
+class Canvas : public PenAndBrush {
+public:
+    explicit Canvas(Bitmap& target) : target_(&target), clip_{0, 0, target.Width(), target.Height()} {}
+
+    void SetClip(PixelRect clip) { clip_ = ClipToBitmap(clip, *target_); }
+    PixelRect Clip() const { return clip_; }
 
     void MoveTo(int x, int y) { penX_ = x; penY_ = y; }
     // A 1-pixel pen paints from the current position up to, not including,
@@ -96,18 +135,19 @@ public:
 
     // Border-mode fill with the brush: from (x, y) through horizontal and
     // vertical neighbours to every pixel that is not `border`. Nothing
-    // happens when (x, y) lies outside the bitmap or has the border colour.
+    // happens when (x, y) lies outside the clip or has the border colour;
+    // the fill spreads within the clip only.
     void FloodFill(int x, int y, Color border);
 
     // Copies `source` with its top-left corner at (x, y), clipped.
     void Draw(int x, int y, const Bitmap& source);
 
-    // Sets one pixel; outside the bitmap it does nothing.
+    // Sets one pixel; outside the clip it does nothing.
     void SetPixel(int x, int y, Color c);
 
 private:
     void PaintDab(int x, int y, Pixel pen);
-    // Sets row y, columns [from, to) clipped to the bitmap, to `colour`.
+    // Sets row y, columns [from, to) clipped, to `colour`; y lies within the clip.
     void FillRow(int y, int from, int to, Pixel colour);
 
     struct Span {
@@ -115,9 +155,7 @@ private:
     };
 
     Bitmap* target_;
-    Color penColor_ = kBlack;
-    int penWidth_ = 1;
-    Color brushColor_ = kWhite;
+    PixelRect clip_;  // within the bitmap
     int penX_ = 0;
     int penY_ = 0;
     // Fill bookkeeping, kept between fills so a fill never clears the whole map.

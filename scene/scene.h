@@ -4,6 +4,10 @@
 // y in pixels downwards.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "scene/raster.h"
 
 namespace orbivast {
@@ -22,26 +26,90 @@ Bitmap MakeStripBackground();
 class StripScreen {
 public:
     virtual ~StripScreen() = default;
-    // Shows `frame`, unscaled, at the strip's origin.
+    // Shows `frame`, unscaled, at the strip's origin. The bitmap stays
+    // unchanged, at the same address, until the next Present, so a screen
+    // may keep reading it instead of copying it.
     virtual void Present(const Bitmap& frame) = 0;
 };
 
-// The off-screen strip. Sized from the background picture, filled with it
-// once on creation; its canvas keeps pen and brush between the steps below.
+// One drawing step of a frame, with everything its pixels depend on. A
+// bounded step paints nothing outside `box`, and what it paints there does
+// not depend on what lies underneath.
+struct StripStep {
+    enum class Kind : std::uint8_t { GridLine, Galaxy };
+    Kind kind;
+    bool bounded;   // false: the step may paint anywhere (a fill that can leak)
+    bool solid;     // it paints every pixel of `box`
+    int x, y;       // grid line: its column; galaxy: its centre
+    int size;       // grid line: pen width; galaxy: radius
+    Color colour;   // the line's or the disc's
+    Color brush;    // galaxy: the brush left by the disc before it
+    PixelRect box;  // on the strip; empty when the step paints nothing
+    bool operator==(const StripStep&) const = default;
+};
+
+// The off-screen strip. A frame is the background with a list of steps drawn
+// over it. Presenting composes the frame on the presented page, which
+// changes at no other time; a frame looked at before it is presented is
+// composed on a page of its own. Composing a page restores and redraws only
+// the places where the frame's steps differ from those the page shows.
 class StripBuffer {
 public:
     explicit StripBuffer(const Bitmap& background);
     StripBuffer(const StripBuffer&) = delete;
     StripBuffer& operator=(const StripBuffer&) = delete;
 
-    const Bitmap& Frame() const { return frame_; }
+    // The frame as drawn so far, composed.
+    const Bitmap& Frame() const;
+    // Composes the frame on the presented page and returns that page, the
+    // same bitmap every time.
+    const Bitmap& Present();
+
     const Bitmap& Background() const { return background_; }
-    Canvas& Pen() { return canvas_; }
+    // The steps drawn over the background since it was last laid down.
+    const std::vector<StripStep>& Steps() const { return steps_; }
+    // Pen and brush as the last step left them; the next step starts from them.
+    PenAndBrush& Pen() { return pen_; }
+
+    // The drawing steps below record themselves through these.
+    void Clear() { steps_.clear(); }
+    void Add(const StripStep& step) { steps_.push_back(step); }
 
 private:
+    struct Page {
+        explicit Page(const Bitmap& background) : pixels(background), canvas(pixels) {}
+        Page(const Page&) = delete;
+        Page& operator=(const Page&) = delete;
+
+        Bitmap pixels;
+        Canvas canvas;                 // draws on pixels
+        std::vector<StripStep> steps;  // what pixels show over the background
+    };
+
+    // Kept between frames so composing allocates nothing.
+    struct Scratch {
+        std::vector<PixelRect> changed;
+        std::vector<int> bandStart;  // steps of band b: bandSteps[bandStart[b] .. bandStart[b + 1])
+        std::vector<int> bandSteps;
+        std::vector<int> bandFill;
+        std::vector<int> candidates;
+    };
+
+    void Compose(Page& page) const;
+    void ComposeWhole(Page& page) const;
+    void Redraw(Page& page, PixelRect area) const;
+    void IndexStepsByBand() const;
+    void PaintStep(Canvas& canvas, const StripStep& step) const;
+    PixelRect Whole() const { return {0, 0, background_.Width(), background_.Height()}; }
+
     Bitmap background_;
-    Bitmap frame_;
-    Canvas canvas_;
+    std::vector<StripStep> steps_;  // the frame being drawn
+    PenAndBrush pen_;
+    Page presented_;
+    // Looking at a frame composes it, and that does not change the frame;
+    // the page for it is made when first needed.
+    mutable std::unique_ptr<Page> lookedAt_;
+    mutable Scratch scratch_;
 };
 
 // Replaces the whole frame with the background picture.
@@ -57,7 +125,7 @@ void DrawGridLine(StripBuffer& scene, int x, int width, Color colour);
 // A centre outside the strip is not filled.
 void DrawGalaxy(StripBuffer& scene, int x, int y, int r, Color colour);
 
-// Copies the whole frame to the screen.
-void PresentScene(const StripBuffer& scene, StripScreen& screen);
+// Shows the frame on the screen, without copying it.
+void PresentScene(StripBuffer& scene, StripScreen& screen);
 
 }  // namespace orbivast

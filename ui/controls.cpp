@@ -13,19 +13,14 @@ namespace {
 constexpr int kScreenRefreshMs = 15;
 constexpr int kFramePenWidth = 2;
 
-// Copies the bitmap's rows into an image of the same size and RGB32 format.
-void CopyPixels(const orbivast::Bitmap& bitmap, QImage& image) {
-    // Stored pixels are 0xFFRRGGBB rows without padding, as RGB32 expects.
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        std::memcpy(image.scanLine(y), &bitmap.At(0, y), std::size_t(bitmap.BytesPerLine()));
-    }
-}
-
 }  // namespace
 
 QImage ToQImage(const orbivast::Bitmap& bitmap) {
     QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
-    CopyPixels(bitmap, image);
+    // Stored pixels are 0xFFRRGGBB rows without padding, as RGB32 expects.
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        std::memcpy(image.scanLine(y), &bitmap.At(0, y), std::size_t(bitmap.BytesPerLine()));
+    }
     return image;
 }
 
@@ -61,11 +56,11 @@ void RetainedImageView::paintEvent(QPaintEvent*) {
 }
 
 void StripView::ShowFrame(const orbivast::Bitmap& frame) {
-    QImage& shown = Image();
-    if (shown.width() != frame.Width() || shown.height() != frame.Height()) {
-        shown = QImage(frame.Width(), frame.Height(), QImage::Format_RGB32);
-    }
-    CopyPixels(frame, shown);
+    // Stored pixels are 0xFFRRGGBB rows, as RGB32 expects. The image only
+    // refers to them: the frame stays as it is until the next one is shown.
+    Image() = QImage(reinterpret_cast<const uchar*>(frame.Data()), frame.Width(), frame.Height(),
+                     frame.BytesPerLine(), QImage::Format_RGB32);
+    setAttribute(Qt::WA_OpaquePaintEvent, Image().rect().contains(rect()));
     RequestRefresh();
 }
 

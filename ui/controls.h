@@ -50,6 +50,8 @@ class StripView : public RetainedImageView {
 public:
     explicit StripView(QWidget* parent = nullptr) : RetainedImageView(parent) {}
 
+    // Shows `frame` without copying it: it must stay unchanged, and alive,
+    // until the next frame is shown.
     void ShowFrame(const orbivast::Bitmap& frame);
     // The last presented frame; null before the first.
     const QImage& PresentedFrame() const { return Image(); }

@@ -1,7 +1,9 @@
-// One chain frame (background, 33 grid lines, all 100 discs on the strip),
-// the same frame as BM_ComposeChainFrame, timed without Google Benchmark so
-// that the same source runs natively and as WebAssembly under Node.
-// Prints the median of several batches in nanoseconds per frame.
+// Chain frames as BM_ComposeChainFrame/frames:1000/speed:100 composes them:
+// the initial scene and the first 1000 frames of a run, where the most
+// moves. Frames are composed from what changed since the frame before, so
+// they are timed within a run. Timed without Google Benchmark so that the
+// same source runs natively and as WebAssembly under Node. Prints the
+// median of several batches in nanoseconds per frame.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,20 +16,23 @@
 namespace {
 
 constexpr int kBatches = 15;
-constexpr int kFramesPerBatch = 2000;
+constexpr long kFramesPerBatch = 1000;
 
-// Ends every run after its first frame, so one call of a run is one frame.
-class OneFrameWindow : public orbivast::WindowPort {
+// Ends every run after kFramesPerBatch frames.
+class BatchWindow : public orbivast::WindowPort {
 public:
-    explicit OneFrameWindow(orbivast::ModelState& state) : state_(state) {}
+    explicit BatchWindow(orbivast::ModelState& state) : state_(state) {}
     int SpeedPosition() const override { return 100; }
     bool IsChecked(orbivast::Choice choice) const override { return choice == orbivast::Choice::GalaxyChain; }
     void SetMarkersVisible(bool) override {}
-    void WaitWhilePaused() override { state_.StopFlag = true; }
+    void WaitWhilePaused() override {
+        if (++frames % kFramesPerBatch == 0) state_.StopFlag = true;
+    }
     void PlotLightConePixel(int, int) override {}
     void Present(const orbivast::Bitmap& frame) override { checksum += frame.At(500, 60); }
 
     unsigned checksum = 0;
+    long frames = 0;
 
 private:
     orbivast::ModelState& state_;
@@ -38,20 +43,13 @@ private:
 int main() {
     using namespace orbivast;
     ModelState state;
-    OneFrameWindow window(state);
-    ShowChainStart(state, window);
-    // The positions are put back before each frame, so every frame is the same.
-    const PositionArray gridX = state.GridX;
-    const PositionArray galaxyX = state.GalaxyX;
+    BatchWindow window(state);
     std::vector<double> batchNs;
     for (int batch = 0; batch < kBatches; ++batch) {
         const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < kFramesPerBatch; ++frame) {
-            state.GridX = gridX;
-            state.GalaxyX = galaxyX;
-            state.StopFlag = false;
-            RunChain(state, window);
-        }
+        ShowChainStart(state, window);
+        state.StopFlag = false;
+        RunChain(state, window);
         const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
         batchNs.push_back(elapsed.count() / kFramesPerBatch);
     }

@@ -1,0 +1,304 @@
+// Composing only what changed against composing the whole frame, over whole
+// runs of both models at several speeds and over sessions of commands: every
+// frame presented and every frame looked at from the pump must be the same
+// picture both ways, and a presented frame must stay as it was until the next.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "models/galaxy_chain.h"
+#include "models/galaxy_photon.h"
+#include "tests/models/fake_window.h"
+#include "tests/scene/picture_check.h"
+
+namespace orbivast::testing {
+namespace {
+
+using ::orbivast::testing::PrintTo;
+
+// The frame composed whole, the plain way: the background, then every step
+// in drawing order; a disc is an ellipse in the brush the disc before it
+// left, then a border fill from its centre in its own colour. The bitmap and
+// canvas are kept from one frame to the next, so a whole run allocates once.
+class WholeComposer {
+public:
+    const Bitmap& Compose(const StripBuffer& scene) {
+        frame_ = scene.Background();
+        canvas_.SetClip({0, 0, frame_.Width(), frame_.Height()});
+        for (const StripStep& step : scene.Steps()) {
+            if (step.kind == StripStep::Kind::GridLine) {
+                canvas_.SetPenColor(step.colour);
+                canvas_.SetPenWidth(step.size);
+                canvas_.MoveTo(step.x, kGridLineTop);
+                canvas_.LineTo(step.x, kGridLineBottom);
+            } else {
+                const int r = step.size;
+                canvas_.SetPenColor(kBlack);
+                canvas_.SetBrushColor(step.brush);
+                canvas_.Ellipse(step.x - r, step.y - r, step.x + r, step.y + r);
+                canvas_.SetBrushColor(step.colour);
+                canvas_.FloodFill(step.x, step.y, kBlack);
+            }
+        }
+        return frame_;
+    }
+
+private:
+    Bitmap frame_{kStripWidth, kStripHeight};
+    Canvas canvas_{frame_};
+};
+
+// The first pixel where two pictures differ, for a failure message.
+std::string FirstDifference(const Bitmap& actual, const Bitmap& expected) {
+    for (int y = 0; y < actual.Height(); ++y) {
+        for (int x = 0; x < actual.Width(); ++x) {
+            if (actual.At(x, y) == expected.At(x, y)) continue;
+            std::ostringstream text;
+            text << "first at (" << x << ", " << y << "): " << Hex(actual.ColorAt(x, y))
+                 << ", composed whole " << Hex(expected.ColorAt(x, y));
+            return text.str();
+        }
+    }
+    return "none";
+}
+
+// A window that compares the strip with its whole composition wherever it
+// can be seen: each presented frame, and the frame as composed at each turn
+// of the pump (a paused run keeps its frame there, unpresented). The frame
+// last presented is checked against its copy at each turn: composing the
+// next must not touch it.
+class ComparingWindow : public FakeWindow {
+public:
+    explicit ComparingWindow(ModelState& state) : FakeWindow(state), state_(state) { keepScreen = false; }
+
+    void Present(const Bitmap& frame) override {
+        FakeWindow::Present(frame);
+        if (failed) return;
+        Compare(frame, "presented frame " + std::to_string(presents));
+        if (!(frame == state_.SceneBuffer.Frame())) Fail("the frame presented is not the buffer's frame");
+        shown_ = &frame;
+        shownCopy_ = frame;
+    }
+
+    void CheckFromPump() {
+        if (failed) return;
+        ExpectShownFrameKept("at pump turn " + std::to_string(pumpTurns) +
+                             (state_.PauseFlag ? ", paused" : ""));
+        Compare(state_.SceneBuffer.Frame(), "frame looked at in pump turn " + std::to_string(pumpTurns));
+    }
+
+    bool failed = false;
+    long comparisons = 0;
+
+private:
+    void Compare(const Bitmap& frame, const std::string& what) {
+        // Frames at the same steps need composing whole only once.
+        if (!whole_ || wholeSteps_ != state_.SceneBuffer.Steps()) {
+            whole_ = &composer_.Compose(state_.SceneBuffer);
+            wholeSteps_ = state_.SceneBuffer.Steps();
+        }
+        ++comparisons;
+        if (!(frame == *whole_)) {
+            Fail(what + " differs from the frame composed whole, " + FirstDifference(frame, *whole_));
+        }
+    }
+
+    void ExpectShownFrameKept(const std::string& when) {
+        if (shown_ && !(*shown_ == shownCopy_)) {
+            Fail("the presented frame changed while shown, " + when + ", " +
+                 FirstDifference(*shown_, shownCopy_));
+        }
+    }
+
+    void Fail(const std::string& what) {
+        ADD_FAILURE() << what << " (" << frames << " frames, " << presents << " presents, "
+                      << state_.SceneBuffer.Steps().size() << " steps)";
+        failed = true;
+        // Unwind whatever runs, so the case ends and reports.
+        state_.PauseFlag = false;
+        state_.StopFlag = true;
+    }
+
+    ModelState& state_;
+    const Bitmap* shown_ = nullptr;
+    Bitmap shownCopy_{1, 1};
+    WholeComposer composer_;
+    const Bitmap* whole_ = nullptr;
+    std::vector<StripStep> wholeSteps_;
+};
+
+// The window's commands, as its handlers carry them out.
+enum class Command { Start, Reset, Chain, Photon, Subluminal, Superluminal, Static, Pause, Resume, Speed };
+
+// A command given `after` pump turns past the one before it, or at once when
+// no run is going by then. `speed` is the speed bar's new position.
+struct Cue {
+    long after;
+    Command command;
+    int speed = 0;
+};
+
+struct SessionCase {
+    std::string name;
+    Choice model;
+    Choice location;
+    int speed;
+    std::vector<Cue> cues;
+    long minFrames;  // a session that ends early has gone wrong before it was compared
+};
+
+class Session {
+public:
+    explicit Session(const SessionCase& c) : case_(c), window_(state_) {
+        window_.speed = c.speed;
+        window_.location = c.location;
+        window_.model = c.model;
+        window_.onPump = [this](long turn) { OnPump(turn); };
+        ShowStartOfModel();
+    }
+
+    void Play() {
+        while (next_ < case_.cues.size() && !window_.failed) Give(case_.cues[next_++]);
+    }
+
+    const ComparingWindow& Window() const { return window_; }
+
+private:
+    void OnPump(long turn) {
+        window_.CheckFromPump();
+        if (window_.failed || next_ >= case_.cues.size()) return;
+        if (turn - lastCueTurn_ < case_.cues[next_].after) return;
+        Give(case_.cues[next_++]);
+    }
+
+    void ShowStartOfModel() {
+        if (window_.model == Choice::GalaxyChain) ShowChainStart(state_, window_);
+        if (window_.model == Choice::GalaxyPhoton) ShowPhotonStart(state_, window_);
+    }
+
+    void ChooseLocation(Choice location) {
+        window_.location = location;
+        ShowPhotonStart(state_, window_);
+    }
+
+    void Give(const Cue& cue) {
+        lastCueTurn_ = window_.pumpTurns;
+        switch (cue.command) {
+            case Command::Start:
+                Reset();
+                state_.StopFlag = false;
+                state_.PauseFlag = false;
+                window_.SetMarkersVisible(false);
+                if (window_.model == Choice::GalaxyChain) RunChain(state_, window_);
+                if (window_.model == Choice::GalaxyPhoton) RunPhoton(state_, window_);
+                return;
+            case Command::Reset:
+                Reset();
+                return;
+            case Command::Chain:
+                window_.model = Choice::GalaxyChain;
+                ShowChainStart(state_, window_);
+                return;
+            case Command::Photon:
+                window_.model = Choice::GalaxyPhoton;
+                state_.StopFlag = true;
+                ShowPhotonStart(state_, window_);
+                return;
+            case Command::Subluminal:
+                ChooseLocation(Choice::Subluminal);
+                return;
+            case Command::Superluminal:
+                ChooseLocation(Choice::Superluminal);
+                return;
+            case Command::Static:
+                ChooseLocation(Choice::StaticUniverse);
+                return;
+            case Command::Pause:
+                state_.PauseFlag = true;
+                return;
+            case Command::Resume:
+                state_.PauseFlag = false;
+                return;
+            case Command::Speed:
+                window_.speed = cue.speed;
+                return;
+        }
+    }
+
+    void Reset() {
+        state_.StopFlag = true;
+        ShowStartOfModel();
+    }
+
+    const SessionCase& case_;
+    ModelState state_;
+    ComparingWindow window_;
+    std::size_t next_ = 0;
+    long lastCueTurn_ = 0;
+};
+
+class WholeRunCompose : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(WholeRunCompose, EveryFrameMatchesTheFrameComposedWhole) {
+    Session session(GetParam());
+    session.Play();
+    const ComparingWindow& window = session.Window();
+    EXPECT_FALSE(window.failed);
+    EXPECT_GE(window.frames, GetParam().minFrames) << "the session ended early";
+    EXPECT_GE(window.comparisons, window.frames) << "frames went by uncompared";
+}
+
+constexpr Choice kChain = Choice::GalaxyChain;
+constexpr Choice kPhoton = Choice::GalaxyPhoton;
+constexpr Choice kSub = Choice::Subluminal;
+constexpr Choice kSuper = Choice::Superluminal;
+constexpr Choice kStatic = Choice::StaticUniverse;
+constexpr long kAtOnce = 0;
+
+Cue SpeedTo(long after, int speed) { return {after, Command::Speed, speed}; }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Sessions, WholeRunCompose, ::testing::Values(
+    //          name                         model    location speed cues, then minFrames
+    SessionCase{"ChainAtSpeed70",            kChain,  kSuper,  70,  {{kAtOnce, Command::Start}}, 32000},
+    SessionCase{"ChainAtSpeed100",           kChain,  kSuper,  100, {{kAtOnce, Command::Start}}, 22917},
+    SessionCase{"ChainAtSpeed200",           kChain,  kSuper,  200, {{kAtOnce, Command::Start}}, 11000},
+    SessionCase{"SubluminalAtSpeed200",      kPhoton, kSub,    200, {{kAtOnce, Command::Start}}, 47000},
+    SessionCase{"SuperluminalAtSpeed200",    kPhoton, kSuper,  200, {{kAtOnce, Command::Start}}, 47000},
+    SessionCase{"StaticAtSpeed200",          kPhoton, kStatic, 200, {{kAtOnce, Command::Start}}, 47000},
+    SessionCase{"SuperluminalChangingSpeed", kPhoton, kSuper,  1,
+                {{kAtOnce, Command::Start}, SpeedTo(3000, 137), SpeedTo(8000, 200), SpeedTo(4000, 9),
+                 SpeedTo(1500, 200)},
+                50000},
+    SessionCase{"ChainChangingSpeed",        kChain,  kSuper,  3,
+                {{kAtOnce, Command::Start}, SpeedTo(2000, 200), SpeedTo(1000, 1), SpeedTo(1000, 160)},
+                15000},
+    SessionCase{"ModelAndLocationChanges",   kChain,  kSuper,  100,
+                {{kAtOnce, Command::Start}, {3000, Command::Photon}, {kAtOnce, Command::Start},
+                 {2500, Command::Subluminal}, {kAtOnce, Command::Start}, {4000, Command::Static},
+                 {kAtOnce, Command::Start}, {3000, Command::Superluminal}, {kAtOnce, Command::Chain},
+                 {kAtOnce, Command::Start}, {2000, Command::Photon}, {kAtOnce, Command::Start},
+                 {5000, Command::Reset}},
+                19000},
+    SessionCase{"NestedStartsAndResets",     kChain,  kSuper,  200,
+                {{kAtOnce, Command::Start}, {1000, Command::Start}, {1000, Command::Start},
+                 {500, Command::Reset}, {kAtOnce, Command::Photon}, {kAtOnce, Command::Start},
+                 {1500, Command::Pause}, {10, Command::Reset}, {10, Command::Start}, {2000, Command::Pause},
+                 {5, Command::Start}, {3000, Command::Reset}, {kAtOnce, Command::Chain},
+                 {kAtOnce, Command::Start}, {9000, Command::Start}},
+                30000},
+    SessionCase{"PausesHoldTheShownFrame",   kPhoton, kSuper,  200,
+                {{kAtOnce, Command::Start}, {700, Command::Pause}, {300, Command::Resume},
+                 {200, Command::Pause}, {50, Command::Reset}, {50, Command::Resume},
+                 {kAtOnce, Command::Chain}, {kAtOnce, Command::Start}, {900, Command::Pause},
+                 {40, Command::Speed, 17},
+                 {40, Command::Resume}, {600, Command::Pause}, {20, Command::Photon}, {20, Command::Resume}},
+                1500}),
+    RowName());
+// clang-format on
+
+}  // namespace
+}  // namespace orbivast::testing

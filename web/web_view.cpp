@@ -107,7 +107,6 @@ void PutImage(const char* id, const Bitmap& bitmap, std::vector<unsigned char>& 
 
 WebView::WebView()
     : speed_(PageValue(kSpeedBar)),
-      presented_(kStripWidth, kStripHeight),
       trace_(kLightConePlotWidth, kLightConePlotHeight),
       lastYield_(std::chrono::steady_clock::now()) {
     // The page starts as the form describes it; from here on this view
@@ -132,7 +131,7 @@ void WebView::SetVisible(Control control, bool visible) {
 }
 
 void WebView::Present(const Bitmap& frame) {
-    presented_ = frame;
+    presented_ = &frame;
     presentedChanged_ = true;
 }
 
@@ -187,7 +186,7 @@ void WebView::YieldToNextRefresh() {
 }
 
 void WebView::DrawIfChanged() {
-    if (presentedChanged_) PutImage(kStrip, presented_, rgba_);
+    if (presentedChanged_ && presented_) PutImage(kStrip, *presented_, rgba_);
     if (traceChanged_) PutImage(kPlot, trace_, rgba_);
     presentedChanged_ = false;
     traceChanged_ = false;

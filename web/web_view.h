@@ -53,7 +53,8 @@ private:
     std::array<bool, 6> checked_{};  // indexed by Choice, 1 to 5
     std::array<bool, 8> visible_{};  // indexed by Control
 
-    Bitmap presented_;
+    // The strip's presented frame; it stays as presented until the next one.
+    const Bitmap* presented_ = nullptr;
     Bitmap trace_;
     std::vector<unsigned char> rgba_;  // scratch for drawing, R, G, B, A
     bool presentedChanged_ = false;

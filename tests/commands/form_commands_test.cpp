@@ -84,16 +84,14 @@ TEST(EndCommand, EndsARunningNestedRunAndClosesOnce) {
     commands.SetPaced(false);
     commands.FormActivate();
     int depthAtEnd = -1;
+    // One pump hook for both runs: it is called again, nested, while it runs.
     view.onPump = [&] {
-        if (view.pumpTurns == 10) {
-            view.onPump = [&] {
-                if (view.pumpTurns == 20) {
-                    depthAtEnd = commands.RunDepth();
-                    commands.Click("Button4");  // paused, then "Ende" releases it
-                    commands.Click("Button3");
-                }
-            };
-            commands.Click("Button1");
+        const long turn = view.pumpTurns;  // the nested run below turns the pump on
+        if (turn == 10) commands.Click("Button1");
+        if (turn == 20) {
+            depthAtEnd = commands.RunDepth();
+            commands.Click("Button4");  // paused, then "Ende" releases it
+            commands.Click("Button3");
         }
     };
     commands.Click("Button1");

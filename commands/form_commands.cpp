@@ -109,8 +109,7 @@ void FormCommands::RequestEnd() {
     ended_ = true;
 }
 
-bool FormCommands::Click(std::string_view name) {
-    using Handler = void (FormCommands::*)();
+FormCommands::Handler FormCommands::HandlerFor(std::string_view name) {
     static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
         {"Button1", &FormCommands::Button1Click},           {"Button2", &FormCommands::Button2Click},
         {"Button3", &FormCommands::Button3Click},           {"Button4", &FormCommands::Button4Click},
@@ -121,11 +120,15 @@ bool FormCommands::Click(std::string_view name) {
         {"RadioButton4", &FormCommands::RadioButton4Click}, {"RadioButton5", &FormCommands::RadioButton5Click},
     };
     for (const auto& [control, handler] : kHandlers) {
-        if (control != name) continue;
-        (this->*handler)();
-        return true;
+        if (control == name) return handler;
     }
-    return false;
+    return nullptr;
+}
+
+bool FormCommands::Click(std::string_view name) {
+    const Handler handler = HandlerFor(name);
+    if (handler) (this->*handler)();
+    return handler != nullptr;
 }
 
 void FormCommands::ResetScene() {

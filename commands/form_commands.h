@@ -44,6 +44,10 @@ public:
     // handler is for its becoming checked. False for an unknown name.
     bool Click(std::string_view name);
 
+    using Handler = void (FormCommands::*)();
+    // The handler of the control called `name`; null for an unknown name.
+    static Handler HandlerFor(std::string_view name);
+
     // Shared by "Start", "Reset" and "zurück".
     void ResetScene();
     // Ends any run and any pause, as "Ende" does, without closing the window

@@ -12,6 +12,16 @@ namespace orbivast {
 // The controls that the commands show or hide, named as on the window.
 enum class Control { Label1, Label2, Label3, Panel2, Panel4, Panel5, Button4, Button5 };
 
+// The names the window gives them, which every front end uses too.
+inline constexpr const char* kControlNames[] = {"Label1", "Label2", "Label3",  "Panel2",
+                                                "Panel4", "Panel5", "Button4", "Button5"};
+inline const char* NameOf(Control control) { return kControlNames[int(control)]; }
+
+// The radio buttons' names, indexed by Choice (1 to 5).
+inline constexpr const char* kChoiceNames[] = {"",             "RadioButton1", "RadioButton2",
+                                               "RadioButton3", "RadioButton4", "RadioButton5"};
+inline const char* NameOf(Choice choice) { return kChoiceNames[int(choice)]; }
+
 class FormView {
 public:
     virtual ~FormView() = default;

@@ -86,7 +86,7 @@ const QRect kHelpOverlayPlace(16, 472, 420, 280);
 const QRect kLessonNotesPlace(16, 436, 860, 30);
 const QRect kStatusLinePlace(16, 856, 1009, 20);
 
-QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key.data(), qsizetype(key.size()))); }
+QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key)); }
 
 std::string Join(const std::vector<std::string>& lines, const char* separator) {
     std::string joined;
@@ -223,7 +223,7 @@ void TForm1::ShowTexts() {
         rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
     };
     for (const Shortcut& shortcut : kShortcuts) {
-        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control.data(), qsizetype(shortcut.control.size())));
+        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control));
         const QString key = KeyOf(shortcut.key).toString(QKeySequence::NativeText);
         button->setToolTip(QString("%1 (%2)").arg(Caption(button), key));
         row(key, Caption(button));
@@ -262,27 +262,19 @@ void TForm1::ApplyLooks() {
 }
 
 void TForm1::ConnectHandlers() {
-    const std::pair<QPushButton*, void (FormCommands::*)()> buttons[] = {
-        {Button1, &FormCommands::Button1Click}, {Button2, &FormCommands::Button2Click},
-        {Button3, &FormCommands::Button3Click}, {Button4, &FormCommands::Button4Click},
-        {Button5, &FormCommands::Button5Click}, {Button6, &FormCommands::Button6Click},
-        {Button7, &FormCommands::Button7Click}, {Button8, &FormCommands::Button8Click},
-        {Button9, &FormCommands::Button9Click},
-    };
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (commands_.*handler)(); });
-    }
-    // A choice's handler runs when it becomes checked, by click or arrow
-    // key; clicking the checked one again changes nothing.
-    const std::pair<QRadioButton*, void (FormCommands::*)()> choices[] = {
-        {RadioButton1, &FormCommands::RadioButton1Click}, {RadioButton2, &FormCommands::RadioButton2Click},
-        {RadioButton3, &FormCommands::RadioButton3Click}, {RadioButton4, &FormCommands::RadioButton4Click},
-        {RadioButton5, &FormCommands::RadioButton5Click},
-    };
-    for (const auto& [button, handler] : choices) {
-        connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
-            if (checked) (commands_.*handler)();
-        });
+    // Each control the commands know by name reaches its handler.
+    for (QAbstractButton* button : client_->findChildren<QAbstractButton*>()) {
+        const FormCommands::Handler handler = FormCommands::HandlerFor(button->objectName().toStdString());
+        if (!handler) continue;
+        if (qobject_cast<QRadioButton*>(button)) {
+            // A choice's handler runs when it becomes checked, by click or
+            // arrow key; clicking the checked one again changes nothing.
+            connect(button, &QAbstractButton::toggled, this, [this, handler](bool checked) {
+                if (checked) (commands_.*handler)();
+            });
+        } else {
+            connect(button, &QAbstractButton::clicked, this, [this, handler] { (commands_.*handler)(); });
+        }
     }
 }
 
@@ -291,7 +283,7 @@ void TForm1::ConnectHandlers() {
 void TForm1::InstallShortcuts() {
     std::map<QKeySequence, std::vector<QAbstractButton*>> buttonsByKey;
     for (const Shortcut& shortcut : kShortcuts) {
-        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control.data(), qsizetype(shortcut.control.size())));
+        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control));
         buttonsByKey[KeyOf(shortcut.key)].push_back(button);
     }
     // One shortcut a key: Pause and Weiter share theirs, and the one shown takes it.
@@ -380,21 +372,9 @@ bool TForm1::IsChecked(Choice choice) const {
     return false;
 }
 
-QWidget* TForm1::Widget(Control control) const {
-    switch (control) {
-        case Control::Label1: return Label1;
-        case Control::Label2: return Label2;
-        case Control::Label3: return Label3;
-        case Control::Panel2: return Panel2;
-        case Control::Panel4: return Panel4;
-        case Control::Panel5: return Panel5;
-        case Control::Button4: return Button4;
-        case Control::Button5: return Button5;
-    }
-    return nullptr;
-}
-
 void TForm1::SetVisible(Control control, bool visible) { Widget(control)->setVisible(visible); }
+
+QWidget* TForm1::Widget(Control control) const { return findChild<QWidget*>(NameOf(control)); }
 
 void TForm1::Present(const Bitmap& frame) { PaintBox1->ShowFrame(frame); }
 

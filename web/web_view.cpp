@@ -56,12 +56,6 @@ EM_ASYNC_JS(void, PageAwaitEvent, (), { await Module.pageEvents.next(); });
 EM_ASYNC_JS(void, PageAwaitRefresh, (), { await Module.pageEvents.refresh(); });
 // clang-format on
 
-// Indexed by Control.
-constexpr const char* kControlNames[] = {"Label1", "Label2", "Label3",  "Panel2",
-                                         "Panel4", "Panel5", "Button4", "Button5"};
-// Indexed by Choice, 1 to kLastChoice.
-constexpr const char* kChoiceNames[] = {
-    "", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
 constexpr int kLastChoice = int(Choice::StaticUniverse);
 constexpr const char* kSpeedBar = "ScrollBar1";
 constexpr const char* kStart = "Button1";
@@ -82,8 +76,6 @@ constexpr const char* kEndMessage = "Orbivast ist beendet. Sie können dieses Fe
 constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
 constexpr Choice kLocationChoices[] = {Choice::Subluminal, Choice::Superluminal, Choice::StaticUniverse};
 
-const char* Name(Choice choice) { return kChoiceNames[int(choice)]; }
-const char* Name(Control control) { return kControlNames[int(control)]; }
 
 void FillTransparent(Bitmap& bitmap) {
     std::fill(bitmap.Data(), bitmap.Data() + bitmap.Width() * bitmap.Height(), kTransparent);
@@ -125,7 +117,7 @@ bool WebView::IsChecked(Choice choice) const { return checked_[int(choice)]; }
 
 void WebView::SetVisible(Control control, bool visible) {
     visible_[int(control)] = visible;
-    PageSetHidden(Name(control), visible ? 0 : 1);
+    PageSetHidden(NameOf(control), visible ? 0 : 1);
     // As on the desktop, hiding the light-cone panel wipes its trace.
     if (control == Control::Panel4 && !visible) ClearLightCone();
 }
@@ -148,7 +140,7 @@ void WebView::ClearLightCone() {
 
 void WebView::FocusStart() { PageFocus(kStart); }
 
-void WebView::HandFocus(Control from, Control to) { PageHandFocus(Name(from), Name(to)); }
+void WebView::HandFocus(Control from, Control to) { PageHandFocus(NameOf(from), NameOf(to)); }
 
 void WebView::Announce(const char* text) { PageAnnounce(text); }
 
@@ -216,7 +208,7 @@ void WebView::Choose(Choice choice) {
     auto uncheckAll = [this](const auto& group) {
         for (Choice member : group) {
             checked_[int(member)] = false;
-            PageSetChecked(Name(member), 0);
+            PageSetChecked(NameOf(member), 0);
         }
     };
     if (isModel) {
@@ -225,7 +217,7 @@ void WebView::Choose(Choice choice) {
         uncheckAll(kLocationChoices);
     }
     checked_[int(choice)] = true;
-    PageSetChecked(Name(choice), 1);
+    PageSetChecked(NameOf(choice), 1);
 }
 
 }  // namespace orbivast

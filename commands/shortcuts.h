@@ -27,6 +27,7 @@ inline constexpr Shortcut kShortcuts[] = {
     {"RadioButton3", "3"},       // v < c
     {"RadioButton4", "4"},       // v > c
     {"RadioButton5", "5"},       // static universe
+    {"BeamerBox",    "B"},       // Beamer contrast on and off
     {"Button3",      "Ctrl+Q"},  // Ende
 };
 

@@ -67,6 +67,8 @@ void StripBuffer::SetContrast(StripContrast contrast) {
     if (contrast == contrast_) return;
     contrast_ = contrast;
     background_ = InContrast(screenBackground_, contrast);
+    const std::vector<StripStep> shown = presented_.steps;
+    ComposeWhole(presented_, shown);
 }
 
 Bitmap MakeStripBackground() {
@@ -142,11 +144,11 @@ void StripBuffer::Compose(Page& page) const {
     page.steps = steps_;
 }
 
-void StripBuffer::ComposeWhole(Page& page) const {
+void StripBuffer::ComposeWhole(Page& page, const std::vector<StripStep>& steps) const {
     page.canvas.SetClip(Whole());
     page.canvas.Draw(0, 0, background_);
-    for (const StripStep& step : steps_) PaintStep(page.canvas, step);
-    page.steps = steps_;
+    for (const StripStep& step : steps) PaintStep(page.canvas, step);
+    page.steps = steps;
     page.contrast = contrast_;
 }
 

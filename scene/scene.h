@@ -78,9 +78,12 @@ public:
 
     const Bitmap& Background() const { return background_; }
 
-    // Switches how the steps are drawn. The steps stay as they are; the
-    // next composition draws them, and the background, in the new contrast.
+    // Switches how the steps are drawn, and redraws the presented page in
+    // the new contrast with the steps it shows: a frame drawn but not yet
+    // presented stays unshown. The steps stay as they are.
     void SetContrast(StripContrast contrast);
+    // The presented page as it is, without composing anything.
+    const Bitmap& Presented() const { return presented_.pixels; }
     StripContrast Contrast() const { return contrast_; }
     // The steps drawn over the background since it was last laid down.
     const std::vector<StripStep>& Steps() const { return steps_; }
@@ -113,7 +116,8 @@ private:
     };
 
     void Compose(Page& page) const;
-    void ComposeWhole(Page& page) const;
+    void ComposeWhole(Page& page) const { ComposeWhole(page, steps_); }
+    void ComposeWhole(Page& page, const std::vector<StripStep>& steps) const;
     void Redraw(Page& page, PixelRect area) const;
     void IndexStepsByBand() const;
     void PaintStep(Canvas& canvas, const StripStep& step) const;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QKeyEvent>
@@ -70,6 +71,7 @@ const Look kLooks[] = {
     {"HelpOverlay",   kPanelGrey,     Qt::white,      13, false, nullptr},
     {"LessonNotes",   std::nullopt,   kNoteYellow,    13, true,  nullptr},
     {"StatusLine",    std::nullopt,   Qt::white,      13, false, nullptr},
+    {"BeamerBox",     std::nullopt,   Qt::white,      13, false, nullptr},
 };
 
 constexpr QRgb kTraceColour = qRgb(0, 0, 255);
@@ -82,6 +84,7 @@ namespace {
 // the list of keys under it when asked for.
 const QSize kDesignedClientSize(1052, 882);
 const QRect kLanguageBoxPlace(905, 436, 120, 24);
+const QRect kBeamerBoxPlace(905, 466, 120, 22);
 const QRect kHelpOverlayPlace(16, 472, 420, 280);
 const QRect kLessonNotesPlace(16, 436, 860, 30);
 const QRect kStatusLinePlace(16, 856, 1009, 20);
@@ -123,6 +126,13 @@ void TForm1::AddBelowTheFrame() {
     connect(LanguageBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetLanguage(LanguageBox->itemData(index).toString()); });
 
+    BeamerBox = new QCheckBox(this);
+    BeamerBox->setObjectName("BeamerBox");
+    BeamerBox->setGeometry(kBeamerBoxPlace);
+    connect(BeamerBox, &QCheckBox::toggled, this, [this](bool on) {
+        commands_.SetStripContrast(on ? StripContrast::Beamer : StripContrast::Screen);
+    });
+
     helpOverlay_ = new QLabel(this);
     helpOverlay_->setObjectName("HelpOverlay");
     helpOverlay_->setGeometry(kHelpOverlayPlace);
@@ -159,6 +169,7 @@ void TForm1::ApplyLesson() {
     if (lesson.language == LessonLanguage::German) SetLanguage("de");
     if (lesson.language == LessonLanguage::English) SetLanguage("en");
     ScrollBar1->setValue(lesson.speed);
+    BeamerBox->setChecked(lesson.beamer);
     if (lesson.model == LessonModel::GalaxyPhoton) {
         QRadioButton* const locations[] = {RadioButton3, RadioButton4, RadioButton5};
         locations[int(lesson.location)]->setChecked(true);
@@ -216,6 +227,10 @@ void TForm1::ShowTexts() {
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
     Label8->setText(CreditLine());
     LanguageBox->setAccessibleName(tr("Sprache"));
+    BeamerBox->setText(tr("Beamer"));
+    BeamerBox->setAccessibleName(tr("Beamer"));
+    BeamerBox->setAccessibleDescription(
+        tr("Zeichnet den Streifen für den Projektor: dunklere, breitere Linien und größere Galaxien."));
     helpOverlay_->setAccessibleName(tr("Tastenübersicht"));
 
     QString rows;

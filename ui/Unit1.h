@@ -4,6 +4,7 @@
 // other command inside its event pump, once per frame.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -87,6 +88,7 @@ private:
     orbivast::FormCommands commands_;
     LanguageSwitch language_;
     QComboBox* LanguageBox = nullptr;
+    QCheckBox* BeamerBox = nullptr;
     QLabel* helpOverlay_ = nullptr;
     QLabel* lessonNotes_ = nullptr;
     QLabel* statusLine_ = nullptr;

@@ -293,6 +293,14 @@
         <translation>this list of keys</translation>
     </message>
     <message>
+        <source>Beamer</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Zeichnet den Streifen für den Projektor: dunklere, breitere Linien und größere Galaxien.</source>
+        <translation>Draws the strip for a projector: darker, wider lines and larger galaxies.</translation>
+    </message>
+    <message>
         <source>Tasten</source>
         <translation>Keys</translation>
     </message>

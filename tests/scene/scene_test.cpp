@@ -284,6 +284,19 @@ TEST_F(BeamerStrip, SwitchingBackPresentsTheScreenPictureExactlyOnTheSamePage) {
     EXPECT_TRUE(SamePicture(page, untouched.Present(), "back_to_screen"));
 }
 
+TEST_F(BeamerStrip, SwitchingRedrawsThePresentedFrameNotOneDrawnSince) {
+    const Bitmap& page = scene.Present();
+    StripBuffer presentedInBeamer(background);
+    presentedInBeamer.SetContrast(StripContrast::Beamer);
+    for (const StripStep& step : scene.Steps()) presentedInBeamer.Add(step);
+    PaintBackground(scene);
+    DrawGalaxy(scene, 100, 50, 3, kRed);  // drawn, and waiting for its present
+
+    scene.SetContrast(StripContrast::Beamer);
+    EXPECT_EQ(&scene.Presented(), &page);
+    EXPECT_TRUE(SamePicture(scene.Presented(), presentedInBeamer.Frame(), "beamer_presented"));
+}
+
 TEST_F(BeamerStrip, NextFramesFollowTheContrastWhateverMoved) {
     // Later frames move single steps, the case the screen contrast composes
     // in part; in the Beamer contrast each must still equal a fresh drawing.

@@ -34,5 +34,6 @@ inline constexpr Shortcut kShortcuts[] = {
 // Keys of the front ends' own, not tied to a control.
 inline constexpr std::string_view kHelpKey = "F1";
 inline constexpr std::string_view kFullScreenKey = "F11";
+inline constexpr std::string_view kZoomKey = "Z";
 
 }  // namespace orbivast

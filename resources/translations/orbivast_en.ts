@@ -289,6 +289,10 @@
         <translation>Full screen</translation>
     </message>
     <message>
+        <source>Zoom: alles so groß, wie das Fenster erlaubt</source>
+        <translation>Zoom: everything as large as the window allows</translation>
+    </message>
+    <message>
         <source>diese Tastenübersicht</source>
         <translation>this list of keys</translation>
     </message>

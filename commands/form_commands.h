@@ -77,6 +77,8 @@ public:
     ModelState& State() { return state_; }
     const ModelState& State() const { return state_; }
     const InstrumentState& Instruments() const { return instruments_; }
+    // Hands the instruments to the front end now (as after a change of language).
+    void Display();
     // The instruments' view of the models now.
     RunSnapshot Snapshot() const;
     // How many runs are active, one inside another.
@@ -104,8 +106,6 @@ private:
     Choice CheckedScene() const;
     bool InstrumentsShown() const { return view_.IsOn(Switch::InstrumentsToggle); }
     bool MarksGalaxy() const;
-    // Hands the instruments and the strip to the front end now.
-    void Display();
     void PresentStrip();
 
     InstrumentState instruments_;

@@ -81,7 +81,7 @@ const Look kLooks[] = {
     {"InstrumentsToggle", std::nullopt, Qt::white,    13, true,  nullptr},
     {"AutoPauseBox",  std::nullopt,   Qt::white,      13, false, nullptr},
     {"ComovingBox",   std::nullopt,   Qt::white,      13, false, nullptr},
-    {"ReadoutPanel",  kPanelGrey,     Qt::white,      12, false, nullptr},
+    {"ReadoutPanel",  kPanelGrey,     Qt::white,      11, false, nullptr},
     {"EventCaption",  std::nullopt,   kNoteYellow,    12, false, nullptr},
 };
 
@@ -115,8 +115,8 @@ const QRect kReadoutTitlePlace(8, 4, 474, 18);
 constexpr int kReadoutTop = 26;
 constexpr int kReadoutRowHeight = 17;
 constexpr int kReadoutLabelLeft = 8;
-constexpr int kReadoutLabelWidth = 370;
-constexpr int kReadoutValueWidth = 100;
+constexpr int kReadoutLabelWidth = 330;
+constexpr int kReadoutValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
 
 QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key)); }
 

@@ -1,5 +1,6 @@
 #include "commands/form_commands.h"
 
+#include <span>
 #include <utility>
 
 #include "models/galaxy_chain.h"
@@ -30,7 +31,7 @@ void FormCommands::FormCreate() {
 void FormCommands::FormActivate() {
     view_.PumpEvents();
     view_.FocusStart();
-    ShowChainStart(state_, *this);
+    ShowChain();
 }
 
 // ---- commands ----
@@ -44,17 +45,23 @@ void FormCommands::Button1Click() {
     if (view_.IsChecked(Choice::GalaxyChain)) RunChain(state_, *this);
     if (view_.IsChecked(Choice::GalaxyPhoton)) RunPhoton(state_, *this);
     --runDepth_;
-    if (!ended_) view_.Announce(state_.StopFlag ? kRunStopped : kRunCompleted);
+    if (ended_) return;
+    Display();
+    view_.Announce(state_.StopFlag ? kRunStopped : kRunCompleted);
 }
 
-void FormCommands::Button4Click() {
+void FormCommands::Button4Click() { Pause(); }
+
+void FormCommands::Pause() {
     state_.PauseFlag = true;
     ShowPauseButton(false);
+    Display();  // "Einzelschritt" follows the pause
 }
 
 void FormCommands::Button5Click() {
     ShowPauseButton(true);
     state_.PauseFlag = false;
+    Display();
 }
 
 void FormCommands::ShowPauseButton(bool pause) {
@@ -71,18 +78,127 @@ void FormCommands::Button6Click() { ResetScene(); }
 void FormCommands::RadioButton1Click() {
     view_.SetVisible(Control::Panel4, false);
     view_.SetVisible(Control::Panel2, false);
-    ShowChainStart(state_, *this);
+    ShowChain();
 }
 
 void FormCommands::RadioButton2Click() {
     view_.SetVisible(Control::Panel2, true);
     state_.StopFlag = true;
-    ShowPhotonStart(state_, *this);
+    ShowPhoton();
 }
 
-void FormCommands::RadioButton3Click() { ShowPhotonStart(state_, *this); }
-void FormCommands::RadioButton4Click() { ShowPhotonStart(state_, *this); }
-void FormCommands::RadioButton5Click() { ShowPhotonStart(state_, *this); }
+void FormCommands::RadioButton3Click() { ShowPhoton(); }
+void FormCommands::RadioButton4Click() { ShowPhoton(); }
+void FormCommands::RadioButton5Click() { ShowPhoton(); }
+
+void FormCommands::ShowChain() {
+    ShowChainStart(state_, *this);
+    BeginObserving();
+}
+
+void FormCommands::ShowPhoton() {
+    ShowPhotonStart(state_, *this);
+    BeginObserving();
+}
+
+// ---- the instruments ----
+
+void FormCommands::StepButtonClick() {
+    // Honoured by the paused run's pump, which lets exactly one frame through.
+    if (runDepth_ > 0 && state_.PauseFlag) stepRequested_ = true;
+}
+
+void FormCommands::InstrumentsToggleClick() {
+    Display();
+    PresentStrip();
+}
+
+void FormCommands::AutoPauseBoxClick() { instruments_.pauseAtKeyMoments = view_.IsOn(Switch::AutoPauseBox); }
+
+void FormCommands::ComovingBoxClick() {
+    instruments_.comovingDistance = view_.IsOn(Switch::ComovingBox);
+    Display();
+}
+
+void FormCommands::StripClick(int x, int y) {
+    if (CheckedScene() != Choice::GalaxyChain || !InstrumentsShown()) return;
+    const std::optional<int> galaxy =
+        GalaxyAt(std::span<const double>(state_.GalaxyX).subspan(1, kGalaxyCount), x, y);
+    if (!galaxy) return;
+    SelectGalaxy(instruments_, *galaxy);
+    galaxyMarked_ = true;
+    Display();
+    PresentStrip();
+}
+
+Choice FormCommands::CheckedScene() const {
+    if (view_.IsChecked(Choice::GalaxyChain)) return Choice::GalaxyChain;
+    for (Choice location : {Choice::Subluminal, Choice::Superluminal, Choice::StaticUniverse}) {
+        if (view_.IsChecked(location)) return location;
+    }
+    return Choice::GalaxyChain;
+}
+
+RunSnapshot FormCommands::Snapshot() const {
+    return SnapshotOf(state_, CheckedScene(), static_cast<long double>(state_.RunStartTime),
+                      static_cast<long double>(state_.ModelTime));
+}
+
+void FormCommands::BeginObserving() {
+    BeginRun(instruments_, Snapshot());
+    Display();
+}
+
+void FormCommands::ObserveFrame() {
+    const Observation seen = Observe(instruments_, Snapshot());
+    if (seen.pause && InstrumentsShown() && !state_.PauseFlag) {
+        Pause();
+        view_.Announce(CurrentCaption(instruments_).data());
+    }
+    // A paused run, after a single step or a key moment, shows where it stands.
+    const auto now = FramePacer::Clock::now();
+    if (now < nextDisplay_ && !state_.PauseFlag) return;
+    nextDisplay_ = now + kDisplayInterval;
+    Display();
+}
+
+void FormCommands::Display() {
+    InstrumentDisplay display;
+    display.shown = InstrumentsShown();
+    if (display.shown) {
+        const RunSnapshot now = Snapshot();
+        display.scene = now.scene;
+        display.readouts = Readouts(instruments_, now);
+        if (IsPhotonScene(now.scene)) {
+            DrawSpaceTimeDiagram(instruments_, diagram_);
+        } else {
+            DrawHubbleDiagram(instruments_, now, diagram_);
+        }
+        display.diagram = &diagram_;
+        display.caption = CurrentCaption(instruments_).data();
+        display.stepEnabled = runDepth_ > 0 && state_.PauseFlag;
+    }
+    view_.ShowInstruments(display);
+}
+
+bool FormCommands::MarksGalaxy() const {
+    return galaxyMarked_ && InstrumentsShown() && CheckedScene() == Choice::GalaxyChain;
+}
+
+void FormCommands::Present(const Bitmap& frame) {
+    lastFrame_ = &frame;
+    if (!MarksGalaxy()) {
+        view_.Present(frame);
+        return;
+    }
+    markedStrip_ = frame;
+    DrawGalaxyMarker(markedStrip_, state_.GalaxyX[std::size_t(instruments_.selectedGalaxy)]);
+    view_.Present(markedStrip_);
+}
+
+void FormCommands::PresentStrip() {
+    if (lastFrame_) Present(*lastFrame_);
+}
 
 void FormCommands::Button9Click() { view_.SetVisible(Control::Panel4, true); }
 void FormCommands::Button8Click() { view_.SetVisible(Control::Panel4, false); }
@@ -123,6 +239,8 @@ FormCommands::Handler FormCommands::HandlerFor(std::string_view name) {
         {"Button9", &FormCommands::Button9Click},           {"RadioButton1", &FormCommands::RadioButton1Click},
         {"RadioButton2", &FormCommands::RadioButton2Click}, {"RadioButton3", &FormCommands::RadioButton3Click},
         {"RadioButton4", &FormCommands::RadioButton4Click}, {"RadioButton5", &FormCommands::RadioButton5Click},
+        {"StepButton", &FormCommands::StepButtonClick},     {"InstrumentsToggle", &FormCommands::InstrumentsToggleClick},
+        {"AutoPauseBox", &FormCommands::AutoPauseBoxClick}, {"ComovingBox", &FormCommands::ComovingBoxClick},
     };
     for (const auto& [control, handler] : kHandlers) {
         if (control == name) return handler;
@@ -139,9 +257,10 @@ bool FormCommands::Click(std::string_view name) {
 void FormCommands::ResetScene() {
     view_.ClearLightCone();
     state_.StopFlag = true;
+    stepRequested_ = false;
     ShowPauseButton(true);
-    if (view_.IsChecked(Choice::GalaxyChain)) ShowChainStart(state_, *this);
-    if (view_.IsChecked(Choice::GalaxyPhoton)) ShowPhotonStart(state_, *this);
+    if (view_.IsChecked(Choice::GalaxyChain)) ShowChain();
+    if (view_.IsChecked(Choice::GalaxyPhoton)) ShowPhoton();
 }
 
 // ---- the models' view of the window ----
@@ -153,9 +272,14 @@ void FormCommands::SetMarkersVisible(bool visible) {
 }
 
 void FormCommands::WaitWhilePaused() {
+    ObserveFrame();
     view_.PumpEvents();
     for (;;) {
         if (state_.PauseFlag) {
+            if (stepRequested_) {
+                stepRequested_ = false;
+                break;
+            }
             // Paused: idle until the next event instead of polling.
             if (paced_) {
                 view_.WaitForEvents();

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "commands/form_view.h"
+#include "instruments/diagrams.h"
+#include "instruments/observation.h"
 #include "commands/frame_pacer.h"
 #include "models/model_state.h"
 #include "models/window_port.h"
@@ -38,6 +40,14 @@ public:
     void RadioButton3Click();
     void RadioButton4Click();
     void RadioButton5Click();
+    void StepButtonClick();         // "Einzelschritt"
+    void InstrumentsToggleClick();  // "Messinstrumente"
+    void AutoPauseBoxClick();       // pause at the key moments
+    void ComovingBoxClick();        // the space-time diagram in comoving distance
+
+    // A click on the strip at pixel (x, y): with the chain and the
+    // instruments shown, selects the galaxy there, if any, and marks it.
+    void StripClick(int x, int y);
 
     // The handler of the control called `name` ("Button1", "RadioButton3",
     // ...), for front ends that deliver events by name. A radio button's
@@ -64,10 +74,17 @@ public:
     void SetMarkersVisible(bool visible) override;
     void WaitWhilePaused() override;
     void PlotLightConePixel(int px, int py) override { view_.PlotLightConePixel(px, py); }
-    void Present(const Bitmap& frame) override { view_.Present(frame); }
+    // With the chain, the instruments shown and a galaxy picked on the strip,
+    // the front end gets a copy of the frame with that galaxy marked.
+    void Present(const Bitmap& frame) override;
 
     ModelState& State() { return state_; }
     const ModelState& State() const { return state_; }
+    const InstrumentState& Instruments() const { return instruments_; }
+    // Hands the instruments to the front end now (as after a change of language).
+    void Display();
+    // The instruments' view of the models now.
+    RunSnapshot Snapshot() const;
     // How many runs are active, one inside another.
     int RunDepth() const { return runDepth_; }
     bool Ended() const { return ended_; }
@@ -76,9 +93,34 @@ public:
     // instead of waiting for the next event.
     void SetPaced(bool paced) { paced_ = paced; }
 
+    // How long the front end's instruments stay as shown before the next update.
+    static constexpr auto kDisplayInterval = std::chrono::milliseconds(16);
+
 private:
     // Shows "Pause" (true) or "Weiter" (false) in their shared place.
     void ShowPauseButton(bool pause);
+    void Pause();
+    // The initial scene of the checked model, and the instruments with it.
+    void ShowChain();
+    void ShowPhoton();
+    void BeginObserving();
+    // Takes in the frame the run is about to show; pauses at a key moment
+    // when asked to.
+    void ObserveFrame();
+    Choice CheckedScene() const;
+    bool InstrumentsShown() const { return view_.IsOn(Switch::InstrumentsToggle); }
+    bool MarksGalaxy() const;
+    void PresentStrip();
+
+    InstrumentState instruments_;
+    Diagram diagram_;
+    Bitmap markedStrip_{kStripWidth, kStripHeight};
+    const Bitmap* lastFrame_ = nullptr;  // as presented by the models; stays until the next
+    // The strip marks the selected galaxy once a person has picked one, so
+    // that until then it looks exactly as it always has.
+    bool galaxyMarked_ = false;
+    bool stepRequested_ = false;
+    FramePacer::Clock::time_point nextDisplay_{};
 
     FormView& view_;
     ModelState state_;

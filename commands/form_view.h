@@ -3,7 +3,11 @@
 // web page each implement it; the commands themselves are written once.
 #pragma once
 
+#include <vector>
+
 #include "commands/frame_pacer.h"
+#include "instruments/diagrams.h"
+#include "instruments/readouts.h"
 #include "models/window_port.h"
 #include "scene/raster.h"
 
@@ -21,6 +25,23 @@ inline const char* NameOf(Control control) { return kControlNames[int(control)];
 inline constexpr const char* kChoiceNames[] = {"",             "RadioButton1", "RadioButton2",
                                                "RadioButton3", "RadioButton4", "RadioButton5"};
 inline const char* NameOf(Choice choice) { return kChoiceNames[int(choice)]; }
+
+// The instruments' switches, named as on the window.
+enum class Switch { InstrumentsToggle, AutoPauseBox, ComovingBox };
+inline constexpr const char* kSwitchNames[] = {"InstrumentsToggle", "AutoPauseBox", "ComovingBox"};
+inline const char* NameOf(Switch which) { return kSwitchNames[int(which)]; }
+
+// What the instruments show, handed over at the display rate and whenever
+// a run pauses, continues or ends.
+struct InstrumentDisplay {
+    bool shown = false;  // "Messinstrumente" is on; when off, everything below is left out
+    Choice scene = Choice::GalaxyChain;
+    std::vector<Readout> readouts;
+    // The space-time diagram in a photon scene, the Hubble diagram with the chain.
+    const Diagram* diagram = nullptr;
+    const char* caption = "";  // German; empty until the run's first key moment
+    bool stepEnabled = false;  // "Einzelschritt": only while a run is paused
+};
 
 class FormView {
 public:
@@ -49,6 +70,11 @@ public:
     // Ends the program: closes the window, or shows the end state where a
     // page cannot close itself.
     virtual void CloseWindow() = 0;
+
+    virtual bool IsOn(Switch which) const = 0;
+    // Shows the readouts, the diagram, the caption and the step button's
+    // state, or hides the instruments (all but their switch).
+    virtual void ShowInstruments(const InstrumentDisplay& display) = 0;
 
     // The event pump. Each handles pending user input by calling the
     // commands' handlers, nested in the caller.

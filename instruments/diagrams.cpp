@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "instruments/readouts.h"
+#include "commands/texts.h"
 #include "models/expansion_closed_form.h"
 
 namespace orbivast {
@@ -22,7 +23,7 @@ constexpr int kTurnMarkRadius = 4;
 constexpr int kGalaxyDotHalfWidth = 1;  // a 3 x 3 square: at the start the galaxies lie 3.2 pixels apart
 constexpr int kSelectedDotRadius = 3;
 
-constexpr std::string_view kTimeTitle = "Zeit t (Zeiteinheiten)";
+constexpr std::string_view kTimeTitle = QT_TRANSLATE_NOOP("Orbivast", "Zeit t (Zeiteinheiten)");
 
 struct Axis {
     double low;
@@ -209,12 +210,12 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
 
     DrawAxes(diagram, scale,
-             comoving ? "mitbewegte Entfernung (Pixel, beim Start gemessen)" : "Eigenentfernung (Pixel)",
+             comoving ? QT_TRANSLATE_NOOP("Orbivast", "mitbewegte Entfernung (Pixel, beim Start gemessen)") : QT_TRANSLATE_NOOP("Orbivast", "Eigenentfernung (Pixel)"),
              kTimeTitle);
-    AddLegendEntry(diagram, 0, "Beobachter", kBlack);
-    AddLegendEntry(diagram, 1, "Galaxie", kBlue);
-    AddLegendEntry(diagram, 2, "Photon", kPhotonColour);
-    if (expanding) AddLegendEntry(diagram, 3, "Hubble-Radius c/H", kRed);
+    AddLegendEntry(diagram, 0, QT_TRANSLATE_NOOP("Orbivast", "Beobachter"), kBlack);
+    AddLegendEntry(diagram, 1, QT_TRANSLATE_NOOP("Orbivast", "Galaxie"), kBlue);
+    AddLegendEntry(diagram, 2, QT_TRANSLATE_NOOP("Orbivast", "Photon"), kPhotonColour);
+    if (expanding) AddLegendEntry(diagram, 3, QT_TRANSLATE_NOOP("Orbivast", "Hubble-Radius c/H"), kRed);
 
     if (state.turnAround) {
         const Crossing& turn = *state.turnAround;
@@ -223,7 +224,7 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
         mark = {kPlotLeft + mark.x, kPlotTop + mark.y};
         Canvas picture(diagram.picture);
         DrawDiamond(picture, mark, kTurnMarkRadius, kBlack);
-        AddLabel(diagram, "Umkehr: D = c/H", mark.x + 2 * kTurnMarkRadius, mark.y, Align::Start,
+        AddLabel(diagram, QT_TRANSLATE_NOOP("Orbivast", "Umkehr: D = c/H"), mark.x + 2 * kTurnMarkRadius, mark.y, Align::Start,
                  Align::Centre);
     }
 }
@@ -252,8 +253,8 @@ void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Dia
     if (selected) DrawDot(canvas, *selected, kSelectedDotRadius, kRed);
     Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
 
-    DrawAxes(diagram, scale, "Entfernung d (Pixel)", "Fluchtgeschwindigkeit v (Pixel/Zeiteinheit)");
-    AddLegendEntry(diagram, 0, "Galaxien", kBlue);
+    DrawAxes(diagram, scale, QT_TRANSLATE_NOOP("Orbivast", "Entfernung d (Pixel)"), QT_TRANSLATE_NOOP("Orbivast", "Fluchtgeschwindigkeit v (Pixel/Zeiteinheit)"));
+    AddLegendEntry(diagram, 0, QT_TRANSLATE_NOOP("Orbivast", "Galaxien"), kBlue);
     AddLegendEntry(diagram, 1, "ausgewählte Galaxie", kRed);
     AddLegendEntry(diagram, 2, "v = H·d", kAxisColour);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "commands/texts.h"
 #include "models/expansion_closed_form.h"
 #include "models/galaxy_chain.h"
 
@@ -128,21 +129,21 @@ Observation Observe(InstrumentState& state, const RunSnapshot& now) {
 
 std::string_view KeyMomentCaption(KeyMoment moment, Choice scene) {
     if (moment == KeyMoment::HubbleRadiusOvertakesPhoton) {
-        return "Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo "
+        return QT_TRANSLATE_NOOP("Orbivast", "Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo "
                "sich der Raum schneller als das Licht entfernt: Obwohl das Photon auf uns zufliegt, wuchs "
                "sein Abstand. Jetzt ist die Fluchtgeschwindigkeit an seinem Ort kleiner als c – das "
-               "Photon kehrt um und kommt näher.";
+               "Photon kehrt um und kommt näher.");
     }
     if (scene == Choice::StaticUniverse) {
-        return "Das Photon erreicht den Beobachter. Im statischen Universum dehnt sich der Raum nicht: "
-               "Das Licht legt den Weg mit Lichtgeschwindigkeit zurück und kommt ohne Rotverschiebung an.";
+        return QT_TRANSLATE_NOOP("Orbivast", "Das Photon erreicht den Beobachter. Im statischen Universum dehnt sich der Raum nicht: "
+               "Das Licht legt den Weg mit Lichtgeschwindigkeit zurück und kommt ohne Rotverschiebung an.");
     }
-    return "Das Photon erreicht den Beobachter. Während seiner Reise hat sich der Raum gedehnt und mit "
-           "ihm die Wellenlänge des Lichts: Es kommt rotverschoben an, 1 + z = a(Ankunft) / a(Aussendung).";
+    return QT_TRANSLATE_NOOP("Orbivast", "Das Photon erreicht den Beobachter. Während seiner Reise hat sich der Raum gedehnt und mit "
+           "ihm die Wellenlänge des Lichts: Es kommt rotverschoben an, 1 + z = a(Ankunft) / a(Aussendung).");
 }
 
 std::string_view CurrentCaption(const InstrumentState& state) {
-    return state.lastMoment ? KeyMomentCaption(*state.lastMoment, state.scene) : std::string_view();
+    return state.lastMoment ? KeyMomentCaption(*state.lastMoment, state.scene) : std::string_view("");
 }
 
 std::optional<int> GalaxyAt(std::span<const double> galaxyX, int x, int y) {

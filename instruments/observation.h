@@ -99,9 +99,11 @@ struct Observation {
 Observation Observe(InstrumentState& state, const RunSnapshot& now);
 
 // What is happening at a key moment, in German, for the front ends' caption
-// field `EventCaption`.
+// field `EventCaption`; the text ends in a null character, so its data()
+// serves as a C string too.
 std::string_view KeyMomentCaption(KeyMoment moment, Choice scene);
-// The caption of the last key moment of the run; empty before the first.
+// The caption of the last key moment of the run; empty (and null-terminated)
+// before the first.
 std::string_view CurrentCaption(const InstrumentState& state);
 
 // The chain's galaxy whose disc a click at strip pixel (x, y) hits, by

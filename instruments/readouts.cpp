@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "commands/texts.h"
 #include "models/expansion_closed_form.h"
 
 namespace orbivast {
@@ -13,18 +14,18 @@ constexpr std::string_view kUnknown = "–";
 constexpr char kDecimalComma = ',';
 
 Cell HubbleRadiusCell(const Measurement& m) {
-    if (m.hubbleRate == 0) return std::string_view("unendlich");
+    if (m.hubbleRate == 0) return std::string_view(QT_TRANSLATE_NOOP("Orbivast", "unendlich"));
     return kLightSpeed / m.hubbleRate;
 }
 
 Cell PhotonMotion(const Measurement& m) {
-    if (m.photonDistance <= 0) return std::string_view("hat den Beobachter erreicht");
-    return std::string_view(m.photonSpeed > 0 ? "entfernt sich" : "nähert sich");
+    if (m.photonDistance <= 0) return std::string_view(QT_TRANSLATE_NOOP("Orbivast", "hat den Beobachter erreicht"));
+    return std::string_view(m.photonSpeed > 0 ? QT_TRANSLATE_NOOP("Orbivast", "entfernt sich") : QT_TRANSLATE_NOOP("Orbivast", "nähert sich"));
 }
 
 Cell PhotonRegion(const Measurement& m) {
     // H D > c exactly where D exceeds c / H; there the photon recedes.
-    return std::string_view(m.photonSpeed > 0 ? "jenseits des Hubble-Radius" : "innerhalb des Hubble-Radius");
+    return std::string_view(m.photonSpeed > 0 ? QT_TRANSLATE_NOOP("Orbivast", "jenseits des Hubble-Radius") : QT_TRANSLATE_NOOP("Orbivast", "innerhalb des Hubble-Radius"));
 }
 
 Cell Known(const std::optional<long double>& value) {
@@ -32,17 +33,17 @@ Cell Known(const std::optional<long double>& value) {
     return *value;
 }
 
-constexpr Quantity kTime{"ReadoutTime", "Zeit t (Zeiteinheiten)", 2,
+constexpr Quantity kTime{"ReadoutTime", QT_TRANSLATE_NOOP("Orbivast", "Zeit t (Zeiteinheiten)"), 2,
                          [](const Measurement& m) -> Cell { return m.time; }};
-constexpr Quantity kStretch{"ReadoutStretch", "Dehnung des Raums seit dem Start a(t)/a(t₀)", 4,
+constexpr Quantity kStretch{"ReadoutStretch", QT_TRANSLATE_NOOP("Orbivast", "Dehnung des Raums seit dem Start a(t)/a(t₀)"), 4,
                             [](const Measurement& m) -> Cell { return m.stretch; }};
-constexpr Quantity kHubbleRate{"ReadoutHubbleRate", "Hubble-Parameter H (1/Zeiteinheit)", 6,
+constexpr Quantity kHubbleRate{"ReadoutHubbleRate", QT_TRANSLATE_NOOP("Orbivast", "Hubble-Parameter H (1/Zeiteinheit)"), 6,
                                [](const Measurement& m) -> Cell { return m.hubbleRate; }};
-constexpr Quantity kHubbleRadius{"ReadoutHubbleRadius", "Hubble-Radius c/H (Pixel)", 1, HubbleRadiusCell};
-constexpr Quantity kGalaxyDistance{"ReadoutGalaxyDistance", "Entfernung d der Galaxie (Pixel)", 2,
+constexpr Quantity kHubbleRadius{"ReadoutHubbleRadius", QT_TRANSLATE_NOOP("Orbivast", "Hubble-Radius c/H (Pixel)"), 1, HubbleRadiusCell};
+constexpr Quantity kGalaxyDistance{"ReadoutGalaxyDistance", QT_TRANSLATE_NOOP("Orbivast", "Entfernung d der Galaxie (Pixel)"), 2,
                                    [](const Measurement& m) -> Cell { return m.galaxyDistance; }};
 constexpr Quantity kRecessionSpeed{"ReadoutRecessionSpeed",
-                                   "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)", 4,
+                                   QT_TRANSLATE_NOOP("Orbivast", "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)"), 4,
                                    [](const Measurement& m) -> Cell { return m.recessionSpeed; }};
 
 constexpr Quantity kChainQuantities[] = {
@@ -50,13 +51,13 @@ constexpr Quantity kChainQuantities[] = {
     kStretch,
     kHubbleRate,
     kHubbleRadius,
-    {"ReadoutGalaxyNumber", "Ausgewählte Galaxie (Nummer)", 0,
+    {"ReadoutGalaxyNumber", QT_TRANSLATE_NOOP("Orbivast", "Ausgewählte Galaxie (Nummer)"), 0,
      [](const Measurement& m) -> Cell { return (long double)m.galaxy; }},
     kGalaxyDistance,
     kRecessionSpeed,
-    {"ReadoutSpeedRatio", "v/c", 4,
+    {"ReadoutSpeedRatio", QT_TRANSLATE_NOOP("Orbivast", "v/c"), 4,
      [](const Measurement& m) -> Cell { return m.recessionSpeed / kLightSpeed; }},
-    {"ReadoutHubbleRatio", "v/d (1/Zeiteinheit)", 6,
+    {"ReadoutHubbleRatio", QT_TRANSLATE_NOOP("Orbivast", "v/d (1/Zeiteinheit)"), 6,
      [](const Measurement& m) -> Cell {
          if (m.galaxyDistance == 0) return std::monostate();
          return m.recessionSpeed / m.galaxyDistance;
@@ -68,22 +69,22 @@ constexpr Quantity kPhotonQuantities[] = {
     kStretch,
     kHubbleRate,
     kHubbleRadius,
-    {"ReadoutPhotonDistance", "Entfernung D des Photons (Pixel)", 2,
+    {"ReadoutPhotonDistance", QT_TRANSLATE_NOOP("Orbivast", "Entfernung D des Photons (Pixel)"), 2,
      [](const Measurement& m) -> Cell { return m.photonDistance; }},
-    {"ReadoutPhotonSpeed", "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)", 4,
+    {"ReadoutPhotonSpeed", QT_TRANSLATE_NOOP("Orbivast", "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)"), 4,
      [](const Measurement& m) -> Cell { return m.photonSpeed; }},
-    {"ReadoutPhotonMotion", "Bewegung des Photons", 0, PhotonMotion},
-    {"ReadoutPhotonRegion", "Lage des Photons", 0, PhotonRegion},
+    {"ReadoutPhotonMotion", QT_TRANSLATE_NOOP("Orbivast", "Bewegung des Photons"), 0, PhotonMotion},
+    {"ReadoutPhotonRegion", QT_TRANSLATE_NOOP("Orbivast", "Lage des Photons"), 0, PhotonRegion},
     kGalaxyDistance,
     kRecessionSpeed,
 };
 
 constexpr Quantity kArrivalQuantities[] = {
-    {"ReadoutTravelTime", "Laufzeit des Photons (Zeiteinheiten)", 2,
+    {"ReadoutTravelTime", QT_TRANSLATE_NOOP("Orbivast", "Laufzeit des Photons (Zeiteinheiten)"), 2,
      [](const Measurement& m) { return Known(m.travelTime); }},
-    {"ReadoutRedshift", "Rotverschiebung 1 + z = a(t_Ankunft)/a(t_Aussendung), gemessen", 4,
+    {"ReadoutRedshift", QT_TRANSLATE_NOOP("Orbivast", "Rotverschiebung 1 + z = a(t_Ankunft)/a(t_Aussendung), gemessen"), 4,
      [](const Measurement& m) { return Known(m.redshift); }},
-    {"ReadoutRedshiftExpected", "1 + z nach dem Expansionsgesetz a ∝ t^0,6667", 4,
+    {"ReadoutRedshiftExpected", QT_TRANSLATE_NOOP("Orbivast", "1 + z nach dem Expansionsgesetz a ∝ t^0,6667"), 4,
      [](const Measurement& m) { return Known(m.redshiftExpected); }},
 };
 

@@ -7,6 +7,7 @@ void ShowChainStart(ModelState& state, WindowPort& window) {
     window.SetMarkersVisible(false);
     state.StopFlag = true;
     ResetGridLines(state);
+    StartClock(state, 1 / kChainStartTimeDivisor);
     for (int i = 1; i <= kGalaxyCount; ++i) {
         state.GalaxyX[i] = kChainGalaxySpacing * i;
         DrawGalaxy(state.SceneBuffer, PixelColumn(state.GalaxyX[i]), kChainGalaxyRow, kChainGalaxyRadius, kBlue);
@@ -16,6 +17,7 @@ void ShowChainStart(ModelState& state, WindowPort& window) {
 
 void RunChain(ModelState& state, WindowPort& window) {
     Extended time = 1 / kChainStartTimeDivisor;
+    StartClock(state, time);
     do {
         // Multiply before dividing, so the step is the same number on every machine.
         const Extended timeStep = window.SpeedPosition() * kChainStepScale / kSpeedScale;
@@ -28,6 +30,7 @@ void RunChain(ModelState& state, WindowPort& window) {
             state.GalaxyX[i] = double(expansionFactor * state.GalaxyX[i]);
             DrawGalaxy(state.SceneBuffer, PixelColumn(state.GalaxyX[i]), kChainGalaxyRow, kChainGalaxyRadius, kBlue);
         }
+        state.ModelTime = time + timeStep;
         window.WaitWhilePaused();
         time += timeStep;
         PresentScene(state.SceneBuffer, window);

@@ -14,6 +14,7 @@ void ShowPhotonStart(ModelState& state, WindowPort& window) {
     window.SetMarkersVisible(expanding);
     state.StopFlag = true;
     ResetGridLines(state);
+    StartClock(state, kPhotonStartTime);
 
     state.PhotonX = state.StartX;
     state.EmitterX = state.PhotonX;
@@ -27,6 +28,7 @@ void ShowPhotonStart(ModelState& state, WindowPort& window) {
 
 void RunPhoton(ModelState& state, WindowPort& window) {
     Extended time = kPhotonStartTime;
+    StartClock(state, time);
     do {
         const Extended timeStep = window.SpeedPosition() * kPhotonStepScale / kSpeedScale;
         const bool expanding = !window.IsChecked(Choice::StaticUniverse);
@@ -50,6 +52,7 @@ void RunPhoton(ModelState& state, WindowPort& window) {
         state.HubbleX = double(time * kHubbleRadiusFactor);
         if (expanding) DrawGridLine(state.SceneBuffer, PixelColumn(state.HubbleX), kHubbleLineWidth, kRed);
 
+        state.ModelTime = time + timeStep;
         window.WaitWhilePaused();
         time += timeStep;
         PresentScene(state.SceneBuffer, window);

@@ -30,9 +30,21 @@ struct ModelState {
     double EmitterX = 0;  // the galaxy that sent it
     double HubbleX = 0;   // the Hubble radius line
 
+    // The running model's clock, for the instruments: when the run began,
+    // and the time the positions above have reached once a frame's step is
+    // taken (the frame then waits in WaitWhilePaused to be shown).
+    Extended RunStartTime = 0;
+    Extended ModelTime = 0;
+
     bool StopFlag = false;   // the current run ends after its frame
     bool PauseFlag = false;  // the current run waits in its event pump
 };
+
+// Sets the clock of a run that begins at `start`.
+inline void StartClock(ModelState& state, const Extended& start) {
+    state.RunStartTime = start;
+    state.ModelTime = start;
+}
 
 // Columns this far off the strip, on either side, draw nothing; the limit
 // leaves room in an int for a disc's radius and the light-cone offsets.

@@ -2,6 +2,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,6 +34,8 @@
 #include <utility>
 
 #include "commands/shortcuts.h"
+#include "instruments/measurement_csv.h"
+#include "ui/instrument_views.h"
 #include "ui/pictures.h"
 
 using namespace orbivast;
@@ -76,6 +84,11 @@ const Look kLooks[] = {
     {"LessonNotes",   std::nullopt,   kNoteYellow,    13, true,  nullptr},
     {"StatusLine",    std::nullopt,   Qt::white,      13, false, nullptr},
     {"BeamerBox",     std::nullopt,   Qt::white,      13, false, nullptr},
+    {"InstrumentsToggle", std::nullopt, Qt::white,    13, true,  nullptr},
+    {"AutoPauseBox",  std::nullopt,   Qt::white,      13, false, nullptr},
+    {"ComovingBox",   std::nullopt,   Qt::white,      13, false, nullptr},
+    {"ReadoutPanel",  kPanelGrey,     Qt::white,      11, false, nullptr},
+    {"EventCaption",  std::nullopt,   kNoteYellow,    12, false, nullptr},
 };
 
 constexpr QRgb kTraceColour = qRgb(0, 0, 255);
@@ -92,6 +105,25 @@ const QRect kBeamerBoxPlace(905, 466, 120, 22);
 const QRect kHelpOverlayPlace(16, 472, 420, 280);
 const QRect kLessonNotesPlace(16, 436, 860, 30);
 const QRect kStatusLinePlace(16, 856, 1009, 20);
+
+// The instruments, in the free part of the client area between the
+// language bar and the status line; the help overlay covers them when asked for.
+const QRect kInstrumentsTogglePlace(16, 472, 150, 22);
+const QRect kAutoPauseBoxPlace(176, 472, 220, 22);
+const QRect kStepButtonPlace(400, 470, 106, 26);
+const QRect kReadoutPanelPlace(16, 502, 490, 252);
+const QRect kCsvExportButtonPlace(16, 760, 160, 26);
+const QRect kPngExportButtonPlace(186, 760, 160, 26);
+const QRect kEventCaptionPlace(16, 790, 490, 62);
+const QPoint kDiagramPlace(516, 502);
+const QRect kComovingBoxPlace(516, 826, 300, 22);
+// Inside the readout panel: the title, then one row per readout.
+const QRect kReadoutTitlePlace(8, 4, 474, 18);
+constexpr int kReadoutTop = 26;
+constexpr int kReadoutRowHeight = 17;
+constexpr int kReadoutLabelLeft = 8;
+constexpr int kReadoutLabelWidth = 330;
+constexpr int kReadoutValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
 
 QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key)); }
 
@@ -112,6 +144,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     setupUi(this);
     AddBelowTheFrame();
     ScrollWhenSmall();
+    // The instruments come after the language, in reading order.
+    QWidget* const belowTheFrame[] = {LanguageBox,     InstrumentsToggle, AutoPauseBox, StepButton,
+                                      CsvExportButton, PngExportButton,   ComovingBox};
+    for (std::size_t i = 1; i < std::size(belowTheFrame); ++i) setTabOrder(belowTheFrame[i - 1], belowTheFrame[i]);
     InstallShortcuts();
     ApplyLooks();
     setWindowIcon(OrbivastIcon());
@@ -156,6 +192,94 @@ void TForm1::AddBelowTheFrame() {
     statusLine_->setObjectName("StatusLine");
     statusLine_->setGeometry(kStatusLinePlace);
     statusLine_->setTextFormat(Qt::PlainText);
+
+    AddInstruments();
+}
+
+void TForm1::AddInstruments() {
+    const auto place = [this](QWidget* control, const char* name, const QRect& where) {
+        control->setObjectName(name);
+        control->setGeometry(where);
+        if (control != InstrumentsToggle) instruments_.push_back(control);
+    };
+    InstrumentsToggle = new QCheckBox(this);
+    place(InstrumentsToggle, "InstrumentsToggle", kInstrumentsTogglePlace);
+    InstrumentsToggle->setChecked(true);
+    AutoPauseBox = new QCheckBox(this);
+    place(AutoPauseBox, "AutoPauseBox", kAutoPauseBoxPlace);
+    StepButton = new QPushButton(this);
+    place(StepButton, "StepButton", kStepButtonPlace);
+    StepButton->setEnabled(false);
+
+    ReadoutPanel = new QFrame(this);
+    place(ReadoutPanel, "ReadoutPanel", kReadoutPanelPlace);
+    ReadoutPanel->setFrameShape(QFrame::Panel);
+    ReadoutPanel->setFrameShadow(QFrame::Raised);
+    readoutTitle_ = new QLabel(ReadoutPanel);
+    readoutTitle_->setObjectName("ReadoutTitle");
+    readoutTitle_->setGeometry(kReadoutTitlePlace);
+    QFont bold = readoutTitle_->font();
+    bold.setBold(true);
+    readoutTitle_->setFont(bold);
+    AddReadoutRows();
+
+    CsvExportButton = new QPushButton(this);
+    place(CsvExportButton, "CsvExportButton", kCsvExportButtonPlace);
+    PngExportButton = new QPushButton(this);
+    place(PngExportButton, "PngExportButton", kPngExportButtonPlace);
+    EventCaption = new QLabel(this);
+    place(EventCaption, "EventCaption", kEventCaptionPlace);
+    EventCaption->setTextFormat(Qt::PlainText);
+    EventCaption->setWordWrap(true);
+    EventCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // One diagram at a time: the space-time diagram for the photon, the
+    // Hubble diagram for the chain, in the same place.
+    SpaceTimeDiagram = new DiagramView(this);
+    SpaceTimeDiagram->setObjectName("SpaceTimeDiagram");
+    SpaceTimeDiagram->move(kDiagramPlace);
+    SpaceTimeDiagram->hide();
+    HubbleDiagram = new DiagramView(this);
+    HubbleDiagram->setObjectName("HubbleDiagram");
+    HubbleDiagram->move(kDiagramPlace);
+    ComovingBox = new QCheckBox(this);
+    ComovingBox->setObjectName("ComovingBox");
+    ComovingBox->setGeometry(kComovingBoxPlace);
+    ComovingBox->hide();
+
+    // The information page covers them, as it covers the whole form.
+    for (QWidget* control : {static_cast<QWidget*>(InstrumentsToggle), static_cast<QWidget*>(ComovingBox),
+                             static_cast<QWidget*>(SpaceTimeDiagram), static_cast<QWidget*>(HubbleDiagram)}) {
+        control->stackUnder(Panel5);
+    }
+    for (QWidget* control : instruments_) control->stackUnder(Panel5);
+
+    connect(CsvExportButton, &QPushButton::clicked, this, &TForm1::SaveMeasurements);
+    connect(PngExportButton, &QPushButton::clicked, this, &TForm1::SavePicture);
+    connect(PaintBox1, &StripView::Pressed, this, [this](QPoint at) { commands_.StripClick(at.x(), at.y()); });
+}
+
+void TForm1::AddReadoutRows() {
+    // Every readout either model shows, each in a row of its own; a model
+    // shows its own rows from the top.
+    InstrumentState none;
+    RunSnapshot chain;
+    RunSnapshot photon;
+    photon.scene = Choice::Superluminal;
+    for (const RunSnapshot& scene : {chain, photon}) {
+        for (const Readout& readout : Readouts(none, scene)) {
+            if (readoutRows_.count(readout.name) != 0) continue;
+            ReadoutRow row{new QLabel(ReadoutPanel), new QLabel(ReadoutPanel)};
+            row.label->setObjectName(QString::fromUtf8(readout.name) + "Label");
+            row.value->setObjectName(QString::fromUtf8(readout.name.data(), qsizetype(readout.name.size())));
+            row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            row.label->setTextFormat(Qt::PlainText);
+            row.value->setTextFormat(Qt::PlainText);
+            row.label->hide();
+            row.value->hide();
+            readoutRows_.emplace(std::string(readout.name), row);
+        }
+    }
 }
 
 void TForm1::SetLesson(const LessonOptions& lesson) {
@@ -180,6 +304,8 @@ void TForm1::ApplyLesson() {
         RadioButton2->setChecked(true);
         if (lesson.lightConeOpen) Button9->click();
     }
+    InstrumentsToggle->setChecked(lesson.instrumentsShown);
+    AutoPauseBox->setChecked(lesson.autoPause);
     if (lesson.fullScreen) {
         showFullScreen();
         SetZoomed(true);
@@ -301,6 +427,18 @@ void TForm1::ShowTexts() {
     BeamerBox->setAccessibleName(tr("Beamer"));
     BeamerBox->setAccessibleDescription(
         tr("Zeichnet den Streifen für den Projektor: dunklere, breitere Linien und größere Galaxien."));
+    InstrumentsToggle->setText(tr("Messinstrumente"));
+    AutoPauseBox->setText(tr("Bei wichtigen Momenten anhalten"));
+    ComovingBox->setText(tr("mitbewegte Entfernung zeigen"));
+    StepButton->setText(tr("Einzelschritt"));
+    CsvExportButton->setText(tr("Messreihe speichern…"));
+    PngExportButton->setText(tr("Bild speichern…"));
+    readoutTitle_->setText(tr("Messwerte"));
+    ReadoutPanel->setAccessibleName(tr("Messwerte"));
+    SpaceTimeDiagram->setAccessibleName(tr("Raum-Zeit-Diagramm"));
+    HubbleDiagram->setAccessibleName(tr("Hubble-Diagramm"));
+    EventCaption->setAccessibleName(tr("Ereignis"));
+    commands_.Display();
     helpOverlay_->setAccessibleName(tr("Tastenübersicht"));
 
     QString rows;
@@ -352,7 +490,10 @@ void TForm1::ConnectHandlers() {
     for (QAbstractButton* button : client_->findChildren<QAbstractButton*>()) {
         const FormCommands::Handler handler = FormCommands::HandlerFor(button->objectName().toStdString());
         if (!handler) continue;
-        if (qobject_cast<QRadioButton*>(button)) {
+        if (qobject_cast<QCheckBox*>(button)) {
+            // A switch's handler reads it, however it changed.
+            connect(button, &QAbstractButton::toggled, this, [this, handler] { (commands_.*handler)(); });
+        } else if (qobject_cast<QRadioButton*>(button)) {
             // A choice's handler runs when it becomes checked, by click or
             // arrow key; clicking the checked one again changes nothing.
             connect(button, &QAbstractButton::toggled, this, [this, handler](bool checked) {
@@ -501,3 +642,102 @@ void TForm1::WaitForEvents() {
 }
 
 void TForm1::SleepUntil(FramePacer::Clock::time_point deadline) { std::this_thread::sleep_until(deadline); }
+
+// ---- the instruments ----
+
+bool TForm1::IsOn(Switch which) const {
+    switch (which) {
+        case Switch::InstrumentsToggle: return InstrumentsToggle->isChecked();
+        case Switch::AutoPauseBox: return AutoPauseBox->isChecked();
+        case Switch::ComovingBox: return ComovingBox->isChecked();
+    }
+    return false;
+}
+
+void TForm1::ShowInstruments(const InstrumentDisplay& display) {
+    for (QWidget* control : instruments_) control->setVisible(display.shown);
+    const bool photon = display.shown && IsPhotonScene(display.scene);
+    SpaceTimeDiagram->setVisible(photon);
+    ComovingBox->setVisible(photon);
+    HubbleDiagram->setVisible(display.shown && !photon);
+    if (!display.shown) return;
+
+    (photon ? SpaceTimeDiagram : HubbleDiagram)->ShowDiagram(*display.diagram);
+    std::map<std::string_view, int> rowOf;
+    for (const Readout& readout : display.readouts) rowOf.emplace(readout.name, int(rowOf.size()));
+    for (const Readout& readout : display.readouts) {
+        const auto found = readoutRows_.find(readout.name);
+        if (found == readoutRows_.end()) continue;
+        const ReadoutRow& row = found->second;
+        const int top = kReadoutTop + rowOf[readout.name] * kReadoutRowHeight;
+        row.label->setGeometry(kReadoutLabelLeft, top, kReadoutLabelWidth, kReadoutRowHeight);
+        row.value->setGeometry(kReadoutLabelLeft + kReadoutLabelWidth, top, kReadoutValueWidth, kReadoutRowHeight);
+        // Words and labels are translated; numbers have no entry and stay as they are.
+        row.label->setText(QCoreApplication::translate("Orbivast", readout.label.data()));
+        row.value->setText(QCoreApplication::translate("Orbivast", readout.value.c_str()));
+        row.value->setAccessibleName(row.label->text());
+    }
+    for (const auto& [name, row] : readoutRows_) {
+        const bool listed = rowOf.count(name) != 0;
+        row.label->setVisible(listed);
+        row.value->setVisible(listed);
+    }
+    EventCaption->setText(QCoreApplication::translate("Orbivast", display.caption));
+    StepButton->setEnabled(display.stepEnabled);
+}
+
+void TForm1::ShowStatus(const QString& text) {
+    statusLine_->setText(text);
+    statusLine_->setAccessibleName(text);
+    QAccessibleEvent alert(statusLine_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void TForm1::SaveMeasurements() {
+    // Numbers as the user's spreadsheet reads them: a decimal comma where
+    // the locale writes one.
+    const CsvStyle style = CsvStyleFor(QLocale().decimalPoint() == "," ? ',' : '.');
+    const std::string csv = MeasurementCsv(commands_.Instruments(), style);
+    SaveAs(tr("Messreihe speichern"), "messreihe.csv", tr("CSV-Dateien (*.csv)"), csv,
+           QT_TR_NOOP("Die Messreihe wurde gespeichert: %1"));
+}
+
+QImage TForm1::InstrumentsPicture() const {
+    const QImage& strip = PaintBox1->PresentedFrame();
+    const DiagramView* diagram = SpaceTimeDiagram->isVisibleTo(this) ? SpaceTimeDiagram : HubbleDiagram;
+    const QImage plot = diagram->Picture();
+    QImage picture(std::max(strip.width(), plot.width()), strip.height() + plot.height(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, strip);
+    painter.drawImage(0, strip.height(), plot);
+    return picture;
+}
+
+void TForm1::SavePicture() {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    InstrumentsPicture().save(&buffer, "PNG");
+    SaveAs(tr("Bild speichern"), "orbivast.png", tr("PNG-Bilder (*.png)"),
+           std::string_view(png.constData(), std::size_t(png.size())), QT_TR_NOOP("Das Bild wurde gespeichert: %1"));
+}
+
+void TForm1::SaveAs(const QString& title, const QString& name, const QString& filter, std::string_view content,
+                    const char* saved) {
+    const QString path = chooseSavePath_ ? chooseSavePath_(title, name, filter)
+                                         : QFileDialog::getSaveFileName(this, title, name, filter);
+    if (path.isEmpty()) return;
+    const SaveResult result = SaveMeasurementLog(QFile::encodeName(path).toStdString(), content);
+    if (result.saved) {
+        ShowStatus(tr(saved).arg(path));
+        return;
+    }
+    // Not modal to the program: a run goes on behind it.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Speichern fehlgeschlagen"),
+                                QString::fromStdString(result.message), QMessageBox::Ok, this);
+    box->setObjectName("SaveError");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    ShowStatus(QString::fromStdString(result.message));
+}

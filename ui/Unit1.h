@@ -6,19 +6,27 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "commands/form_commands.h"
 #include "commands/form_view.h"
 #include "commands/lesson_options.h"
 #include "ui/language.h"
 #include "ui_Unit1.h"
+
+class DiagramView;
 
 class TForm1 : public QWidget, public orbivast::FormView, private Ui::TForm1 {
     Q_OBJECT
@@ -40,6 +48,8 @@ public:
     void PumpEvents() override;
     void WaitForEvents() override;
     void SleepUntil(orbivast::FramePacer::Clock::time_point deadline) override;
+    bool IsOn(orbivast::Switch which) const override;
+    void ShowInstruments(const orbivast::InstrumentDisplay& display) override;
 
     orbivast::FormCommands& Commands() { return commands_; }
     orbivast::ModelState& State() { return commands_.State(); }
@@ -52,6 +62,14 @@ public:
     // arrive as a person's clicks would.
     void SetPaced(bool paced) { commands_.SetPaced(paced); }
     void SetPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+
+    // Where "Messreihe speichern…" and "Bild speichern…" save: asks with
+    // a file dialog (title, suggested file name, filter); an empty answer
+    // cancels. Tests answer in its place.
+    using SavePathChooser = std::function<QString(const QString& title, const QString& name, const QString& filter)>;
+    void SetSavePathChooser(SavePathChooser chooser) { chooseSavePath_ = std::move(chooser); }
+    // The picture "Bild speichern…" saves: the strip above the diagram shown.
+    QImage InstrumentsPicture() const;
 
     // Sets the window up for a prepared lesson once it is shown, and shows
     // what was wrong with the options.
@@ -85,6 +103,15 @@ protected:
 private:
     void ConnectHandlers();
     void AddBelowTheFrame();
+    void AddInstruments();
+    void AddReadoutRows();
+    void SaveMeasurements();
+    void SavePicture();
+    // Saves `content` as the file the user chooses; `saved` is the status
+    // line's German text for success, with %1 for the file's path.
+    void SaveAs(const QString& title, const QString& name, const QString& filter, std::string_view content,
+                const char* saved);
+    void ShowStatus(const QString& text);
     void ScrollWhenSmall();
     void InstallShortcuts();
     void ApplyLesson();
@@ -106,6 +133,26 @@ private:
     QLabel* helpOverlay_ = nullptr;
     QLabel* lessonNotes_ = nullptr;
     QLabel* statusLine_ = nullptr;
+
+    // The instruments, below the white frame.
+    QCheckBox* InstrumentsToggle = nullptr;
+    QCheckBox* AutoPauseBox = nullptr;
+    QCheckBox* ComovingBox = nullptr;
+    QPushButton* StepButton = nullptr;
+    QPushButton* CsvExportButton = nullptr;
+    QPushButton* PngExportButton = nullptr;
+    QFrame* ReadoutPanel = nullptr;
+    QLabel* readoutTitle_ = nullptr;
+    QLabel* EventCaption = nullptr;
+    DiagramView* SpaceTimeDiagram = nullptr;
+    DiagramView* HubbleDiagram = nullptr;
+    struct ReadoutRow {
+        QLabel* label;
+        QLabel* value;
+    };
+    std::map<std::string, ReadoutRow, std::less<>> readoutRows_;
+    std::vector<QWidget*> instruments_;  // shown and hidden by InstrumentsToggle
+    SavePathChooser chooseSavePath_;
     QWidget* client_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QGraphicsView* zoomView_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QHideEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
@@ -62,6 +63,11 @@ void StripView::ShowFrame(const orbivast::Bitmap& frame) {
                      frame.BytesPerLine(), QImage::Format_RGB32);
     setAttribute(Qt::WA_OpaquePaintEvent, Image().rect().contains(rect()));
     RequestRefresh();
+}
+
+void StripView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit Pressed(event->position().toPoint());
+    QWidget::mousePressEvent(event);
 }
 
 PlotView::PlotView(QWidget* parent) : RetainedImageView(parent) {

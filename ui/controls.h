@@ -55,6 +55,13 @@ public:
     void ShowFrame(const orbivast::Bitmap& frame);
     // The last presented frame; null before the first.
     const QImage& PresentedFrame() const { return Image(); }
+
+signals:
+    // A press of the left mouse button at strip pixel `at`.
+    void Pressed(QPoint at);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // The light-cone plot: a transparent surface over the axes picture that

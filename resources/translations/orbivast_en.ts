@@ -18,6 +18,146 @@
         <source>Der Lauf wurde abgebrochen.</source>
         <translation>The run was stopped.</translation>
     </message>
+    <message>
+        <source>Zeit t (Zeiteinheiten)</source>
+        <translation>Time t (time units)</translation>
+    </message>
+    <message>
+        <source>Dehnung des Raums seit dem Start a(t)/a(t₀)</source>
+        <translation>Stretch of space since the start a(t)/a(t₀)</translation>
+    </message>
+    <message>
+        <source>Hubble-Parameter H (1/Zeiteinheit)</source>
+        <translation>Hubble parameter H (1/time unit)</translation>
+    </message>
+    <message>
+        <source>Hubble-Radius c/H (Pixel)</source>
+        <translation>Hubble radius c/H (pixels)</translation>
+    </message>
+    <message>
+        <source>Entfernung d der Galaxie (Pixel)</source>
+        <translation>Distance d of the galaxy (pixels)</translation>
+    </message>
+    <message>
+        <source>Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)</source>
+        <translation>Recession speed v = H·d (pixels/time unit)</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Galaxie (Nummer)</source>
+        <translation>Selected galaxy (number)</translation>
+    </message>
+    <message>
+        <source>v/c</source>
+        <translation>v/c</translation>
+    </message>
+    <message>
+        <source>v/d (1/Zeiteinheit)</source>
+        <translation>v/d (1/time unit)</translation>
+    </message>
+    <message>
+        <source>Entfernung D des Photons (Pixel)</source>
+        <translation>Distance D of the photon (pixels)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)</source>
+        <translation>Speed of the photon dD/dt = H·D − c (pixels/time unit)</translation>
+    </message>
+    <message>
+        <source>Bewegung des Photons</source>
+        <translation>Motion of the photon</translation>
+    </message>
+    <message>
+        <source>Lage des Photons</source>
+        <translation>Position of the photon</translation>
+    </message>
+    <message>
+        <source>Laufzeit des Photons (Zeiteinheiten)</source>
+        <translation>Travel time of the photon (time units)</translation>
+    </message>
+    <message>
+        <source>Rotverschiebung 1 + z = a(t_Ankunft)/a(t_Aussendung), gemessen</source>
+        <translation>Redshift 1 + z = a(t_arrival)/a(t_emission), measured</translation>
+    </message>
+    <message>
+        <source>1 + z nach dem Expansionsgesetz a ∝ t^0,6667</source>
+        <translation>1 + z from the expansion law a ∝ t^0.6667</translation>
+    </message>
+    <message>
+        <source>unendlich</source>
+        <translation>infinite</translation>
+    </message>
+    <message>
+        <source>hat den Beobachter erreicht</source>
+        <translation>has reached the observer</translation>
+    </message>
+    <message>
+        <source>entfernt sich</source>
+        <translation>recedes</translation>
+    </message>
+    <message>
+        <source>nähert sich</source>
+        <translation>approaches</translation>
+    </message>
+    <message>
+        <source>jenseits des Hubble-Radius</source>
+        <translation>beyond the Hubble radius</translation>
+    </message>
+    <message>
+        <source>innerhalb des Hubble-Radius</source>
+        <translation>inside the Hubble radius</translation>
+    </message>
+    <message>
+        <source>mitbewegte Entfernung (Pixel, beim Start gemessen)</source>
+        <translation>comoving distance (pixels, measured at the start)</translation>
+    </message>
+    <message>
+        <source>Eigenentfernung (Pixel)</source>
+        <translation>proper distance (pixels)</translation>
+    </message>
+    <message>
+        <source>Beobachter</source>
+        <translation>Observer</translation>
+    </message>
+    <message>
+        <source>Galaxie</source>
+        <translation>Galaxy</translation>
+    </message>
+    <message>
+        <source>Photon</source>
+        <translation>Photon</translation>
+    </message>
+    <message>
+        <source>Hubble-Radius c/H</source>
+        <translation>Hubble radius c/H</translation>
+    </message>
+    <message>
+        <source>Umkehr: D = c/H</source>
+        <translation>Turn: D = c/H</translation>
+    </message>
+    <message>
+        <source>Entfernung d (Pixel)</source>
+        <translation>Distance d (pixels)</translation>
+    </message>
+    <message>
+        <source>Fluchtgeschwindigkeit v (Pixel/Zeiteinheit)</source>
+        <translation>Recession speed v (pixels/time unit)</translation>
+    </message>
+    <message>
+        <source>Galaxien</source>
+        <translation>Galaxies</translation>
+    </message>
+    <message>
+        <source>Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo sich der Raum schneller als das Licht entfernt: Obwohl das Photon auf uns zufliegt, wuchs sein Abstand. Jetzt ist die Fluchtgeschwindigkeit an seinem Ort kleiner als c – das Photon kehrt um und kommt näher.</source>
+        <translation>The Hubble radius overtakes the photon. Until now it lay beyond the Hubble radius, where space recedes faster than light: although the photon flies towards us, its distance grew. Now the recession speed where it is falls below c – the photon turns and comes closer.</translation>
+    </message>
+    <message>
+        <source>Das Photon erreicht den Beobachter. Im statischen Universum dehnt sich der Raum nicht: Das Licht legt den Weg mit Lichtgeschwindigkeit zurück und kommt ohne Rotverschiebung an.</source>
+        <translation>The photon reaches the observer. In the static universe space does not stretch: the light covers the way at the speed of light and arrives without redshift.</translation>
+    </message>
+    <message>
+        <source>Das Photon erreicht den Beobachter. Während seiner Reise hat sich der Raum gedehnt und mit ihm die Wellenlänge des Lichts: Es kommt rotverschoben an, 1 + z = a(Ankunft) / a(Aussendung).</source>
+        <translation>The photon reaches the observer. During its journey space has stretched, and with it the wavelength of the light: it arrives redshifted, 1 + z = a(arrival) / a(emission).</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -307,6 +447,74 @@
     <message>
         <source>Tasten</source>
         <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Messinstrumente</source>
+        <translation>Instruments</translation>
+    </message>
+    <message>
+        <source>Bei wichtigen Momenten anhalten</source>
+        <translation>Pause at key moments</translation>
+    </message>
+    <message>
+        <source>mitbewegte Entfernung zeigen</source>
+        <translation>show comoving distance</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>Messreihe speichern…</source>
+        <translation>Save measurements…</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Raum-Zeit-Diagramm</source>
+        <translation>Space-time diagram</translation>
+    </message>
+    <message>
+        <source>Hubble-Diagramm</source>
+        <translation>Hubble diagram</translation>
+    </message>
+    <message>
+        <source>Ereignis</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Messreihe speichern</source>
+        <translation>Save measurements</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Messreihe wurde gespeichert: %1</source>
+        <translation>The measurements were saved: %1</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde gespeichert: %1</source>
+        <translation>The picture was saved: %1</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Saving failed</translation>
     </message>
 </context>
 </TS>

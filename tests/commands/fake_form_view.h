@@ -3,6 +3,7 @@
 // arrive at chosen turns.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,13 +33,30 @@ public:
     long plotted = 0;
     long lightConeClears = 0;
     long pumpTurns = 0;
+    std::map<Switch, bool> on{
+        {Switch::InstrumentsToggle, true}, {Switch::AutoPauseBox, false}, {Switch::ComovingBox, false}};
+    // The instruments as last shown, and how often they were handed over.
+    InstrumentDisplay instruments;
+    std::optional<Diagram> diagram;  // a copy of the last one shown
+    long instrumentUpdates = 0;
+    // A fingerprint of every frame presented, leaving out the rows from
+    // `skipRowsFrom` up to `skipRowsTo` (excluded), when asked to keep them.
+    bool keepFingerprints = false;
+    int skipRowsFrom = 0;
+    int skipRowsTo = 0;
+    std::vector<std::uint64_t> fingerprints;
+    const Bitmap* lastFrame = nullptr;
     // Called at every turn of the pump: where a test issues its commands.
     std::function<void()> onPump;
 
     int SpeedPosition() const override { return speed; }
     bool IsChecked(Choice choice) const override { return choice == model || choice == location; }
     void SetVisible(Control control, bool shown) override { visible[control] = shown; }
-    void Present(const Bitmap&) override { ++presents; }
+    void Present(const Bitmap& frame) override {
+        ++presents;
+        lastFrame = &frame;
+        if (keepFingerprints) fingerprints.push_back(Fingerprint(frame));
+    }
     void PlotLightConePixel(int, int) override { ++plotted; }
     void ClearLightCone() override { ++lightConeClears; }
     void FocusStart() override { startFocused = true; }
@@ -50,8 +68,31 @@ public:
     void PumpEvents() override { Turn(); }
     void WaitForEvents() override { Turn(); }
     void SleepUntil(FramePacer::Clock::time_point) override {}
+    bool IsOn(Switch which) const override { return on.at(which); }
+    void ShowInstruments(const InstrumentDisplay& display) override {
+        ++instrumentUpdates;
+        instruments = display;
+        diagram.reset();
+        if (display.diagram) diagram = *display.diagram;
+    }
+
+    // Sets a switch as a person would: the box changes, then its handler runs.
+    void SetSwitch(Switch which, bool value, FormCommands& commands) {
+        on[which] = value;
+        commands.Click(NameOf(which));
+    }
 
 private:
+    // FNV-1a over the kept rows' pixels.
+    std::uint64_t Fingerprint(const Bitmap& frame) const {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (int y = 0; y < frame.Height(); ++y) {
+            if (y >= skipRowsFrom && y < skipRowsTo) continue;
+            for (int x = 0; x < frame.Width(); ++x) hash = (hash ^ frame.At(x, y)) * 1099511628211ull;
+        }
+        return hash;
+    }
+
     void Turn() {
         ++pumpTurns;
         if (onPump) onPump();

@@ -41,7 +41,6 @@ inline ObservedRun ObserveRun(Choice scene, long every = 1, const FrameHook& hoo
     FakeWindow window(models);
     const bool chain = scene == Choice::GalaxyChain;
     const long double start = chain ? kChainStart : kPhotonStart;
-    const long double step = chain ? kChainStep : kPhotonStep;
     if (chain) {
         ShowChainStart(models, window);
         window.keepScreen = false;
@@ -52,12 +51,12 @@ inline ObservedRun ObserveRun(Choice scene, long every = 1, const FrameHook& hoo
 
     ObservedRun run;
     BeginRun(run.state, SnapshotOf(models, scene, start, start));
-    // The pump sees a frame's positions moved one step on; time advances
-    // as the run adds it up.
+    // The pump sees a frame's positions moved one step on, and the models'
+    // clock with them.
     long double time = start;
     double farthest = models.PhotonX;
     window.onPump = [&](long frame) {
-        time += step;
+        time = static_cast<long double>(models.ModelTime);
         run.frames = frame;
         if (models.PhotonX > farthest) {
             farthest = models.PhotonX;

@@ -1,7 +1,8 @@
-// Grabs the whole window in three states to PNG files, for the README and
+// Grabs the whole window in several states to PNG files, for the README and
 // for a person to look at: start-up, the photon model's starting scene, a superluminal run with the light-cone
-// panel open, and the information page. Files go to $ORBIVAST_SCREENSHOT_DIR,
+// panel open, the instruments during a photon run and a chain run, and the information page. Files go to $ORBIVAST_SCREENSHOT_DIR,
 // or to screenshots/ in the build folder.
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 
@@ -48,6 +49,34 @@ TEST_F(ScreenshotTest, SuperluminalRunWithLightCone) {
     form_->SetPumpHook({});
     EXPECT_GE(frames, kFramesToTurnAndReturn);
     Save("superluminal");
+}
+
+TEST_F(ScreenshotTest, InstrumentsPausedAtTheTurn) {
+    Click("RadioButton2");
+    Click("Button9");
+    QTest::mouseClick(Control<QCheckBox>("AutoPauseBox"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
+    bool saved = false;
+    form_->SetPumpHook([&] {
+        if (saved || !Visible("Button5")) return;
+        saved = true;
+        Save("instruments");
+        form_->State().StopFlag = true;
+        Click("Button5");
+    });
+    Click("Button1");
+    form_->SetPumpHook({});
+    EXPECT_TRUE(saved) << "the run did not pause at the turn";
+}
+
+TEST_F(ScreenshotTest, InstrumentsWithTheChain) {
+    QTest::mouseClick(Control("PaintBox1"), Qt::LeftButton, Qt::NoModifier, QPoint(400, 50));
+    long frames = 0;
+    form_->SetPumpHook([&] {
+        if (++frames == 4000) form_->State().StopFlag = true;
+    });
+    Click("Button1");
+    form_->SetPumpHook({});
+    Save("instruments_chain");
 }
 
 TEST_F(ScreenshotTest, InformationPage) {

@@ -118,7 +118,7 @@ TEST_F(StartupTest, PanelsShowTheirColours) {
     };
     const Row rows[] = {
         // control   point       colour
-        {"Form1",   {600, 700}, QColor(75, 75, 75)},
+        {"Form1",   {1044, 700}, QColor(75, 75, 75)},  // right of the instruments' diagram
         {"Panel2",  {200, 200}, QColor(65, 65, 65)},
         {"Panel3",  {300, 150}, QColor(65, 65, 65)},
         {"Panel4",  {3, 200},   QColor(64, 128, 128)},
@@ -175,6 +175,8 @@ TEST_F(StartupTest, TabMovesThroughTheControlsInTheirOrder) {
     // controls below the frame come after the form's own.
     const QStringList expected[] = {
         {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"}, {"LanguageBox"}, {"BeamerBox"},
+        // The instruments; "Einzelschritt" is disabled until a run pauses.
+        {"InstrumentsToggle"}, {"AutoPauseBox"}, {"CsvExportButton"}, {"PngExportButton"}, {"ComovingBox"},
         {"RadioButton3", "RadioButton4", "RadioButton5"}, {"Button9"},
         {"RadioButton1", "RadioButton2"}, {"Button1"},
     };

@@ -1,0 +1,343 @@
+// The instruments as the shared commands run them: single steps, pauses at
+// the key moments, the display rate, the selected galaxy and its marker,
+// and runs whose frames do not depend on whether the instruments are shown.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "commands/form_commands.h"
+#include "models/expansion_closed_form.h"
+#include "models/galaxy_chain.h"
+#include "models/galaxy_photon.h"
+#include "tests/commands/fake_form_view.h"
+
+namespace orbivast::testing {
+namespace {
+
+// A front end and its commands after start-up, unpaced.
+struct Window {
+    FakeFormView view;
+    FormCommands commands{view};
+
+    Window() {
+        commands.SetPaced(false);
+        commands.FormCreate();
+        commands.FormActivate();
+    }
+
+    void ChoosePhotonAt(Choice location) {
+        view.location = location;
+        view.model = Choice::GalaxyPhoton;
+        commands.Click("RadioButton2");
+    }
+};
+
+std::string ReadoutValue(const InstrumentDisplay& display, std::string_view name) {
+    for (const Readout& readout : display.readouts) {
+        if (readout.name == name) return readout.value;
+    }
+    return "(no readout " + std::string(name) + ")";
+}
+
+// ---- Einzelschritt ------------------------------------------------------
+
+struct StepCase {
+    const char* name;
+    Choice model;
+    Choice location;
+    long pauseTurn;  // the run's pump turn at which "Pause" is clicked, from 2
+    int steps;
+};
+
+const StepCase kStepCases[] = {
+    // name              model                 location                pause  steps
+    {"chain_one",        Choice::GalaxyChain,  Choice::Superluminal,   40,    1},
+    {"chain_five",       Choice::GalaxyChain,  Choice::Superluminal,   40,    5},
+    {"photon_three",     Choice::GalaxyPhoton, Choice::Subluminal,     300,   3},
+    {"photon_second_frame", Choice::GalaxyPhoton, Choice::StaticUniverse, 2,  2},
+};
+
+class SingleStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(SingleStep, RunsExactlyOneFrameEachAndStaysPaused) {
+    const StepCase& c = GetParam();
+    Window w;
+    if (c.model == Choice::GalaxyPhoton) w.ChoosePhotonAt(c.location);
+
+    constexpr long kIdleTurns = 25;  // paused turns between steps, in which nothing may move
+    long presentsAtPause = -1;
+    long double timeAtPause = 0;
+    int stepsTaken = 0;
+    long idle = 0;
+    std::vector<long> presentsAfterStep;
+    bool stepEnabledWhilePaused = false;
+    bool stepEnabledWhileRunning = true;
+    long turn = 0;
+    w.view.onPump = [&] {
+        ++turn;
+        if (turn == c.pauseTurn - 1) stepEnabledWhileRunning = w.view.instruments.stepEnabled;
+        if (turn == c.pauseTurn) {
+            w.commands.Click("Button4");
+            presentsAtPause = w.view.presents;
+            timeAtPause = static_cast<long double>(w.commands.State().ModelTime);
+            stepEnabledWhilePaused = w.view.instruments.stepEnabled;
+            return;
+        }
+        if (presentsAtPause < 0 || ++idle < kIdleTurns) return;
+        idle = 0;
+        if (stepsTaken > 0) presentsAfterStep.push_back(w.view.presents - presentsAtPause);
+        if (stepsTaken == c.steps) {
+            w.commands.Click("Button3");  // "Ende" releases the pause and ends the run
+            return;
+        }
+        ++stepsTaken;
+        w.commands.Click("StepButton");
+    };
+    w.commands.Click("Button1");
+
+    EXPECT_FALSE(stepEnabledWhileRunning);
+    EXPECT_TRUE(stepEnabledWhilePaused);
+    ASSERT_EQ(int(presentsAfterStep.size()), c.steps);
+    for (int i = 0; i < c.steps; ++i) {
+        EXPECT_EQ(presentsAfterStep[i], i + 1) << "frames shown after step " << i + 1;
+    }
+    const long double step = c.model == Choice::GalaxyChain ? 0.08L : 0.02L;
+    const long double timeAfterSteps = static_cast<long double>(w.commands.State().ModelTime);
+    EXPECT_NEAR(double(timeAfterSteps - timeAtPause), double(c.steps * step), 1e-9)
+        << "model time moved on by other than " << c.steps << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, SingleStep, ::testing::ValuesIn(kStepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SingleStep, IsIgnoredOutsideAPausedRun) {
+    Window w;
+    w.commands.Click("Button4");  // paused, but no run
+    w.commands.Click("StepButton");
+    long frames = 0;
+    w.view.onPump = [&] {
+        ++frames;
+        if (frames == 10) w.commands.Click("Button4");
+        if (frames == 200) w.commands.Click("Button3");
+    };
+    const long presentsBefore = w.view.presents;
+    w.commands.Click("Button1");
+    // Start draws the initial scene; the run shows frames 1..9 before its
+    // pause, and the 10th once "Ende" releases it.
+    EXPECT_EQ(w.view.presents - presentsBefore, 1 + 10) << "a step clicked before the run let a frame through";
+}
+
+// ---- Pauses at the key moments ------------------------------------------
+
+struct PauseSeen {
+    std::string caption;
+    long double time;
+    bool showsContinue;  // "Weiter" in place of "Pause"
+};
+
+struct AutoPauseCase {
+    const char* name;
+    Choice location;
+    bool autoPause;
+    bool instrumentsShown;
+    std::vector<long double> pauseTimes;  // closed forms, k = 0.6667
+    std::vector<const char*> captionSays;
+};
+
+const long double kSubluminalArrival = PhotonArrivalTime(kSubluminalStartX, 100);
+const long double kSuperluminalTurn = PhotonTurnTime(kSuperluminalStartX, 100);
+const long double kSuperluminalArrival = PhotonArrivalTime(kSuperluminalStartX, 100);
+const long double kStaticArrival = PhotonArrivalTime(kStaticStartX, 100, 0);
+
+const AutoPauseCase kAutoPauseCases[] = {
+    // name                       location                 auto   shown  times                                        captions
+    {"inside_arrives",            Choice::Subluminal,      true,  true,  {kSubluminalArrival},                        {"rotverschoben"}},
+    {"beyond_turns_then_arrives", Choice::Superluminal,    true,  true,  {kSuperluminalTurn, kSuperluminalArrival},   {"kehrt um", "rotverschoben"}},
+    {"static_arrives",            Choice::StaticUniverse,  true,  true,  {kStaticArrival},                            {"ohne Rotverschiebung"}},
+    {"off_runs_through",          Choice::Superluminal,    false, true,  {},                                          {}},
+    {"hidden_runs_through",       Choice::Superluminal,    true,  false, {},                                          {}},
+};
+
+class AutoPause : public ::testing::TestWithParam<AutoPauseCase> {};
+
+TEST_P(AutoPause, StopsAtEachKeyMomentWithItsCaption) {
+    const AutoPauseCase& c = GetParam();
+    Window w;
+    w.view.speed = 200;
+    w.ChoosePhotonAt(c.location);
+    w.view.SetSwitch(Switch::InstrumentsToggle, c.instrumentsShown, w.commands);
+    w.view.SetSwitch(Switch::AutoPauseBox, c.autoPause, w.commands);
+
+    std::vector<PauseSeen> pauses;
+    w.view.onPump = [&] {
+        if (!w.commands.State().PauseFlag) return;
+        pauses.push_back({w.view.instruments.caption, static_cast<long double>(w.commands.State().ModelTime),
+                          w.view.visible[Control::Button5] && !w.view.visible[Control::Button4]});
+        w.commands.Click("Button5");
+    };
+    w.commands.Click("Button1");
+
+    ASSERT_EQ(pauses.size(), c.pauseTimes.size());
+    EXPECT_EQ(w.view.announcements.size(), c.pauseTimes.size() + 1) << "one per pause, and the end of the run";
+    // The stepped run meets the closed form to within 0.15 (see the
+    // instruments' tests); the frame that passes the moment pauses, one
+    // step of 0.04 at speed 200 later at most.
+    constexpr double kTolerance = 0.15 + 0.04;
+    for (std::size_t i = 0; i < pauses.size(); ++i) {
+        EXPECT_NEAR(double(pauses[i].time), double(c.pauseTimes[i]), kTolerance) << "pause " << i;
+        EXPECT_NE(pauses[i].caption.find(c.captionSays[i]), std::string::npos) << pauses[i].caption;
+        EXPECT_EQ(w.view.announcements[i], pauses[i].caption) << "pause " << i;
+        EXPECT_TRUE(pauses[i].showsContinue) << "pause " << i;
+    }
+    EXPECT_GT(w.commands.State().ModelTime, Extended(2000)) << "the run went on to its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, AutoPause, ::testing::ValuesIn(kAutoPauseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Frames and pace ----------------------------------------------------
+
+struct ShownHiddenCase {
+    const char* name;
+    Choice model;
+    Choice location;
+    bool pickGalaxy;  // click galaxy 7 on the strip before the run
+    long frames;      // compared, at speed 200; then "Reset"
+};
+
+const ShownHiddenCase kShownHiddenCases[] = {
+    // name               model                 location               pick   frames
+    {"chain",             Choice::GalaxyChain,  Choice::Superluminal,  false, 3000},
+    {"chain_marked",      Choice::GalaxyChain,  Choice::Superluminal,  true,  3000},
+    {"photon_beyond",     Choice::GalaxyPhoton, Choice::Superluminal,  false, 4000},  // past the turn-around
+    {"photon_inside",     Choice::GalaxyPhoton, Choice::Subluminal,    false, 2500},  // past the arrival
+};
+
+struct RunRecord {
+    std::vector<std::uint64_t> fingerprints;
+    PositionArray galaxyX;
+    double photonX;
+    long instrumentUpdates;
+    std::chrono::steady_clock::duration elapsed;
+};
+
+RunRecord RecordRun(const ShownHiddenCase& c, bool shown) {
+    Window w;
+    w.view.speed = 200;
+    if (c.model == Choice::GalaxyPhoton) w.ChoosePhotonAt(c.location);
+    w.view.SetSwitch(Switch::InstrumentsToggle, shown, w.commands);
+    if (c.pickGalaxy) {
+        w.commands.StripClick(70, kChainGalaxyRow);
+        // The marker of the picked galaxy stands in the rows above its disc.
+        w.view.skipRowsFrom = kChainGalaxyRow - kChainGalaxyRadius - 12;
+        w.view.skipRowsTo = kChainGalaxyRow - kChainGalaxyRadius;
+    }
+    w.view.keepFingerprints = true;
+    w.view.onPump = [&] {
+        if (w.view.pumpTurns == c.frames) w.commands.Click("Button6");
+    };
+    const long updatesBefore = w.view.instrumentUpdates;
+    const auto start = std::chrono::steady_clock::now();
+    w.commands.Click("Button1");
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return {w.view.fingerprints, w.commands.State().GalaxyX, w.commands.State().PhotonX,
+            w.view.instrumentUpdates - updatesBefore, elapsed};
+}
+
+class ShownOrHidden : public ::testing::TestWithParam<ShownHiddenCase> {};
+
+TEST_P(ShownOrHidden, RunsTheSameFrames) {
+    const ShownHiddenCase& c = GetParam();
+    const RunRecord hidden = RecordRun(c, false);
+    const RunRecord shown = RecordRun(c, true);
+    ASSERT_EQ(shown.fingerprints.size(), hidden.fingerprints.size()) << "frame count";
+    long firstDifferent = -1;
+    for (std::size_t i = 0; i < shown.fingerprints.size() && firstDifferent < 0; ++i) {
+        if (shown.fingerprints[i] != hidden.fingerprints[i]) firstDifferent = long(i);
+    }
+    EXPECT_EQ(firstDifferent, -1) << "first different frame";
+    EXPECT_EQ(shown.galaxyX, hidden.galaxyX);
+    EXPECT_EQ(shown.photonX, hidden.photonX);
+}
+
+TEST_P(ShownOrHidden, UpdatesAtTheDisplayRateAndKeepsThePace) {
+    const ShownHiddenCase& c = GetParam();
+    const RunRecord shown = RecordRun(c, true);
+    using std::chrono::duration;
+    const double displays = duration<double>(shown.elapsed) / duration<double>(FormCommands::kDisplayInterval);
+    // Besides the display rate: Start's reset, and the end of the run.
+    EXPECT_LE(shown.instrumentUpdates, long(std::ceil(displays)) + 4)
+        << c.frames << " frames in " << duration<double>(shown.elapsed).count() << " s";
+    EXPECT_GE(shown.instrumentUpdates, 2) << "nothing shown during the run";
+    // Unpaced, the frames with the instruments shown still fit in their slots.
+    const double secondsPerFrame = duration<double>(shown.elapsed).count() / double(c.frames);
+    EXPECT_LT(secondsPerFrame, 1.0 / FormCommands::kFramesPerSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, ShownOrHidden, ::testing::ValuesIn(kShownHiddenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The selected galaxy ------------------------------------------------
+
+struct ClickCase {
+    const char* name;
+    int x;
+    int y;
+    int selected;
+    bool marked;
+};
+
+const ClickCase kStripClicks[] = {
+    // name               x     y                          selected                marked
+    {"seventh",           70,   kChainGalaxyRow,           7,                      true},
+    {"edge_of_reach",     978,  kChainGalaxyRow + 5,       98,                     true},
+    {"above_the_row",     70,   kChainGalaxyRow - 6,       kDefaultSelectedGalaxy, false},
+    {"grid_row_far_off",  500,  10,                        kDefaultSelectedGalaxy, false},
+};
+
+class StripClick : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(StripClick, SelectsAndMarksTheGalaxyOnACopy) {
+    const ClickCase& c = GetParam();
+    Window w;
+    w.commands.StripClick(c.x, c.y);
+    EXPECT_EQ(w.commands.Instruments().selectedGalaxy, c.selected);
+    EXPECT_EQ(ReadoutValue(w.view.instruments, "ReadoutGalaxyNumber"), std::to_string(c.selected));
+
+    // The marker's tip stands above a picked galaxy on the strip shown,
+    // never on the models' frame.
+    const int tipRow = kChainGalaxyRow - kChainGalaxyRadius - 3;
+    const int column = int(kChainGalaxySpacing) * c.selected;
+    ASSERT_NE(w.view.lastFrame, nullptr);
+    EXPECT_EQ(w.view.lastFrame->ColorAt(column, tipRow) == kRed, c.marked);
+    EXPECT_NE(w.commands.State().SceneBuffer.Frame().ColorAt(column, tipRow), kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, StripClick, ::testing::ValuesIn(kStripClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StripClick, SelectsNothingInThePhotonModelOrWithTheInstrumentsHidden) {
+    Window photon;
+    photon.ChoosePhotonAt(Choice::Superluminal);
+    photon.commands.StripClick(70, kChainGalaxyRow);
+    EXPECT_EQ(photon.commands.Instruments().selectedGalaxy, kDefaultSelectedGalaxy);
+
+    Window hidden;
+    hidden.view.SetSwitch(Switch::InstrumentsToggle, false, hidden.commands);
+    hidden.commands.StripClick(70, kChainGalaxyRow);
+    EXPECT_EQ(hidden.commands.Instruments().selectedGalaxy, kDefaultSelectedGalaxy);
+    EXPECT_FALSE(hidden.view.instruments.shown);
+    EXPECT_NE(hidden.view.lastFrame->ColorAt(70, kChainGalaxyRow - kChainGalaxyRadius - 3), kRed)
+        << "marked while the instruments are hidden";
+
+    Window unpicked;
+    EXPECT_NE(unpicked.view.lastFrame->ColorAt(50, kChainGalaxyRow - kChainGalaxyRadius - 3), kRed)
+        << "the default galaxy is marked before a person picked one";
+    EXPECT_EQ(ReadoutValue(unpicked.view.instruments, "ReadoutGalaxyNumber"), std::to_string(kDefaultSelectedGalaxy));
+}
+
+}  // namespace
+}  // namespace orbivast::testing

@@ -1,0 +1,264 @@
+// The instruments in the real window: the switch that hides them, the
+// single step, the pauses at the key moments, a galaxy picked on the strip,
+// and saving the measurement log and the picture, driven through the controls.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "commands/lesson_options.h"
+#include "models/galaxy_chain.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/instrument_views.h"
+
+namespace orbivast::testing {
+namespace {
+
+// Everything the instruments add, which InstrumentsToggle hides.
+const char* const kInstrumentControls[] = {"ReadoutPanel", "HubbleDiagram", "StepButton",      "AutoPauseBox",
+                                           "EventCaption", "CsvExportButton", "PngExportButton"};
+
+// The part of the client area the window has always had.
+const QRect kOriginalArea(0, 0, 1052, 432);
+
+class InstrumentsTest : public WindowTest {
+protected:
+    QString Text(const char* name) const {
+        auto* label = Control<QLabel>(name);
+        return label ? label->text() : QString();
+    }
+
+    QImage OriginalArea() const {
+        return Control("Client")->grab(kOriginalArea).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void ChoosePhotonAt(const char* location) {
+        Click("RadioButton2");
+        Click(location);
+        Settle();
+    }
+
+    // Clicks a check box in its middle; it flips whatever its caption's length.
+    void Flip(const char* name) const {
+        auto* box = Control<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    }
+};
+
+TEST_F(InstrumentsTest, ToggleHidesThemAllAndTheOriginalWindowStaysAsItWas) {
+    auto* toggle = Control<QCheckBox>("InstrumentsToggle");
+    ASSERT_TRUE(toggle->isChecked()) << "on by default";
+    for (const char* name : kInstrumentControls) EXPECT_TRUE(Visible(name)) << name;
+    EXPECT_EQ(toggle->text(), "Messinstrumente");
+    const QImage shown = OriginalArea();
+
+    Flip("InstrumentsToggle");
+    Settle();
+    EXPECT_FALSE(toggle->isChecked());
+    for (const char* name : kInstrumentControls) EXPECT_FALSE(Visible(name)) << name;
+    EXPECT_TRUE(Visible("InstrumentsToggle")) << "the switch stays to bring them back";
+    EXPECT_TRUE(OriginalArea() == shown) << "the original window changed with the instruments";
+
+    Flip("InstrumentsToggle");
+    Settle();
+    for (const char* name : kInstrumentControls) EXPECT_TRUE(Visible(name)) << name;
+}
+
+TEST_F(InstrumentsTest, ReadoutsFollowTheModel) {
+    EXPECT_EQ(Text("ReadoutTitle"), "Messwerte");
+    EXPECT_TRUE(Visible("ReadoutGalaxyDistance"));
+    EXPECT_FALSE(Visible("ReadoutPhotonDistance"));
+    EXPECT_EQ(Text("ReadoutGalaxyNumber"), QString::number(kDefaultSelectedGalaxy));
+    EXPECT_EQ(Text("ReadoutTimeLabel"), "Zeit t (Zeiteinheiten)");
+
+    ChoosePhotonAt("RadioButton4");
+    EXPECT_TRUE(Visible("ReadoutPhotonDistance"));
+    EXPECT_FALSE(Visible("ReadoutGalaxyNumber"));
+    EXPECT_EQ(Text("ReadoutPhotonDistance"), "300,00");
+    EXPECT_EQ(Text("ReadoutPhotonMotion"), "entfernt sich");
+    EXPECT_TRUE(Visible("SpaceTimeDiagram"));
+    EXPECT_FALSE(Visible("HubbleDiagram"));
+    EXPECT_TRUE(Visible("ComovingBox"));
+}
+
+TEST_F(InstrumentsTest, SingleStepRunsOneFrameOfAPausedRun) {
+    ChoosePhotonAt("RadioButton3");
+    auto* step = Control<QPushButton>("StepButton");
+    EXPECT_FALSE(step->isEnabled()) << "before a run";
+    long turn = 0;
+    long double timeAtPause = 0;
+    long double timeAfterStep = 0;
+    bool enabledWhileRunning = true;
+    bool enabledWhilePaused = false;
+    form_->SetPumpHook([&] {
+        ++turn;
+        if (turn == 50) {
+            enabledWhileRunning = step->isEnabled();
+            Click("Button4");
+            timeAtPause = static_cast<long double>(form_->State().ModelTime);
+            enabledWhilePaused = step->isEnabled();
+        }
+        if (turn == 60) Click("StepButton");
+        if (turn == 80) {
+            timeAfterStep = static_cast<long double>(form_->State().ModelTime);
+            Click("Button3");
+        }
+    });
+    Click("Button1");
+    EXPECT_FALSE(enabledWhileRunning);
+    EXPECT_TRUE(enabledWhilePaused);
+    EXPECT_NEAR(double(timeAfterStep - timeAtPause), 0.02, 1e-12) << "not exactly one frame of speed 100";
+}
+
+TEST_F(InstrumentsTest, AutoPauseStopsAtTheTurnAndTheArrivalWithACaption) {
+    ChoosePhotonAt("RadioButton4");
+    Control<QScrollBar>("ScrollBar1")->setValue(200);
+    Flip("AutoPauseBox");
+    ASSERT_TRUE(Control<QCheckBox>("AutoPauseBox")->isChecked());
+    std::vector<QString> captions;
+    std::vector<QString> statusLines;
+    form_->SetPumpHook([&] {
+        if (!Visible("Button5")) return;
+        captions.push_back(Text("EventCaption"));
+        statusLines.push_back(Text("StatusLine"));
+        Click("Button5");
+    });
+    Click("Button1");
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_TRUE(captions[0].contains("kehrt um")) << captions[0].toStdString();
+    EXPECT_TRUE(captions[1].contains("rotverschoben")) << captions[1].toStdString();
+    EXPECT_EQ(statusLines, captions) << "each caption is announced";
+    EXPECT_NE(Text("ReadoutRedshift"), "–") << "measured on arrival";
+}
+
+TEST_F(InstrumentsTest, AClickOnTheStripPicksAGalaxy) {
+    QTest::mouseClick(Control("PaintBox1"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(7 * int(kChainGalaxySpacing), kChainGalaxyRow));
+    Settle();
+    EXPECT_EQ(Text("ReadoutGalaxyNumber"), "7");
+    const int tipRow = kChainGalaxyRow - kChainGalaxyRadius - 3;
+    EXPECT_EQ(Strip().pixelColor(70, tipRow), QColor(Qt::red)) << "the picked galaxy is marked";
+    EXPECT_EQ(form_->State().SceneBuffer.Frame().ColorAt(70, tipRow), kWhite)
+        << "the marker was drawn on the run's own frame";
+}
+
+TEST_F(InstrumentsTest, LessonSetsThemUp) {
+    form_->SetLesson(ParseCommandLine({"--instruments=0", "--autopause"}));
+    Settle();
+    EXPECT_FALSE(Control<QCheckBox>("InstrumentsToggle")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("AutoPauseBox")->isChecked());
+    EXPECT_FALSE(Visible("ReadoutPanel"));
+}
+
+// ---- Saving -------------------------------------------------------------
+
+struct CsvCase {
+    const char* name;
+    QLocale locale;
+    char separator;
+    QString time;  // the first row's model time, as written
+};
+
+const CsvCase kCsvCases[] = {
+    // name      locale                                         separator  time
+    {"german",   QLocale(QLocale::German, QLocale::Germany),   ';',       "100,00"},
+    {"english",  QLocale(QLocale::English, QLocale::UnitedKingdom), ',',  "100.00"},
+};
+
+class SaveMeasurements : public InstrumentsTest, public ::testing::WithParamInterface<CsvCase> {
+protected:
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        InstrumentsTest::TearDown();
+    }
+};
+
+TEST_P(SaveMeasurements, WritesTheRunsLogInTheLocalesStyle) {
+    const CsvCase& c = GetParam();
+    QLocale::setDefault(c.locale);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("messreihe.csv");
+    form_->SetSavePathChooser([&](const QString&, const QString&, const QString&) { return path; });
+
+    ChoosePhotonAt("RadioButton3");
+    form_->SetPumpHook([&] { form_->State().StopFlag = form_->State().ModelTime > 110; });
+    Click("Button1");
+    Click("CsvExportButton");
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "no UTF-8 byte order mark";
+    const QStringList rows = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_TRUE(rows[0].startsWith(QString("Zeit t (Zeiteinheiten)") + c.separator)) << rows[0].toStdString();
+    EXPECT_EQ(rows[1].section(c.separator, 0, 0), c.time) << rows[1].toStdString();
+    EXPECT_EQ(rows.size(), 1 + 11) << "one row per unit of model time, 100 to 110";
+    EXPECT_TRUE(Text("StatusLine").contains(path)) << Text("StatusLine").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SaveMeasurements, ::testing::ValuesIn(kCsvCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FailedSaveCase {
+    const char* name;
+    const char* button;
+    const char* target;  // in a fresh folder
+    const char* says;
+};
+
+const FailedSaveCase kFailedSaves[] = {
+    // name                  button              target                 says
+    {"csv_missing_folder",   "CsvExportButton",  "fehlt/messreihe.csv", "existiert nicht"},
+    {"csv_over_a_folder",    "CsvExportButton",  "ordner",              "kann nicht ersetzt werden"},
+    {"png_missing_folder",   "PngExportButton",  "fehlt/bild.png",      "existiert nicht"},
+};
+
+class FailedSave : public InstrumentsTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSave, SaysWhyInGermanAndLeavesNoFile) {
+    const FailedSaveCase& c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ordner"));
+    const QString path = folder.filePath(c.target);
+    form_->SetSavePathChooser([&](const QString&, const QString&, const QString&) { return path; });
+    Click(c.button);
+    Settle();
+
+    auto* box = form_->findChild<QMessageBox*>("SaveError");
+    ASSERT_NE(box, nullptr) << "no message";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->text().contains(c.says)) << box->text().toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"ordner"})
+        << "a file was left behind";
+    box->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, FailedSave, ::testing::ValuesIn(kFailedSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstrumentsTest, SavesThePictureOfStripAndDiagram) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bild.png");
+    form_->SetSavePathChooser([&](const QString&, const QString&, const QString&) { return path; });
+    ChoosePhotonAt("RadioButton4");
+    Click("PngExportButton");
+
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << path.toStdString();
+    ASSERT_EQ(saved.size(), QSize(kStripWidth, kStripHeight + kDiagramHeight));
+    const QImage strip = saved.copy(0, 0, kStripWidth, kStripHeight).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(strip == Strip().convertToFormat(QImage::Format_RGB32)) << "the strip is not the one shown";
+    const QImage diagram = saved.copy(0, kStripHeight, kDiagramWidth, kDiagramHeight).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(diagram == Control<DiagramView>("SpaceTimeDiagram")->Picture().convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace orbivast::testing

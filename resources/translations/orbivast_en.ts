@@ -18,6 +18,10 @@
         <source>Der Lauf wurde abgebrochen.</source>
         <translation>The run was stopped.</translation>
     </message>
+    <message>
+        <source>Orbivast ist beendet. Sie können dieses Fenster jetzt schließen.</source>
+        <translation>Orbivast has ended. You can close this window now.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

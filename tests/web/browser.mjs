@@ -17,14 +17,17 @@ const kFlags = [
 
 // A browser with a fresh profile; close() also removes the profile.
 // `hasTouch`: the page sees a touch screen; `deviceScaleFactor`: device
-// pixels per CSS pixel.
-export async function launch({ hasTouch = false, deviceScaleFactor = 1 } = {}) {
+// pixels per CSS pixel; `locale`: the browser's language, German unless a
+// test asks for another; `viewport`: the inside of the browser's window.
+export async function launch({ hasTouch = false, deviceScaleFactor = 1, locale = "de-DE",
+                               viewport = { width: 1280, height: 900 } } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "orbivast-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     args: kFlags,
-    viewport: { width: 1280, height: 900 },
+    viewport,
+    locale,
     hasTouch,
     deviceScaleFactor,
   });

@@ -59,6 +59,18 @@ export async function openPage(context, query = "") {
   return { page, errors, warnings };
 }
 
+// Opens the page at `query` in a fresh browser launched with `options` (as
+// launch takes them), hands { page, errors, warnings } to `use`, and closes
+// the browser whatever happens.
+export async function withFreshPage(options, query, use) {
+  const browser = await launch(options);
+  try {
+    await use(await openPage(browser.context, query));
+  } finally {
+    await browser.close();
+  }
+}
+
 // Waits until the program waits for input: between runs or paused.
 export async function waitIdle(page, timeout = 120_000) {
   await page.waitForFunction(() => document.documentElement.dataset.idle === "1", null, { timeout, polling: 50 });

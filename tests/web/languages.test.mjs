@@ -1,9 +1,9 @@
 // The page in the browser's language and switched by the language box while
 // a run goes on: texts, names, tooltips, the pictures with words and the
 // announcements follow; switching back restores the German page exactly.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { isShown, launch, openPage, waitIdle } from "./browser.mjs";
+import { isShown, waitIdle, withFreshPage } from "./browser.mjs";
 
 // What a person reads and a screen reader says, and the two pictures with words.
 function pageWords(page) {
@@ -61,28 +61,13 @@ const kStartLanguages = [
 ];
 
 for (const [name, locale, query, expected] of kStartLanguages) {
-  test(name, async () => {
-    const browser = await launch({ locale });
-    try {
-      const { page, errors } = await openPage(browser.context, query);
-      assertWords(await pageWords(page), expected, name);
-      assert.deepEqual(errors, []);
-    } finally {
-      await browser.close();
-    }
-  });
+  test(name, () => withFreshPage({ locale }, query, async ({ page, errors }) => {
+    assertWords(await pageWords(page), expected, name);
+    assert.deepEqual(errors, []);
+  }));
 }
 
-let browser;
-let page;
-let errors;
-before(async () => {
-  browser = await launch();
-  ({ page, errors } = await openPage(browser.context));
-});
-after(async () => { await browser.close(); });
-
-test("the language box switches while a run goes on, pictures included, and back", async () => {
+test("the language box switches while a run goes on, pictures included, and back", () => withFreshPage({}, "", async ({ page, errors }) => {
   const german = await pageWords(page);
   assertWords(german, kGerman, "at start");
   await page.click("#Button1");
@@ -103,4 +88,4 @@ test("the language box switches while a run goes on, pictures included, and back
   await chooseLanguage(page, "de");
   assert.deepEqual(await pageWords(page), german, "back to German");
   assert.deepEqual(errors, []);
-});
+}));

@@ -4,18 +4,11 @@
 // its default.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, comparePixels, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
+import { canvasPixels, comparePixels, referencePixels, waitIdle, withFreshPage } from "./browser.mjs";
 
-// Opens the page at `query` in a fresh browser and hands it to `check`.
-async function withPage(query, check) {
-  const browser = await launch();
-  try {
-    const { page, warnings, errors } = await openPage(browser.context, query);
-    await check(page, warnings, errors);
-  } finally {
-    await browser.close();
-  }
-}
+// Opens the page at `query` in a fresh German browser and hands it to `check`.
+const withPage = (query, check) =>
+  withFreshPage({}, query, ({ page, warnings, errors }) => check(page, warnings, errors));
 
 test("a lesson link sets up the desktop's reference run, which then runs as on the desktop", async () => {
   await withPage("?model=photon&location=superluminal&speed=200&lightcone=1&pace=off", async (page, warnings, errors) => {

@@ -3,7 +3,7 @@
 // shows the window as made.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, launch, openPage, runSuperluminalWithLightCone, screenshotPixels, wholePixelFault } from "./browser.mjs";
+import { canvasPixels, runSuperluminalWithLightCone, screenshotPixels, wholePixelFault, withFreshPage } from "./browser.mjs";
 
 const kScreens = [
   // name                                      viewport       ratio  device pixels a canvas pixel
@@ -13,31 +13,25 @@ const kScreens = [
 ];
 
 for (const [name, [width, height], deviceScaleFactor, blockSize] of kScreens) {
-  test(name, async () => {
-    const browser = await launch({ deviceScaleFactor, viewport: { width, height } });
-    try {
-      const { page, errors } = await openPage(browser.context, "?pace=off");
-      await runSuperluminalWithLightCone(page);
-      await page.keyboard.press("F11");
-      await page.waitForFunction((size) => {
-        const box = document.getElementById("PaintBox1").getBoundingClientRect();
-        return Math.abs(box.width * devicePixelRatio - 1000 * size) < 0.01;
-      }, blockSize, { timeout: 5000 });
-      const form = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
-      assert.ok(form.right <= width && form.bottom <= height, `the window fits: ${JSON.stringify(form)}`);
-      for (const [id, canvasWidth, canvasHeight] of [["PaintBox2", 180, 361], ["PaintBox1", 1000, 120]]) {
-        if (id === "PaintBox1") await page.keyboard.press("X");  // the diagram covers the strip's end
-        await page.waitForTimeout(100);
-        const { fault, opaque } = wholePixelFault(id, await canvasPixels(page, id), await screenshotPixels(page, id),
-                                                  canvasWidth, canvasHeight, blockSize);
-        assert.equal(fault, null, fault);
-        assert.ok(opaque > 0, `${id} has opaque pixels to check`);
-      }
-      await page.keyboard.press("F11");
-      await page.waitForFunction(() => document.getElementById("Form1").style.transform === "", null, { timeout: 5000 });
-      assert.deepEqual(errors, []);
-    } finally {
-      await browser.close();
+  test(name, () => withFreshPage({ deviceScaleFactor, viewport: { width, height } }, "?pace=off", async ({ page, errors }) => {
+    await runSuperluminalWithLightCone(page);
+    await page.keyboard.press("F11");
+    await page.waitForFunction((size) => {
+      const box = document.getElementById("PaintBox1").getBoundingClientRect();
+      return Math.abs(box.width * devicePixelRatio - 1000 * size) < 0.01;
+    }, blockSize, { timeout: 5000 });
+    const form = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
+    assert.ok(form.right <= width && form.bottom <= height, `the window fits: ${JSON.stringify(form)}`);
+    for (const [id, canvasWidth, canvasHeight] of [["PaintBox2", 180, 361], ["PaintBox1", 1000, 120]]) {
+      if (id === "PaintBox1") await page.keyboard.press("X");  // the diagram covers the strip's end
+      await page.waitForTimeout(100);
+      const { fault, opaque } = wholePixelFault(id, await canvasPixels(page, id), await screenshotPixels(page, id),
+                                                canvasWidth, canvasHeight, blockSize);
+      assert.equal(fault, null, fault);
+      assert.ok(opaque > 0, `${id} has opaque pixels to check`);
     }
-  });
+    await page.keyboard.press("F11");
+    await page.waitForFunction(() => document.getElementById("Form1").style.transform === "", null, { timeout: 5000 });
+    assert.deepEqual(errors, []);
+  }));
 }

@@ -62,12 +62,13 @@ const QColor kFocusColour(255, 200, 40);
 // The live region that screen readers speak from.
 constexpr const char* kStatusLine = "StatusLine";
 
-// A label's text as HTML: rich text is the window's own markup.
-QString LabelHtml(const QLabel& label) {
-    const bool rich = label.textFormat() == Qt::RichText ||
-                      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
-    return rich ? label.text() : Escaped(label.text());
+bool IsRich(const QLabel& label) {
+    return label.textFormat() == Qt::RichText ||
+           (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
 }
+
+// A label's text as HTML: rich text is the window's own markup.
+QString LabelHtml(const QLabel& label) { return IsRich(label) ? label.text() : Escaped(label.text()); }
 
 // What a screen reader and a pointer learn about a control, as HTML
 // attributes: the window's accessible name and description and its tooltip.
@@ -217,6 +218,7 @@ private:
                    ".choice input { margin: 1px 0 0 0; flex: none; }\n"
                    ".choice label { white-space: normal; }\n"
                    "#EndNotice { font: 16px %2; color: %3; margin: 2em; }\n"
+                   ".control p { margin: 0 0 0.5em 0; }\n"
                    // Where the keyboard is, on every control, even on grey.
                    ":focus-visible { outline: 2px solid %4; outline-offset: 1px; }\n"
                    // A zoom scales the window from its top left corner.
@@ -325,7 +327,12 @@ private:
                 out += QString("<img alt=\"\" src=\"%1\"%2>\n")
                            .arg(PngDataUrl(label->pixmap().toImage()), Attributes(widget));
             } else {
-                const QString wrap = label->wordWrap() ? "white-space:pre-wrap;" : "white-space:pre;";
+                QString wrap = label->wordWrap() ? "white-space:pre-wrap;" : "white-space:pre;";
+                // A list of rows, as the key overview: it grows to hold a
+                // longer translation.
+                if (IsRich(*label)) {
+                    wrap += QString("padding:%1px;height:auto;min-height:%2px;").arg(label->margin()).arg(label->height());
+                }
                 const QString live = widget.objectName() == kStatusLine ? " role=\"status\" aria-live=\"polite\"" : "";
                 out += QString("<div%1%2>%3</div>\n").arg(Attributes(widget, wrap), live, LabelHtml(*label));
             }

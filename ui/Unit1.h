@@ -4,7 +4,9 @@
 // other command inside its event pump, once per frame.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
@@ -59,6 +61,18 @@ public:
     // does not speak.
     bool SetLanguage(const QString& code);
 
+    // Zoom: the whole client area enlarged to fill the window, for a
+    // projector. Full screen switches it on, leaving full screen off.
+    void SetZoomed(bool zoomed);
+    bool Zoomed() const { return zoomView_ != nullptr; }
+    // How much the zoom enlarges now; 1 without it.
+    double ZoomFactor() const;
+    // Everything the window shows, its controls and pictures, with or
+    // without zoom.
+    QWidget* ClientArea() const { return client_; }
+    // The view that shows the enlarged client area; null without zoom.
+    QGraphicsView* ZoomView() const { return zoomView_; }
+
     static constexpr int kFramesPerSecond = orbivast::FormCommands::kFramesPerSecond;
 
 protected:
@@ -77,6 +91,7 @@ private:
     // The texts that are not in the form, in the current language.
     void ShowTexts();
     void ToggleFullScreen();
+    void FitZoom();
     // Whether a person could click `control` now: shown, and not under the
     // information page.
     bool Reachable(const QWidget* control) const;
@@ -87,11 +102,13 @@ private:
     orbivast::FormCommands commands_;
     LanguageSwitch language_;
     QComboBox* LanguageBox = nullptr;
+    QCheckBox* BeamerBox = nullptr;
     QLabel* helpOverlay_ = nullptr;
     QLabel* lessonNotes_ = nullptr;
     QLabel* statusLine_ = nullptr;
     QWidget* client_ = nullptr;
     QScrollArea* scroller_ = nullptr;
+    QGraphicsView* zoomView_ = nullptr;
     std::optional<orbivast::LessonSetup> lesson_;
     bool activated_ = false;
     std::function<void()> pumpHook_;

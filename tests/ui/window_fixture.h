@@ -38,7 +38,7 @@ protected:
 
     template <typename T = QWidget>
     T* Control(const char* name) const {
-        T* control = form_->findChild<T*>(name);
+        T* control = form_->ClientArea()->findChild<T*>(name);
         if (!control) ADD_FAILURE() << "no control named " << name;
         return control;
     }

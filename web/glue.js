@@ -19,6 +19,9 @@ Module.pageEvents = (() => {
   for (const choice of document.querySelectorAll("input[type=radio]")) {
     choice.addEventListener("change", () => { if (choice.checked) push({ name: choice.id }); });
   }
+  for (const box of document.querySelectorAll("input[type=checkbox]")) {
+    box.addEventListener("change", () => push({ name: box.id, value: box.checked ? 1 : 0 }));
+  }
   for (const box of document.querySelectorAll("select")) {
     box.addEventListener("change", () => push({ name: box.id, value: box.selectedIndex }));
   }

@@ -81,6 +81,7 @@ constexpr std::string_view kKeyPrefix = "Key:";
 constexpr const char* kResize = "Resize";
 constexpr const char* kFullScreen = "FullScreen";
 constexpr const char* kHelpOverlay = "HelpOverlay";
+constexpr std::string_view kBeamerBox = "BeamerBox";
 
 // The two groups of choices: the model, and where the photon's galaxy is.
 constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
@@ -163,10 +164,9 @@ void WebView::CloseWindow() {
 
 void WebView::ShowStartLanguageAndKeys() {
     ShowLanguage(PreferredLanguage(page::BrowserLanguages(), page::Languages()));
-    std::string keys(kHelpKey);
-    keys += ' ';
-    keys += kFullScreenKey;
-    for (const Shortcut& shortcut : kShortcuts) (keys += ' ') += shortcut.key;
+    std::string keys;
+    for (const std::string_view own : {kHelpKey, kFullScreenKey, kZoomKey}) (keys += own) += ' ';
+    for (const Shortcut& shortcut : kShortcuts) (keys += shortcut.key) += ' ';
     page::ClaimKeys(keys);
 }
 
@@ -184,8 +184,15 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
     speed_ = setup.speed;
     page::SetSpeedBar(setup.speed);
     // Through the controls, as a teacher would set them up by hand.
+    if (setup.beamer) SetBeamer(true);
     for (const std::string_view control : LessonPresses(setup)) Deliver(control, 0);
-    if (setup.fullScreen) ToggleZoom();
+    if (setup.fullScreen) ToggleFullScreen();
+}
+
+void WebView::SetBeamer(bool on) {
+    PageSetChecked(std::string(kBeamerBox).c_str(), on ? 1 : 0);
+    beamer_ = on;
+    commands_->SetStripContrast(on ? StripContrast::Beamer : StripContrast::Screen);
 }
 
 void WebView::PressKey(std::string_view key) {
@@ -193,10 +200,17 @@ void WebView::PressKey(std::string_view key) {
         helpShown_ = !helpShown_;
         PageSetHidden(kHelpOverlay, helpShown_ ? 0 : 1);
     } else if (key == kFullScreenKey) {
-        ToggleZoom();
+        ToggleFullScreen();
+    } else if (key == kZoomKey) {
+        SetZoomed(!zoomed_);
     } else {
         const std::string_view control = ControlForKey(key, [this](std::string_view name) { return Reachable(name); });
-        if (!control.empty()) Deliver(control, 0);
+        // A key presses a check box as a click does: it turns it over.
+        if (control == kBeamerBox) {
+            SetBeamer(!beamer_);
+        } else if (!control.empty()) {
+            Deliver(control, 0);
+        }
     }
 }
 
@@ -207,9 +221,14 @@ bool WebView::Reachable(std::string_view name) const {
                        PageInside(id.c_str(), informationPage) != 0);
 }
 
-void WebView::ToggleZoom() {
-    zoomed_ = !zoomed_;
-    page::RequestFullScreen(zoomed_);
+void WebView::ToggleFullScreen() {
+    fullScreen_ = !fullScreen_;
+    page::RequestFullScreen(fullScreen_);
+    SetZoomed(fullScreen_);
+}
+
+void WebView::SetZoomed(bool zoomed) {
+    zoomed_ = zoomed;
     ApplyZoom();
 }
 
@@ -279,7 +298,11 @@ void WebView::Deliver(std::string_view name, int value) {
     }
     if (name == kFullScreen) {
         // Leaving full screen by the browser's own key ends the zoom too.
-        if (value == 0 && zoomed_) ToggleZoom();
+        if (value == 0 && fullScreen_) ToggleFullScreen();
+        return;
+    }
+    if (name == kBeamerBox) {
+        SetBeamer(value != 0);
         return;
     }
     const std::string id(name);

@@ -39,7 +39,8 @@ public:
 
     // Delivers one user event: a click on a button or a choice, or the speed
     // bar's new position (`value`). Events on hidden controls are dropped.
-    // Also the language box's choice (`value` its index), a key ("Key:S",
+    // Also the Beamer box (`value` 1 for checked), the language box's
+    // choice (`value` its index), a key ("Key:S",
     // `value` 1 for a held key's repeat), and the browser window's "Resize"
     // and "FullScreen" (`value` 1 for entered, 0 for left).
     void Deliver(std::string_view name, int value);
@@ -64,9 +65,13 @@ private:
     // Whether a person could click the control now: shown, and not under
     // the information page.
     bool Reachable(std::string_view name) const;
-    void ToggleZoom();
+    // Full screen comes with the zoom, and goes with it.
+    void ToggleFullScreen();
+    void SetZoomed(bool zoomed);
     // Fits the window to the browser's while zoomed; as made otherwise.
     void ApplyZoom();
+    // The strip in projector contrast, and the box that says so.
+    void SetBeamer(bool on);
 
     FormCommands* commands_ = nullptr;
     int speed_;
@@ -80,6 +85,8 @@ private:
     std::string language_;
     bool helpShown_ = false;
     bool zoomed_ = false;
+    bool fullScreen_ = false;
+    bool beamer_ = false;
     bool presentedChanged_ = false;
     bool traceChanged_ = false;
     std::chrono::steady_clock::time_point lastYield_;

@@ -4,7 +4,7 @@
 // accessibility tree names every control and holds the live region.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { isShown, launch, openPage, waitIdle } from "./browser.mjs";
+import { canvasPixels, comparePixels, isShown, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -35,6 +35,8 @@ const kSteps = [
   ["Esc goes back",                         "Escape",  not(shown("Panel5"))],
   ["1 chooses the chain",                   "1",       checked("RadioButton1")],
   ["the locations went with the model",     "4",       not(checked("RadioButton4"))],
+  ["B turns the Beamer contrast on",        "B",       checked("BeamerBox")],
+  ["B again turns it off",                  "B",       not(checked("BeamerBox"))],
 ];
 
 test("every shortcut presses its control only while it can be clicked", async () => {
@@ -56,7 +58,8 @@ test("F1 shows every key with what it does, and hides it again", async () => {
   await page.keyboard.press("F1");
   await page.waitForSelector("#HelpOverlay", { state: "visible", timeout: 5000 });
   const rows = await page.$$eval("#HelpOverlay tr", (trs) => trs.map((tr) => tr.textContent));
-  for (const expected of ["SStart", "PPause", "PWeiter", "RReset", "IInfo", "Esczurück", "Ctrl+QEnde", "F11Vollbild"]) {
+  for (const expected of ["SStart", "PPause", "PWeiter", "RReset", "IInfo", "Esczurück", "Ctrl+QEnde", "F11Vollbild",
+                          "BBeamer", "ZZoom: alles so groß, wie das Fenster erlaubt"]) {
     assert.ok(rows.includes(expected), `${expected} missing in ${rows.join(", ")}`);
   }
   assert.equal(await page.getAttribute("#Button3", "title"), "Ende (Ctrl+Q)", "the tooltip shows the key");
@@ -118,6 +121,7 @@ const kAccessible = [
   ["radio",      "Lichtausbreitung im statischen Universum",  "Zum Vergleich"],
   ["slider",     "Simulationsgeschwindigkeit",                "Schrittweite der Modellzeit"],
   ["combobox",   "Sprache",                                   ""],
+  ["checkbox",   "Beamer",                                    "Zeichnet den Streifen für den Projektor"],
   ["image",      "Raumstreifen",                              "Der expandierende Raum"],
   ["image",      "Lichtkegel-Diagramm",                       "Weg des Photons"],
 ];
@@ -139,5 +143,24 @@ test("the accessibility tree names and describes every control and holds the liv
   await waitIdle(page, 300_000);
   const spoken = (await accessibleNodes(page)).filter((node) => node.role === "StaticText").map((node) => node.name);
   assert.ok(spoken.includes("Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht."), `said: ${spoken.join(" | ")}`);
+  await page.close();
+});
+
+test("B and a click on the Beamer box draw the strip for a projector, and back", async () => {
+  const { page, errors } = await openPage(browser.context);
+  const startDifference = async () => comparePixels("beamer", await canvasPixels(page, "PaintBox1"), referencePixels("start"), 1000);
+  for (const [turnOn, turnOff] of [[() => page.keyboard.press("B"), () => page.keyboard.press("B")],
+                                   [() => page.click("#BeamerBox"), () => page.click("label[for=BeamerBox]")]]) {
+    await turnOn();
+    await page.waitForFunction(() => document.getElementById("BeamerBox").checked, null, { timeout: 5000 });
+    await page.waitForTimeout(100);
+    assert.notEqual(await startDifference(), null, "the strip is drawn for the projector");
+    await turnOff();
+    await page.waitForFunction(() => !document.getElementById("BeamerBox").checked, null, { timeout: 5000 });
+    await page.waitForTimeout(100);
+    const difference = await startDifference();
+    assert.equal(difference, null, difference);
+  }
+  assert.deepEqual(errors, []);
   await page.close();
 });

@@ -1,21 +1,21 @@
-// The zoom (F11): full screen, and the window scaled to fit the browser's by
-// whole device pixels, so the strip and the diagram never blur; F11 again
-// shows the window as made.
+// The zoom (Z, and with full screen F11): the window scaled to fit the
+// browser's by whole device pixels, so the strip and the diagram never blur;
+// the same key again shows the window as made.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { canvasPixels, runSuperluminalWithLightCone, screenshotPixels, wholePixelFault, withFreshPage } from "./browser.mjs";
 
 const kScreens = [
-  // name                                      viewport       ratio  device pixels a canvas pixel
-  ["a large screen doubles every pixel",       [2200, 1900],  1,     2],
-  ["a screen at 150 % fits one to one",        [1280, 900],   1.5,   1],
-  ["a dense screen triples every pixel",       [1600, 1400],  2,     3],
+  // name                                      key    viewport       ratio  device pixels a canvas pixel
+  ["a large screen doubles every pixel",       "F11", [2200, 1900],  1,     2],
+  ["a screen at 150 % fits one to one",        "F11", [1280, 900],   1.5,   1],
+  ["a dense screen triples every pixel",       "Z",   [1600, 1400],  2,     3],
 ];
 
-for (const [name, [width, height], deviceScaleFactor, blockSize] of kScreens) {
+for (const [name, key, [width, height], deviceScaleFactor, blockSize] of kScreens) {
   test(name, () => withFreshPage({ deviceScaleFactor, viewport: { width, height } }, "?pace=off", async ({ page, errors }) => {
     await runSuperluminalWithLightCone(page);
-    await page.keyboard.press("F11");
+    await page.keyboard.press(key);
     await page.waitForFunction((size) => {
       const box = document.getElementById("PaintBox1").getBoundingClientRect();
       return Math.abs(box.width * devicePixelRatio - 1000 * size) < 0.01;
@@ -30,7 +30,8 @@ for (const [name, [width, height], deviceScaleFactor, blockSize] of kScreens) {
       assert.equal(fault, null, fault);
       assert.ok(opaque > 0, `${id} has opaque pixels to check`);
     }
-    await page.keyboard.press("F11");
+    assert.equal(await page.evaluate(() => document.fullscreenElement !== null), key === "F11", "full screen with F11 only");
+    await page.keyboard.press(key);
     await page.waitForFunction(() => document.getElementById("Form1").style.transform === "", null, { timeout: 5000 });
     assert.deepEqual(errors, []);
   }));

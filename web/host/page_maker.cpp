@@ -118,9 +118,10 @@ QJsonObject LanguageTable(QWidget& form) {
         if (name.isEmpty() || qobject_cast<QScrollArea*>(widget) || !form.isAncestorOf(widget)) continue;
         const QString id = "#" + name;
         QJsonObject own = AccessibleAttributes(*widget);
-        if (auto* button = qobject_cast<QPushButton*>(widget)) html[id] = Escaped(button->text());
-        if (auto* choice = qobject_cast<QRadioButton*>(widget)) {
-            html[QString("label[for=%1]").arg(name)] = Escaped(choice->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            // A push button holds its text; a choice's label holds it.
+            const bool pushButton = qobject_cast<QPushButton*>(widget) != nullptr;
+            html[pushButton ? id : QString("label[for=%1]").arg(name)] = Escaped(button->text());
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (label->pixmap().isNull()) {
@@ -295,12 +296,15 @@ private:
                                                    .arg(Css(p.color(QPalette::Button)),
                                                         Css(p.color(QPalette::Dark)))),
                             TabIndex(widget), Escaped(button->text()));
-        } else if (auto* choice = qobject_cast<QRadioButton*>(&widget)) {
-            // The input carries the name; the box round it takes the place.
+        } else if (auto* choice = qobject_cast<QAbstractButton*>(&widget)) {
+            // A radio button or a check box. The input carries the name; the
+            // box round it takes the place.
+            const bool radio = qobject_cast<QRadioButton*>(&widget) != nullptr;
             out += QString(
-                       "<div%1><input type=\"radio\" id=\"%2\" name=\"%3\"%4%5%6><label "
-                       "for=\"%2\">%7</label></div>\n")
-                       .arg(Placement(widget, {}, "control choice"), widget.objectName(), group,
+                       "<div%1><input type=\"%2\" id=\"%3\"%4%5%6%7><label "
+                       "for=\"%3\">%8</label></div>\n")
+                       .arg(Placement(widget, {}, "control choice"), radio ? "radio" : "checkbox",
+                            widget.objectName(), radio ? QString(" name=\"%1\"").arg(group) : QString(),
                             choice->isChecked() ? " checked" : "", TabIndex(widget),
                             AsHtmlAttributes(AccessibleAttributes(widget)), Escaped(choice->text()));
         } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {

@@ -17,7 +17,8 @@ std::string PrimaryLanguage(std::string_view tag) {
 
 }  // namespace
 
-std::string PreferredLanguage(const std::vector<std::string>& preferredTags, const std::vector<std::string>& spoken) {
+std::string PreferredLanguage(const std::vector<std::string>& preferredTags,
+                              const std::vector<std::string>& spoken) {
     for (const std::string& tag : preferredTags) {
         const std::string code = PrimaryLanguage(tag);
         if (std::find(spoken.begin(), spoken.end(), code) != spoken.end()) return code;
@@ -27,9 +28,12 @@ std::string PreferredLanguage(const std::vector<std::string>& preferredTags, con
 
 std::string_view LessonLanguageCode(LessonLanguage language) {
     switch (language) {
-        case LessonLanguage::German: return "de";
-        case LessonLanguage::English: return "en";
-        case LessonLanguage::FromSystem: return {};
+        case LessonLanguage::German:
+            return "de";
+        case LessonLanguage::English:
+            return "en";
+        case LessonLanguage::FromSystem:
+            return {};
     }
     return {};
 }

@@ -17,7 +17,8 @@ inline constexpr std::string_view kProgramLanguage = "de";
 
 // The first of the user's languages (tags such as "en-GB", "de_AT", most
 // preferred first) that the program speaks (codes such as "en"), else German.
-std::string PreferredLanguage(const std::vector<std::string>& preferredTags, const std::vector<std::string>& spoken);
+std::string PreferredLanguage(const std::vector<std::string>& preferredTags,
+                              const std::vector<std::string>& spoken);
 
 // The language a lesson asks for; empty when it leaves the choice to the
 // system or the browser.

@@ -95,7 +95,8 @@ std::vector<std::string> Languages() { return Words(TextOfPage(PageCopyLanguages
 void ShowLanguage(const std::string& code) { PageShowLanguage(code.c_str()); }
 
 std::string Translated(const char* context, const char* text) {
-    return TextOfPage([&](char* out, int capacity) { return PageCopyTranslated(context, text, out, capacity); });
+    return TextOfPage(
+        [&](char* out, int capacity) { return PageCopyTranslated(context, text, out, capacity); });
 }
 
 void Announce(const char* context, const char* text) { PageAnnounce(Translated(context, text).c_str()); }
@@ -105,8 +106,8 @@ void SetSpeedBar(int position) { PageSetSpeedBar(position); }
 void ClaimKeys(const std::string& keys) { PageClaimKeys(keys.c_str()); }
 
 ZoomRoom MeasureZoomRoom() {
-    return {PageMeasure(kInnerWidth), PageMeasure(kInnerHeight), PageMeasure(kFormWidth), PageMeasure(kFormHeight),
-            PageMeasure(kDevicePixelRatio)};
+    return {PageMeasure(kInnerWidth), PageMeasure(kInnerHeight), PageMeasure(kFormWidth),
+            PageMeasure(kFormHeight), PageMeasure(kDevicePixelRatio)};
 }
 
 void ScaleForm(double scale) { PageScaleForm(scale); }

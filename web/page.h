@@ -33,8 +33,8 @@ void SetSpeedBar(int position);
 void ClaimKeys(const std::string& keys);
 
 struct ZoomRoom {
-    double width, height;               // the browser window's inside, CSS pixels
-    double formWidth, formHeight;       // the window's, unscaled
+    double width, height;          // the browser window's inside, CSS pixels
+    double formWidth, formHeight;  // the window's, unscaled
     double devicePixelRatio;
 };
 ZoomRoom MeasureZoomRoom();

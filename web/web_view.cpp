@@ -163,16 +163,11 @@ void WebView::CloseWindow() {
 // ---- language, lessons, keys and zoom ----
 
 void WebView::ShowStartLanguageAndKeys() {
-    ShowLanguage(PreferredLanguage(page::BrowserLanguages(), page::Languages()));
+    page::ShowLanguage(PreferredLanguage(page::BrowserLanguages(), page::Languages()));
     std::string keys;
     for (const std::string_view own : {kHelpKey, kFullScreenKey, kZoomKey}) (keys += own) += ' ';
     for (const Shortcut& shortcut : kShortcuts) (keys += shortcut.key) += ' ';
     page::ClaimKeys(keys);
-}
-
-void WebView::ShowLanguage(const std::string& code) {
-    language_ = code;
-    page::ShowLanguage(code);
 }
 
 void WebView::ApplyLesson(const LessonOptions& lesson) {
@@ -180,7 +175,10 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
     for (const std::string& message : lesson.messages) notes += (notes.empty() ? "" : "\n") + message;
     page::ShowLessonNotes(notes);
     const LessonSetup& setup = lesson.setup;
-    if (const std::string_view code = LessonLanguageCode(setup.language); !code.empty()) ShowLanguage(std::string(code));
+    // A language the page does not carry leaves the browser's choice.
+    const std::vector<std::string> spoken = page::Languages();
+    const std::string code(LessonLanguageCode(setup.language));
+    if (std::find(spoken.begin(), spoken.end(), code) != spoken.end()) page::ShowLanguage(code);
     speed_ = setup.speed;
     page::SetSpeedBar(setup.speed);
     // Through the controls, as a teacher would set them up by hand.
@@ -204,7 +202,8 @@ void WebView::PressKey(std::string_view key) {
     } else if (key == kZoomKey) {
         SetZoomed(!zoomed_);
     } else {
-        const std::string_view control = ControlForKey(key, [this](std::string_view name) { return Reachable(name); });
+        const std::string_view control =
+            ControlForKey(key, [this](std::string_view name) { return Reachable(name); });
         // A key presses a check box as a click does: it turns it over.
         if (control == kBeamerBox) {
             SetBeamer(!beamer_);
@@ -238,7 +237,8 @@ void WebView::ApplyZoom() {
         return;
     }
     const page::ZoomRoom room = page::MeasureZoomRoom();
-    page::ScaleForm(FitScale(room.width, room.height, room.formWidth, room.formHeight, room.devicePixelRatio));
+    page::ScaleForm(
+        FitScale(room.width, room.height, room.formWidth, room.formHeight, room.devicePixelRatio));
 }
 
 // ---- the event pump ----
@@ -284,7 +284,7 @@ void WebView::Deliver(std::string_view name, int value) {
     }
     if (name == kLanguageBox) {
         const std::vector<std::string> languages = page::Languages();
-        if (value >= 0 && value < int(languages.size())) ShowLanguage(languages[std::size_t(value)]);
+        if (value >= 0 && value < int(languages.size())) page::ShowLanguage(languages[std::size_t(value)]);
         return;
     }
     if (name.starts_with(kKeyPrefix)) {

@@ -60,7 +60,6 @@ private:
     void YieldToNextRefresh();
     void Choose(Choice choice);
     bool Shown(std::string_view name) const;
-    void ShowLanguage(const std::string& code);
     void PressKey(std::string_view key);
     // Whether a person could click the control now: shown, and not under
     // the information page.
@@ -82,7 +81,6 @@ private:
     const Bitmap* presented_ = nullptr;
     Bitmap trace_;
     std::vector<unsigned char> rgba_;  // scratch for drawing, R, G, B, A
-    std::string language_;
     bool helpShown_ = false;
     bool zoomed_ = false;
     bool fullScreen_ = false;

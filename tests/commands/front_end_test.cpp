@@ -60,7 +60,7 @@ struct KeyCase {
     const char* key;
     std::set<std::string> shown;  // the controls a person sees
     bool informationPageShown;
-    const char* expected;         // "" for none
+    const char* expected;  // "" for none
 };
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
@@ -70,7 +70,8 @@ TEST_P(ControlForKeyTest, PressesOnlyWhatAPersonCouldClick) {
     const KeyCase& c = GetParam();
     // "zurück" is the information page's own button.
     const auto canPress = [&c](std::string_view control) {
-        return KeyCanPress(c.shown.contains(std::string(control)), c.informationPageShown, control == "Button7");
+        return KeyCanPress(c.shown.contains(std::string(control)), c.informationPageShown,
+                           control == "Button7");
     };
     EXPECT_EQ(ControlForKey(c.key, canPress), c.expected);
 }
@@ -110,7 +111,8 @@ class FitScaleTest : public ::testing::TestWithParam<ZoomCase> {};
 
 TEST_P(FitScaleTest, FitsAndKeepsPixelsWholeWherePossible) {
     const ZoomCase& c = GetParam();
-    const double scale = FitScale(c.availableWidth, c.availableHeight, kFormWidth, kFormHeight, c.devicePixelRatio);
+    const double scale =
+        FitScale(c.availableWidth, c.availableHeight, kFormWidth, kFormHeight, c.devicePixelRatio);
     EXPECT_DOUBLE_EQ(scale, c.expected);
     EXPECT_LE(kFormWidth * scale, c.availableWidth) << "too wide";
     EXPECT_LE(kFormHeight * scale, c.availableHeight) << "too high";

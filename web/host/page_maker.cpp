@@ -83,7 +83,8 @@ QJsonObject AccessibleAttributes(const QWidget& widget) {
 QString AsHtmlAttributes(const QJsonObject& attributes) {
     QString html;
     for (auto it = attributes.begin(); it != attributes.end(); ++it) {
-        if (!it.value().toString().isEmpty()) html += QString(" %1=\"%2\"").arg(it.key(), Escaped(it.value().toString()));
+        if (!it.value().toString().isEmpty())
+            html += QString(" %1=\"%2\"").arg(it.key(), Escaped(it.value().toString()));
     }
     return html;
 }
@@ -191,8 +192,8 @@ public:
         QString body;
         Write(form_, body, "");
         // Inside a script element only "</" could end it early.
-        const QString table = QString::fromUtf8(QJsonDocument(languages).toJson(QJsonDocument::Compact))
-                                  .replace("</", "<\\/");
+        const QString table =
+            QString::fromUtf8(QJsonDocument(languages).toJson(QJsonDocument::Compact)).replace("</", "<\\/");
         return QString(
                    "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
                    "<meta name=\"viewport\" content=\"width=%1\">\n<title>%2</title>\n<style>\n%3</style>\n"
@@ -285,8 +286,8 @@ private:
             QString options;
             for (int i = 0; i < box->count(); ++i) {
                 options += QString("<option value=\"%1\"%2>%3</option>")
-                               .arg(Escaped(box->itemData(i).toString()), i == box->currentIndex() ? " selected" : "",
-                                    Escaped(box->itemText(i)));
+                               .arg(Escaped(box->itemData(i).toString()),
+                                    i == box->currentIndex() ? " selected" : "", Escaped(box->itemText(i)));
             }
             out += QString("<select%1%2>%3</select>\n").arg(Attributes(widget), TabIndex(widget), options);
         } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
@@ -335,9 +336,12 @@ private:
                 // A list of rows, as the key overview: it grows to hold a
                 // longer translation.
                 if (IsRich(*label)) {
-                    wrap += QString("padding:%1px;height:auto;min-height:%2px;").arg(label->margin()).arg(label->height());
+                    wrap += QString("padding:%1px;height:auto;min-height:%2px;")
+                                .arg(label->margin())
+                                .arg(label->height());
                 }
-                const QString live = widget.objectName() == kStatusLine ? " role=\"status\" aria-live=\"polite\"" : "";
+                const QString live =
+                    widget.objectName() == kStatusLine ? " role=\"status\" aria-live=\"polite\"" : "";
                 out += QString("<div%1%2>%3</div>\n").arg(Attributes(widget, wrap), live, LabelHtml(*label));
             }
         } else {

@@ -171,7 +171,8 @@ export async function runSuperluminalWithLightCone(page) {
 // What the screen shows of a control, at device resolution, as R, G, B, A
 // bytes, decoded by the browser itself. Cut from a screenshot of the whole
 // view at the control's device pixels: a zoomed control may start at a
-// fraction of a CSS pixel but always at a whole device pixel.
+// fraction of a CSS pixel but always at a whole device pixel. The control
+// must be in view.
 export async function screenshotPixels(page, id) {
   const png = await page.screenshot({ scale: "device" });
   // Drawn on a scratch canvas of the page, to read it as the canvas is read.

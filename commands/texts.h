@@ -8,3 +8,8 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
+
+namespace orbivast {
+// The translation context of the shared code's messages.
+inline constexpr const char* kMessagesContext = "Orbivast";
+}  // namespace orbivast

@@ -33,6 +33,7 @@
 #include <thread>
 #include <utility>
 
+#include "commands/front_end.h"
 #include "commands/shortcuts.h"
 #include "instruments/measurement_csv.h"
 #include "ui/instrument_views.h"
@@ -294,15 +295,13 @@ void TForm1::SetLesson(const LessonOptions& lesson) {
 void TForm1::ApplyLesson() {
     // Through the controls, as a teacher would set them up by hand.
     const LessonSetup& lesson = *lesson_;
-    if (lesson.language == LessonLanguage::German) SetLanguage("de");
-    if (lesson.language == LessonLanguage::English) SetLanguage("en");
+    if (const std::string_view code = LessonLanguageCode(lesson.language); !code.empty()) {
+        SetLanguage(QString::fromUtf8(code));
+    }
     ScrollBar1->setValue(lesson.speed);
     BeamerBox->setChecked(lesson.beamer);
-    if (lesson.model == LessonModel::GalaxyPhoton) {
-        QRadioButton* const locations[] = {RadioButton3, RadioButton4, RadioButton5};
-        locations[int(lesson.location)]->setChecked(true);
-        RadioButton2->setChecked(true);
-        if (lesson.lightConeOpen) Button9->click();
+    for (const std::string_view control : LessonPresses(lesson)) {
+        client_->findChild<QAbstractButton*>(QString::fromUtf8(control))->click();
     }
     InstrumentsToggle->setChecked(lesson.instrumentsShown);
     AutoPauseBox->setChecked(lesson.autoPause);
@@ -537,8 +536,7 @@ void TForm1::InstallShortcuts() {
 }
 
 bool TForm1::Reachable(const QWidget* control) const {
-    const bool underInformationPage = Panel5->isVisible() && !Panel5->isAncestorOf(control);
-    return control->isVisible() && control->isEnabled() && !underInformationPage;
+    return control->isEnabled() && KeyCanPress(control->isVisible(), Panel5->isVisible(), Panel5->isAncestorOf(control));
 }
 
 void TForm1::ToggleFullScreen() {

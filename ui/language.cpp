@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <string>
+#include <vector>
+
+#include "commands/front_end.h"
 
 namespace {
 
@@ -29,12 +33,10 @@ QStringList LanguageSwitch::Available() {
 }
 
 QString LanguageSwitch::FromSystem() {
-    const QStringList spoken = Available();
-    for (const QString& tag : QLocale::system().uiLanguages()) {
-        const QString code = tag.section('-', 0, 0).toLower();
-        if (spoken.contains(code)) return code;
-    }
-    return kGerman;
+    std::vector<std::string> preferred, spoken;
+    for (const QString& tag : QLocale::system().uiLanguages()) preferred.push_back(tag.toStdString());
+    for (const QString& code : Available()) spoken.push_back(code.toStdString());
+    return QString::fromStdString(orbivast::PreferredLanguage(preferred, spoken));
 }
 
 QString LanguageSwitch::NativeName(const QString& code) {

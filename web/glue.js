@@ -1,6 +1,6 @@
 // The page's side of Orbivast: it only queues the user's events for the
-// program's event pump and wakes the pump; everything else is decided in
-// the compiled program.
+// program's event pump and wakes the pump, and shows the language the
+// program chooses; everything else is decided in the compiled program.
 Module.pageEvents = (() => {
   const queue = [];
   let wake = null;
@@ -19,6 +19,27 @@ Module.pageEvents = (() => {
   for (const choice of document.querySelectorAll("input[type=radio]")) {
     choice.addEventListener("change", () => { if (choice.checked) push({ name: choice.id }); });
   }
+  for (const box of document.querySelectorAll("input[type=checkbox]")) {
+    box.addEventListener("change", () => push({ name: box.id, value: box.checked ? 1 : 0 }));
+  }
+  for (const box of document.querySelectorAll("select")) {
+    box.addEventListener("change", () => push({ name: box.id, value: box.selectedIndex }));
+  }
+  // Debian's emscripten 3.1.6 optimises only JavaScript without "?.", "??"
+  // and destructuring in loops.
+  // Keys are named as the program's shortcut table names them: "S", "Esc", "Ctrl+Q".
+  const claimedKeys = new Set();
+  const keyNames = { Escape: "Esc" };
+  document.addEventListener("keydown", (event) => {
+    const key = keyNames[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+    const modifiers = { Ctrl: event.ctrlKey, Alt: event.altKey, Shift: event.shiftKey, Meta: event.metaKey };
+    const name = Object.keys(modifiers).filter((modifier) => modifiers[modifier]).concat(key).join("+");
+    if (!claimedKeys.has(name)) return;
+    event.preventDefault();
+    push({ name: `Key:${name}`, value: event.repeat ? 1 : 0 });
+  });
+  addEventListener("resize", () => push({ name: "Resize" }));
+  document.addEventListener("fullscreenchange", () => push({ name: "FullScreen", value: document.fullscreenElement ? 1 : 0 }));
   for (const bar of document.querySelectorAll("input[type=range]")) {
     bar.addEventListener("input", () => push({ name: bar.id, value: Number(bar.value) }));
     // Page Up and Page Down move by the bar's own page step, as on the desktop.
@@ -33,6 +54,7 @@ Module.pageEvents = (() => {
 
   return {
     queue,
+    claimKeys(keys) { for (const key of keys) claimedKeys.add(key); },
     // Resolves when an event is queued; the page is idle meanwhile.
     next() {
       if (!page.dataset.started) page.dataset.started = String(performance.now());
@@ -56,5 +78,32 @@ Module.pageEvents = (() => {
       notice.hidden = false;
       window.close();
     },
+  };
+})();
+
+// The languages the page carries: each one's texts, names and pictures, and
+// the translations of the program's own messages.
+Module.pageLanguages = (() => {
+  const languages = JSON.parse(document.getElementById("Languages").textContent);
+  const order = languages.order;
+  const tables = languages.tables;
+  let shown = tables[order[0]];
+  return {
+    order,
+    show(code) {
+      shown = tables[code];
+      document.documentElement.lang = code;
+      document.title = shown.title;
+      for (const selector in shown.html) document.querySelector(selector).innerHTML = shown.html[selector];
+      for (const selector in shown.attributes) {
+        const element = document.querySelector(selector);
+        const attributes = shown.attributes[selector];
+        for (const name in attributes) {
+          if (attributes[name]) element.setAttribute(name, attributes[name]); else element.removeAttribute(name);
+        }
+      }
+      document.getElementById("LanguageBox").value = code;
+    },
+    translate(context, text) { return (shown.messages[context] || {})[text] || text; },
   };
 })();

@@ -2,9 +2,14 @@
 // program, shown by the page this is compiled into.
 #include <emscripten.h>
 
+#include <algorithm>
+
+#include <string>
 #include <string_view>
 
 #include "commands/form_commands.h"
+#include "commands/lesson_options.h"
+#include "web/page.h"
 #include "web/web_view.h"
 
 namespace {
@@ -18,6 +23,24 @@ constexpr int kSlotsBehindBeforeRestart = 100;
 EM_JS(int, PageWantsPace, (), { return new URLSearchParams(location.search).get("pace") === "off" ? 0 : 1; });
 // clang-format on
 
+// The page's own parameters, which are no lesson options.
+constexpr std::string_view kPageParameters[] = {"pace"};
+
+// The query without the page's own parameters, for the lesson options.
+std::string LessonQuery(std::string_view query) {
+    if (query.starts_with('?')) query.remove_prefix(1);
+    std::string kept;
+    while (!query.empty()) {
+        const std::string_view part = query.substr(0, query.find('&'));
+        query.remove_prefix(std::min(part.size() + 1, query.size()));
+        const std::string_view name = part.substr(0, part.find('='));
+        bool pageOwn = false;
+        for (std::string_view own : kPageParameters) pageOwn = pageOwn || name == own;
+        if (!pageOwn) (kept += kept.empty() ? "" : "&") += part;
+    }
+    return kept;
+}
+
 }  // namespace
 
 int main() {
@@ -26,7 +49,9 @@ int main() {
     view.Attach(commands);
     commands.SetPaced(PageWantsPace() != 0);
     commands.FormCreate();
+    view.ShowStartLanguageAndKeys();
     commands.FormActivate();
+    view.ApplyLesson(orbivast::ParseUrlQuery(LessonQuery(orbivast::page::Query())));
     while (!commands.Ended()) view.WaitForEvents();
     return 0;
 }

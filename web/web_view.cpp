@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "commands/front_end.h"
+#include "commands/shortcuts.h"
+#include "commands/texts.h"
+#include "web/page.h"
+
 namespace orbivast {
 
 namespace {
@@ -31,11 +36,8 @@ EM_JS(void, PageHandFocus, (const char* from, const char* to), {
         document.getElementById(UTF8ToString(to)).focus();
     }
 });
-// The status line is a live region: screen readers speak what it says.
-EM_JS(void, PageAnnounce, (const char* text), {
-    const status = document.getElementById("StatusLine");
-    status.setAttribute("role", "status");
-    status.textContent = UTF8ToString(text);
+EM_JS(int, PageInside, (const char* id, const char* ancestor), {
+    return document.getElementById(UTF8ToString(ancestor)).contains(document.getElementById(UTF8ToString(id))) ? 1 : 0;
 });
 EM_JS(void, PagePutImage, (const char* id, const unsigned char* rgba, int width, int height), {
     const canvas = document.getElementById(UTF8ToString(id));
@@ -70,7 +72,16 @@ constexpr int kLongestEventName = 32;
 // refresh and take input this often.
 constexpr auto kLongestWithoutYield = std::chrono::milliseconds(16);
 
-constexpr const char* kEndMessage = "Orbivast ist beendet. Sie können dieses Fenster jetzt schließen.";
+const char* const kEndMessage =
+    QT_TRANSLATE_NOOP("Orbivast", "Orbivast ist beendet. Sie können dieses Fenster jetzt schließen.");
+
+// Events of the page besides the controls'.
+constexpr const char* kLanguageBox = "LanguageBox";
+constexpr std::string_view kKeyPrefix = "Key:";
+constexpr const char* kResize = "Resize";
+constexpr const char* kFullScreen = "FullScreen";
+constexpr const char* kHelpOverlay = "HelpOverlay";
+constexpr std::string_view kBeamerBox = "BeamerBox";
 
 // The two groups of choices: the model, and where the photon's galaxy is.
 constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
@@ -142,11 +153,92 @@ void WebView::FocusStart() { PageFocus(kStart); }
 
 void WebView::HandFocus(Control from, Control to) { PageHandFocus(NameOf(from), NameOf(to)); }
 
-void WebView::Announce(const char* text) { PageAnnounce(text); }
+void WebView::Announce(const char* text) { page::Announce(kMessagesContext, text); }
 
 void WebView::CloseWindow() {
     DrawIfChanged();
-    PageShowEnd(kEndMessage);
+    PageShowEnd(page::Translated(kMessagesContext, kEndMessage).c_str());
+}
+
+// ---- language, lessons, keys and zoom ----
+
+void WebView::ShowStartLanguageAndKeys() {
+    page::ShowLanguage(PreferredLanguage(page::BrowserLanguages(), page::Languages()));
+    std::string keys;
+    for (const std::string_view own : {kHelpKey, kFullScreenKey, kZoomKey}) (keys += own) += ' ';
+    for (const Shortcut& shortcut : kShortcuts) (keys += shortcut.key) += ' ';
+    page::ClaimKeys(keys);
+}
+
+void WebView::ApplyLesson(const LessonOptions& lesson) {
+    std::string notes;
+    for (const std::string& message : lesson.messages) notes += (notes.empty() ? "" : "\n") + message;
+    page::ShowLessonNotes(notes);
+    const LessonSetup& setup = lesson.setup;
+    // A language the page does not carry leaves the browser's choice.
+    const std::vector<std::string> spoken = page::Languages();
+    const std::string code(LessonLanguageCode(setup.language));
+    if (std::find(spoken.begin(), spoken.end(), code) != spoken.end()) page::ShowLanguage(code);
+    speed_ = setup.speed;
+    page::SetSpeedBar(setup.speed);
+    // Through the controls, as a teacher would set them up by hand.
+    if (setup.beamer) SetBeamer(true);
+    for (const std::string_view control : LessonPresses(setup)) Deliver(control, 0);
+    if (setup.fullScreen) ToggleFullScreen();
+}
+
+void WebView::SetBeamer(bool on) {
+    PageSetChecked(std::string(kBeamerBox).c_str(), on ? 1 : 0);
+    beamer_ = on;
+    commands_->SetStripContrast(on ? StripContrast::Beamer : StripContrast::Screen);
+}
+
+void WebView::PressKey(std::string_view key) {
+    if (key == kHelpKey) {
+        helpShown_ = !helpShown_;
+        PageSetHidden(kHelpOverlay, helpShown_ ? 0 : 1);
+    } else if (key == kFullScreenKey) {
+        ToggleFullScreen();
+    } else if (key == kZoomKey) {
+        SetZoomed(!zoomed_);
+    } else {
+        const std::string_view control =
+            ControlForKey(key, [this](std::string_view name) { return Reachable(name); });
+        // A key presses a check box as a click does: it turns it over.
+        if (control == kBeamerBox) {
+            SetBeamer(!beamer_);
+        } else if (!control.empty()) {
+            Deliver(control, 0);
+        }
+    }
+}
+
+bool WebView::Reachable(std::string_view name) const {
+    const std::string id(name);
+    const char* const informationPage = NameOf(Control::Panel5);
+    return KeyCanPress(PageShown(id.c_str()) != 0, visible_[int(Control::Panel5)],
+                       PageInside(id.c_str(), informationPage) != 0);
+}
+
+void WebView::ToggleFullScreen() {
+    fullScreen_ = !fullScreen_;
+    page::RequestFullScreen(fullScreen_);
+    SetZoomed(fullScreen_);
+}
+
+void WebView::SetZoomed(bool zoomed) {
+    zoomed_ = zoomed;
+    ApplyZoom();
+}
+
+void WebView::ApplyZoom() {
+    if (!zoomed_) {
+        page::ScaleForm(1);
+        return;
+    }
+    const page::ZoomRoom room = page::MeasureZoomRoom();
+    page::ScaleForm(
+        FitScale(room.width, room.height, room.formWidth, room.formHeight, room.devicePixelRatio));
 }
 
 // ---- the event pump ----
@@ -188,6 +280,29 @@ void WebView::Deliver(std::string_view name, int value) {
     if (commands_ == nullptr || commands_->Ended()) return;
     if (name == kSpeedBar) {
         speed_ = std::clamp(value, kSpeedMin, kSpeedMax);
+        return;
+    }
+    if (name == kLanguageBox) {
+        const std::vector<std::string> languages = page::Languages();
+        if (value >= 0 && value < int(languages.size())) page::ShowLanguage(languages[std::size_t(value)]);
+        return;
+    }
+    if (name.starts_with(kKeyPrefix)) {
+        // As on the desktop, a held key presses once.
+        if (value == 0) PressKey(name.substr(kKeyPrefix.size()));
+        return;
+    }
+    if (name == kResize) {
+        ApplyZoom();
+        return;
+    }
+    if (name == kFullScreen) {
+        // Leaving full screen by the browser's own key ends the zoom too.
+        if (value == 0 && fullScreen_) ToggleFullScreen();
+        return;
+    }
+    if (name == kBeamerBox) {
+        SetBeamer(value != 0);
         return;
     }
     const std::string id(name);

@@ -7,11 +7,13 @@
 
 #include <array>
 #include <chrono>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "commands/form_commands.h"
 #include "commands/form_view.h"
+#include "commands/lesson_options.h"
 
 namespace orbivast {
 
@@ -37,7 +39,18 @@ public:
 
     // Delivers one user event: a click on a button or a choice, or the speed
     // bar's new position (`value`). Events on hidden controls are dropped.
+    // Also the Beamer box (`value` 1 for checked), the language box's
+    // choice (`value` its index), a key ("Key:S",
+    // `value` 1 for a held key's repeat), and the browser window's "Resize"
+    // and "FullScreen" (`value` 1 for entered, 0 for left).
     void Deliver(std::string_view name, int value);
+
+    // Speaks the first of the browser's languages that the page carries,
+    // and lets the shortcut keys reach the program.
+    void ShowStartLanguageAndKeys();
+    // Sets the window up for a prepared lesson, after FormActivate, and
+    // shows what was wrong with its options.
+    void ApplyLesson(const LessonOptions& lesson);
 
 private:
     // Draws what changed since the last refresh; called before every yield
@@ -47,6 +60,17 @@ private:
     void YieldToNextRefresh();
     void Choose(Choice choice);
     bool Shown(std::string_view name) const;
+    void PressKey(std::string_view key);
+    // Whether a person could click the control now: shown, and not under
+    // the information page.
+    bool Reachable(std::string_view name) const;
+    // Full screen comes with the zoom, and goes with it.
+    void ToggleFullScreen();
+    void SetZoomed(bool zoomed);
+    // Fits the window to the browser's while zoomed; as made otherwise.
+    void ApplyZoom();
+    // The strip in projector contrast, and the box that says so.
+    void SetBeamer(bool on);
 
     FormCommands* commands_ = nullptr;
     int speed_;
@@ -57,6 +81,10 @@ private:
     const Bitmap* presented_ = nullptr;
     Bitmap trace_;
     std::vector<unsigned char> rgba_;  // scratch for drawing, R, G, B, A
+    bool helpShown_ = false;
+    bool zoomed_ = false;
+    bool fullScreen_ = false;
+    bool beamer_ = false;
     bool presentedChanged_ = false;
     bool traceChanged_ = false;
     std::chrono::steady_clock::time_point lastYield_;

@@ -17,14 +17,17 @@ const kFlags = [
 
 // A browser with a fresh profile; close() also removes the profile.
 // `hasTouch`: the page sees a touch screen; `deviceScaleFactor`: device
-// pixels per CSS pixel.
-export async function launch({ hasTouch = false, deviceScaleFactor = 1 } = {}) {
+// pixels per CSS pixel; `locale`: the browser's language, German unless a
+// test asks for another; `viewport`: the inside of the browser's window.
+export async function launch({ hasTouch = false, deviceScaleFactor = 1, locale = "de-DE",
+                               viewport = { width: 1280, height: 900 } } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "orbivast-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     args: kFlags,
-    viewport: { width: 1280, height: 900 },
+    viewport,
+    locale,
     hasTouch,
     deviceScaleFactor,
   });
@@ -40,15 +43,32 @@ export async function launch({ hasTouch = false, deviceScaleFactor = 1 } = {}) {
 
 // Opens the page from its file (as a double click would) and waits until the
 // program is idle with its first strip drawn. `query` is the address's
-// query string, e.g. "?pace=off". Every page error is collected in `errors`.
+// query string, e.g. "?pace=off". Every page error is collected in `errors`,
+// every warning on the console in `warnings`.
 export async function openPage(context, query = "") {
   const page = await context.newPage();
   const errors = [];
+  const warnings = [];
   page.on("pageerror", (error) => errors.push(String(error)));
-  page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+    if (message.type() === "warning") warnings.push(message.text());
+  });
   await page.goto(pathToFileURL(pagePath).href + query);
   await waitIdle(page);
-  return { page, errors };
+  return { page, errors, warnings };
+}
+
+// Opens the page at `query` in a fresh browser launched with `options` (as
+// launch takes them), hands { page, errors, warnings } to `use`, and closes
+// the browser whatever happens.
+export async function withFreshPage(options, query, use) {
+  const browser = await launch(options);
+  try {
+    await use(await openPage(browser.context, query));
+  } finally {
+    await browser.close();
+  }
 }
 
 // Waits until the program waits for input: between runs or paused.
@@ -146,4 +166,57 @@ export async function runSuperluminalWithLightCone(page) {
   await page.click("#Button9");
   await page.click("#Button1");
   await waitIdle(page, 300_000);
+}
+
+// What the screen shows of a control, at device resolution, as R, G, B, A
+// bytes, decoded by the browser itself. Cut from a screenshot of the whole
+// view at the control's device pixels: a zoomed control may start at a
+// fraction of a CSS pixel but always at a whole device pixel. The control
+// must be in view.
+export async function screenshotPixels(page, id) {
+  const png = await page.screenshot({ scale: "device" });
+  // Drawn on a scratch canvas of the page, to read it as the canvas is read.
+  await page.evaluate(async ([controlId, base64]) => {
+    const picture = new Image();
+    picture.src = `data:image/png;base64,${base64}`;
+    await picture.decode();
+    const box = document.getElementById(controlId).getBoundingClientRect();
+    const [x, y, width, height] = [box.x, box.y, box.width, box.height].map((v) => Math.round(v * devicePixelRatio));
+    const canvas = document.createElement("canvas");
+    canvas.id = "ScreenshotScratch";
+    canvas.hidden = true;
+    [canvas.width, canvas.height] = [width, height];
+    canvas.getContext("2d").drawImage(picture, x, y, width, height, 0, 0, width, height);
+    document.getElementById("ScreenshotScratch")?.remove();
+    document.body.append(canvas);
+  }, [id, png.toString("base64")]);
+  return canvasPixels(page, "ScreenshotScratch");
+}
+
+// Checks that each opaque pixel of a canvas (`source`, `width` x `height`)
+// fills a whole `scale` x `scale` block of its screenshot (`shot`) with
+// exactly its colour. Returns the first fault as a message, or null; and
+// how many pixels were checked.
+export function wholePixelFault(id, source, shot, width, height, scale) {
+  if (shot.length !== width * height * scale * scale * 4) {
+    return { fault: `${id}: screenshot has ${shot.length / 4} pixels, expected ${width * height * scale * scale}`, opaque: 0 };
+  }
+  let opaque = 0;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const s = (y * width + x) * 4;
+      if (source[s + 3] !== 255) continue;
+      opaque++;
+      for (let dy = 0; dy < scale; dy++) {
+        for (let dx = 0; dx < scale; dx++) {
+          const d = ((y * scale + dy) * width * scale + x * scale + dx) * 4;
+          if (shot[d] !== source[s] || shot[d + 1] !== source[s + 1] || shot[d + 2] !== source[s + 2]) {
+            return { fault: `${id} pixel (${x}, ${y}) is ${source.slice(s, s + 3)} but device pixel ` +
+                            `(${x * scale + dx}, ${y * scale + dy}) is ${shot.slice(d, d + 3)}`, opaque };
+          }
+        }
+      }
+    }
+  }
+  return { fault: null, opaque };
 }

@@ -5,22 +5,34 @@
 // pictures as PNG data. The compiled program is put where the page says
 // {{{ SCRIPT }}}.
 //
-// Usage: orbivast_page_maker <page.html>
+// The page is written in German. For every language the window speaks, the
+// window is switched to it and its texts, names and pictures are written as
+// a table the program shows while it runs, with the translations of the
+// shared code's texts from the translation files.
+//
+// Usage: orbivast_page_maker <page.html> <translation folder>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <map>
 
 #include "ui/Unit1.h"
+#include "ui/language.h"
 #include "web/host/tool_support.h"
 
 namespace {
@@ -44,19 +56,151 @@ bool IsA(const QWidget* widget, const char* className) {
     return qstrcmp(widget->metaObject()->className(), className) == 0;
 }
 
+// The keyboard focus's ring: clear on the window's greys, white and teal.
+const QColor kFocusColour(255, 200, 40);
+
+// The live region that screen readers speak from.
+constexpr const char* kStatusLine = "StatusLine";
+
+bool IsRich(const QLabel& label) {
+    return label.textFormat() == Qt::RichText ||
+           (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
+// A label's text as HTML: rich text is the window's own markup.
+QString LabelHtml(const QLabel& label) { return IsRich(label) ? label.text() : Escaped(label.text()); }
+
+// What a screen reader and a pointer learn about a control, as HTML
+// attributes: the window's accessible name and description and its tooltip.
+QJsonObject AccessibleAttributes(const QWidget& widget) {
+    QJsonObject attributes;
+    attributes["aria-label"] = widget.accessibleName();
+    attributes["aria-description"] = widget.accessibleDescription();
+    attributes["title"] = widget.toolTip();
+    return attributes;
+}
+
+QString AsHtmlAttributes(const QJsonObject& attributes) {
+    QString html;
+    for (auto it = attributes.begin(); it != attributes.end(); ++it) {
+        if (!it.value().toString().isEmpty())
+            html += QString(" %1=\"%2\"").arg(it.key(), Escaped(it.value().toString()));
+    }
+    return html;
+}
+
+// Every translation of one language's file, by context and German source.
+QJsonObject TranslationsOf(const QString& file) {
+    QJsonObject contexts;
+    QFile ts(file);
+    if (!ts.open(QIODevice::ReadOnly)) return contexts;
+    QXmlStreamReader xml(&ts);
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == u"name") context = xml.readElementText();
+        if (xml.name() == u"source") source = xml.readElementText();
+        if (xml.name() == u"translation") {
+            QJsonObject messages = contexts[context].toObject();
+            messages[source] = xml.readElementText();
+            contexts[context] = messages;
+        }
+    }
+    return contexts;
+}
+
+// The window's texts, names and pictures in its current language: for each
+// element, by CSS selector, its inner HTML and its attributes.
+QJsonObject LanguageTable(QWidget& form) {
+    QJsonObject html, attributes;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || qobject_cast<QScrollArea*>(widget) || !form.isAncestorOf(widget)) continue;
+        const QString id = "#" + name;
+        QJsonObject own = AccessibleAttributes(*widget);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            // A push button holds its text; a choice's label holds it.
+            const bool pushButton = qobject_cast<QPushButton*>(widget) != nullptr;
+            html[pushButton ? id : QString("label[for=%1]").arg(name)] = Escaped(button->text());
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->pixmap().isNull()) {
+                html[id] = LabelHtml(*label);
+            } else {
+                own["src"] = PngDataUrl(label->pixmap().toImage());
+            }
+        }
+        attributes[id] = own;
+    }
+    QJsonObject table;
+    table["html"] = html;
+    table["attributes"] = attributes;
+    table["title"] = form.windowTitle();
+    return table;
+}
+
+// Leaves out what reads the same in every language, which the page shows already.
+void DropCommonEntries(QJsonObject& languages, const char* part) {
+    const QString first = languages.begin().key();
+    const QJsonObject reference = languages[first].toObject()[part].toObject();
+    for (auto entry = reference.begin(); entry != reference.end(); ++entry) {
+        bool same = true;
+        for (const QJsonValue language : languages) {
+            same = same && language.toObject()[part].toObject()[entry.key()] == entry.value();
+        }
+        if (!same) continue;
+        for (auto language = languages.begin(); language != languages.end(); ++language) {
+            QJsonObject table = language.value().toObject();
+            QJsonObject entries = table[part].toObject();
+            entries.remove(entry.key());
+            table[part] = entries;
+            language.value() = table;
+        }
+    }
+}
+
+// Every language the window speaks, German first, as the page carries them.
+QJsonObject Languages(TForm1& form, const QDir& translations) {
+    QJsonObject languages;
+    QJsonArray order;
+    for (const QString& code : LanguageSwitch::Available()) {
+        form.SetLanguage(code);
+        QApplication::processEvents();
+        QJsonObject table = LanguageTable(form);
+        table["name"] = LanguageSwitch::NativeName(code);
+        table["messages"] = TranslationsOf(translations.filePath(QString("orbivast_%1.ts").arg(code)));
+        languages[code] = table;
+        order.append(code);
+    }
+    form.SetLanguage("de");
+    QApplication::processEvents();
+    DropCommonEntries(languages, "html");
+    DropCommonEntries(languages, "attributes");
+    QJsonObject page;
+    page["order"] = order;
+    page["tables"] = languages;
+    return page;
+}
+
 class PageWriter {
 public:
     explicit PageWriter(QWidget& form) : form_(form) { NumberTabStops(); }
 
-    QString Page() {
+    // `languages`: the table of every language, which the program shows from.
+    QString Page(const QJsonObject& languages) {
         QString body;
         Write(form_, body, "");
+        // Inside a script element only "</" could end it early.
+        const QString table =
+            QString::fromUtf8(QJsonDocument(languages).toJson(QJsonDocument::Compact)).replace("</", "<\\/");
         return QString(
                    "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
                    "<meta name=\"viewport\" content=\"width=%1\">\n<title>%2</title>\n<style>\n%3</style>\n"
-                   "</head>\n<body>\n%4<p id=\"EndNotice\" hidden></p>\n{{{ SCRIPT }}}\n</body>\n</html>\n")
+                   "</head>\n<body>\n%4<p id=\"EndNotice\" hidden></p>\n"
+                   "<script type=\"application/json\" id=\"Languages\">%5</script>\n{{{ SCRIPT }}}\n</body>\n</html>\n")
             .arg(form_.width())
-            .arg(Escaped(form_.windowTitle()), StyleSheet(), body);
+            .arg(Escaped(form_.windowTitle()), StyleSheet(), body, table);
     }
 
 private:
@@ -75,8 +219,14 @@ private:
                    ".choice { display: flex; align-items: flex-start; gap: 4px; }\n"
                    ".choice input { margin: 1px 0 0 0; flex: none; }\n"
                    ".choice label { white-space: normal; }\n"
-                   "#EndNotice { font: 16px %2; color: %3; margin: 2em; }\n")
-            .arg(Css(background), kFallbackFonts, Css(form_.palette().color(QPalette::BrightText)));
+                   "#EndNotice { font: 16px %2; color: %3; margin: 2em; }\n"
+                   ".control p { margin: 0 0 0.5em 0; }\n"
+                   // Where the keyboard is, on every control, even on grey.
+                   ":focus-visible { outline: 2px solid %4; outline-offset: 1px; }\n"
+                   // A zoom scales the window from its top left corner.
+                   "#%5 { transform-origin: 0 0; }\n")
+            .arg(Css(background), kFallbackFonts, Css(form_.palette().color(QPalette::BrightText)),
+                 Css(kFocusColour), form_.objectName());
     }
 
     void NumberTabStops() {
@@ -117,7 +267,8 @@ private:
     }
 
     QString Attributes(const QWidget& widget, const QString& extraStyle = {}) const {
-        return QString(" id=\"%1\"").arg(widget.objectName()) + Placement(widget, extraStyle);
+        return QString(" id=\"%1\"").arg(widget.objectName()) + Placement(widget, extraStyle) +
+               AsHtmlAttributes(AccessibleAttributes(widget));
     }
 
     QString TabIndex(const QWidget& widget) const {
@@ -131,23 +282,32 @@ private:
             WriteChildren(*scroller->widget(), out);
             return;
         }
-        // The language box switches the window's translations, which the page
-        // does not carry yet.
-        if (qobject_cast<QComboBox*>(&widget)) return;
-        if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        if (auto* box = qobject_cast<QComboBox*>(&widget)) {
+            QString options;
+            for (int i = 0; i < box->count(); ++i) {
+                options += QString("<option value=\"%1\"%2>%3</option>")
+                               .arg(Escaped(box->itemData(i).toString()),
+                                    i == box->currentIndex() ? " selected" : "", Escaped(box->itemText(i)));
+            }
+            out += QString("<select%1%2>%3</select>\n").arg(Attributes(widget), TabIndex(widget), options);
+        } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
             const QPalette p = button->palette();
             out += QString("<button type=\"button\"%1%2>%3</button>\n")
                        .arg(Attributes(widget, QString("background:%1;border:1px solid %2;border-radius:2px;")
                                                    .arg(Css(p.color(QPalette::Button)),
                                                         Css(p.color(QPalette::Dark)))),
                             TabIndex(widget), Escaped(button->text()));
-        } else if (auto* choice = qobject_cast<QRadioButton*>(&widget)) {
-            // The input carries the name; the box round it takes the place.
+        } else if (auto* choice = qobject_cast<QAbstractButton*>(&widget)) {
+            // A radio button or a check box. The input carries the name; the
+            // box round it takes the place.
+            const bool radio = qobject_cast<QRadioButton*>(&widget) != nullptr;
             out += QString(
-                       "<div%1><input type=\"radio\" id=\"%2\" name=\"%3\"%4%5><label "
-                       "for=\"%2\">%6</label></div>\n")
-                       .arg(Placement(widget, {}, "control choice"), widget.objectName(), group,
-                            choice->isChecked() ? " checked" : "", TabIndex(widget), Escaped(choice->text()));
+                       "<div%1><input type=\"%2\" id=\"%3\"%4%5%6%7><label "
+                       "for=\"%3\">%8</label></div>\n")
+                       .arg(Placement(widget, {}, "control choice"), radio ? "radio" : "checkbox",
+                            widget.objectName(), radio ? QString(" name=\"%1\"").arg(group) : QString(),
+                            choice->isChecked() ? " checked" : "", TabIndex(widget),
+                            AsHtmlAttributes(AccessibleAttributes(widget)), Escaped(choice->text()));
         } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
             out += QString("<input type=\"range\" min=\"%1\" max=\"%2\" step=\"%3\" data-page-step=\"%4\" value=\"%5\"%6%7>\n")
                        .arg(bar->minimum())
@@ -157,7 +317,7 @@ private:
                        .arg(bar->value())
                        .arg(Attributes(widget), TabIndex(widget));
         } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView")) {
-            out += QString("<canvas width=\"%1\" height=\"%2\"%3></canvas>\n")
+            out += QString("<canvas role=\"img\" width=\"%1\" height=\"%2\"%3></canvas>\n")
                        .arg(widget.width())
                        .arg(widget.height())
                        .arg(Attributes(widget));
@@ -172,8 +332,17 @@ private:
                 out += QString("<img alt=\"\" src=\"%1\"%2>\n")
                            .arg(PngDataUrl(label->pixmap().toImage()), Attributes(widget));
             } else {
-                const QString wrap = label->wordWrap() ? "white-space:pre-wrap;" : "white-space:pre;";
-                out += QString("<div%1>%2</div>\n").arg(Attributes(widget, wrap), Escaped(label->text()));
+                QString wrap = label->wordWrap() ? "white-space:pre-wrap;" : "white-space:pre;";
+                // A list of rows, as the key overview: it grows to hold a
+                // longer translation.
+                if (IsRich(*label)) {
+                    wrap += QString("padding:%1px;height:auto;min-height:%2px;")
+                                .arg(label->margin())
+                                .arg(label->height());
+                }
+                const QString live =
+                    widget.objectName() == kStatusLine ? " role=\"status\" aria-live=\"polite\"" : "";
+                out += QString("<div%1%2>%3</div>\n").arg(Attributes(widget, wrap), live, LabelHtml(*label));
             }
         } else {
             QString frame;
@@ -204,7 +373,10 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!HasOneArgument(argc, argv, "<page.html>")) return 2;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <page.html> <translation folder>\n", argv[0]);
+        return 2;
+    }
     PreferOffscreenPlatform();
     QApplication application(argc, argv);
     TForm1 form;
@@ -214,6 +386,7 @@ int main(int argc, char* argv[]) {
     form.ensurePolished();
     QFile file(argv[1]);
     if (!OpenForWriting(file)) return 1;
-    QTextStream(&file) << PageWriter(form).Page();
+    const QJsonObject languages = Languages(form, QDir(argv[2]));
+    QTextStream(&file) << PageWriter(form).Page(languages);
     return 0;
 }

@@ -1,0 +1,57 @@
+#include "commands/front_end.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbivast {
+
+namespace {
+
+// "en-GB" and "en_GB" both speak "en".
+std::string PrimaryLanguage(std::string_view tag) {
+    std::string code(tag.substr(0, tag.find_first_of("-_")));
+    for (char& c : code)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return code;
+}
+
+}  // namespace
+
+std::string PreferredLanguage(const std::vector<std::string>& preferredTags,
+                              const std::vector<std::string>& spoken) {
+    for (const std::string& tag : preferredTags) {
+        const std::string code = PrimaryLanguage(tag);
+        if (std::find(spoken.begin(), spoken.end(), code) != spoken.end()) return code;
+    }
+    return std::string(kProgramLanguage);
+}
+
+std::string_view LessonLanguageCode(LessonLanguage language) {
+    switch (language) {
+        case LessonLanguage::German:
+            return "de";
+        case LessonLanguage::English:
+            return "en";
+        case LessonLanguage::FromSystem:
+            return {};
+    }
+    return {};
+}
+
+double FitScale(double availableWidth, double availableHeight, double width, double height,
+                double devicePixelRatio) {
+    const double fit = std::min(availableWidth / width, availableHeight / height);
+    const double wholeDevicePixels = std::floor(fit * devicePixelRatio);
+    return wholeDevicePixels >= 1 ? wholeDevicePixels / devicePixelRatio : fit;
+}
+
+std::vector<std::string_view> LessonPresses(const LessonSetup& setup) {
+    if (setup.model != LessonModel::GalaxyPhoton) return {};
+    // The location's choices show only once the model is chosen.
+    static constexpr std::string_view kLocationChoices[] = {"RadioButton3", "RadioButton4", "RadioButton5"};
+    std::vector<std::string_view> presses{"RadioButton2", kLocationChoices[int(setup.location)]};
+    if (setup.lightConeOpen) presses.push_back("Button9");
+    return presses;
+}
+
+}  // namespace orbivast

@@ -1,0 +1,56 @@
+// What every front end decides the same way: which language to speak, which
+// control a key presses, how far a zoom may scale the window, and which
+// controls set a prepared lesson up.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/lesson_options.h"
+#include "commands/shortcuts.h"
+
+namespace orbivast {
+
+// The program's own language, spoken when no preferred one is.
+inline constexpr std::string_view kProgramLanguage = "de";
+
+// The first of the user's languages (tags such as "en-GB", "de_AT", most
+// preferred first) that the program speaks (codes such as "en"), else German.
+std::string PreferredLanguage(const std::vector<std::string>& preferredTags,
+                              const std::vector<std::string>& spoken);
+
+// The language a lesson asks for; empty when it leaves the choice to the
+// system or the browser.
+std::string_view LessonLanguageCode(LessonLanguage language);
+
+// Whether a key may press a control: only while a person could click it,
+// shown and not covered by the information page.
+inline bool KeyCanPress(bool controlShown, bool informationPageShown, bool controlOnInformationPage) {
+    return controlShown && (!informationPageShown || controlOnInformationPage);
+}
+
+// How much a zoom scales a window of `width` x `height` CSS pixels to fit
+// `availableWidth` x `availableHeight`, on a screen of `devicePixelRatio`
+// device pixels per CSS pixel: the largest scale at which each of the
+// window's pixels covers a whole number of device pixels; the plain fit only
+// where not even one device pixel a pixel fits.
+double FitScale(double availableWidth, double availableHeight, double width, double height,
+                double devicePixelRatio);
+
+// The controls to press, in order, to set `setup`'s model, location and
+// light cone up as a teacher would by hand; the speed and the language are
+// set directly.
+std::vector<std::string_view> LessonPresses(const LessonSetup& setup);
+
+// The control that `key` ("S", "Esc", "Ctrl+Q") presses now: the first of
+// its controls for which `canPress(name)` holds; empty for none.
+template <typename CanPress>
+std::string_view ControlForKey(std::string_view key, CanPress canPress) {
+    for (const Shortcut& shortcut : kShortcuts) {
+        if (shortcut.key == key && canPress(shortcut.control)) return shortcut.control;
+    }
+    return {};
+}
+
+}  // namespace orbivast

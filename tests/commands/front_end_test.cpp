@@ -1,0 +1,168 @@
+// What both front ends decide the same way: the language, the control a key
+// presses, the zoom's scale, and the presses that set a lesson up.
+#include "commands/front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orbivast {
+namespace {
+
+// ---- language ----
+
+struct LanguageCase {
+    const char* name;
+    std::vector<std::string> preferred;
+    std::vector<std::string> spoken;
+    const char* expected;
+};
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
+
+class PreferredLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(PreferredLanguageTest, IsTheFirstSpokenElseGerman) {
+    const LanguageCase& c = GetParam();
+    EXPECT_EQ(PreferredLanguage(c.preferred, c.spoken), c.expected);
+}
+
+const std::vector<std::string> kGermanEnglish{"de", "en"};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tags, PreferredLanguageTest, ::testing::Values(
+    //           name                   preferred                      spoken               expected
+    LanguageCase{"NothingPreferred",    {},                            kGermanEnglish,      "de"},
+    LanguageCase{"EnglishOfARegion",    {"en-GB"},                     kGermanEnglish,      "en"},
+    LanguageCase{"UnderscoreTag",       {"en_US"},                     kGermanEnglish,      "en"},
+    LanguageCase{"UpperCaseTag",        {"EN-us"},                     kGermanEnglish,      "en"},
+    LanguageCase{"FirstSpokenWins",     {"fr-FR", "en-US", "de"},      kGermanEnglish,      "en"},
+    LanguageCase{"GermanBeforeEnglish", {"de-AT", "en"},               kGermanEnglish,      "de"},
+    LanguageCase{"NoneSpoken",          {"fr", "ja-JP"},               kGermanEnglish,      "de"},
+    LanguageCase{"OnlyWholeCodes",      {"eng"},                       kGermanEnglish,      "de"},
+    LanguageCase{"ThirdLanguageFile",   {"fr-CA", "en"},               {"de", "en", "fr"},  "fr"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(LessonLanguageCodeTest, NamesTheAskedLanguageAndLeavesTheSystemsChoiceOpen) {
+    EXPECT_EQ(LessonLanguageCode(LessonLanguage::German), "de");
+    EXPECT_EQ(LessonLanguageCode(LessonLanguage::English), "en");
+    EXPECT_EQ(LessonLanguageCode(LessonLanguage::FromSystem), "");
+}
+
+// ---- keys ----
+
+struct KeyCase {
+    const char* name;
+    const char* key;
+    std::set<std::string> shown;  // the controls a person sees
+    bool informationPageShown;
+    const char* expected;  // "" for none
+};
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class ControlForKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(ControlForKeyTest, PressesOnlyWhatAPersonCouldClick) {
+    const KeyCase& c = GetParam();
+    // "zurück" is the information page's own button.
+    const auto canPress = [&c](std::string_view control) {
+        return KeyCanPress(c.shown.contains(std::string(control)), c.informationPageShown,
+                           control == "Button7");
+    };
+    EXPECT_EQ(ControlForKey(c.key, canPress), c.expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shortcuts, ControlForKeyTest, ::testing::Values(
+    //      name                          key        shown                                   info   expected
+    KeyCase{"StartAtRest",                "S",       {"Button1", "Button4", "Button6"},      false, "Button1"},
+    KeyCase{"PauseWhileRunning",          "P",       {"Button1", "Button4"},                 false, "Button4"},
+    KeyCase{"ContinueWhilePaused",        "P",       {"Button1", "Button5"},                 false, "Button5"},
+    KeyCase{"NothingUnderInformationPage","S",       {"Button1", "Button7"},                 true,  ""},
+    KeyCase{"BackOnInformationPage",      "Esc",     {"Button1", "Button7"},                 true,  "Button7"},
+    KeyCase{"BackOnlyWhenShown",          "Esc",     {"Button1"},                            false, ""},
+    KeyCase{"ClosedLightConeStaysClosed", "X",       {"Button1"},                            false, ""},
+    KeyCase{"LocationWhenShown",          "4",       {"RadioButton4"},                       false, "RadioButton4"},
+    KeyCase{"QuitNeedsCtrl",              "Q",       {"Button3"},                            false, ""},
+    KeyCase{"QuitWithCtrl",               "Ctrl+Q",  {"Button3"},                            false, "Button3"},
+    KeyCase{"UnknownKey",                 "F12",     {"Button1"},                            false, ""}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+// ---- zoom ----
+
+struct ZoomCase {
+    const char* name;
+    double availableWidth, availableHeight;
+    double devicePixelRatio;
+    double expected;
+};
+void PrintTo(const ZoomCase& c, std::ostream* out) { *out << c.name; }
+
+// The window's designed size, CSS pixels.
+constexpr double kFormWidth = 1052;
+constexpr double kFormHeight = 882;
+
+class FitScaleTest : public ::testing::TestWithParam<ZoomCase> {};
+
+TEST_P(FitScaleTest, FitsAndKeepsPixelsWholeWherePossible) {
+    const ZoomCase& c = GetParam();
+    const double scale =
+        FitScale(c.availableWidth, c.availableHeight, kFormWidth, kFormHeight, c.devicePixelRatio);
+    EXPECT_DOUBLE_EQ(scale, c.expected);
+    EXPECT_LE(kFormWidth * scale, c.availableWidth) << "too wide";
+    EXPECT_LE(kFormHeight * scale, c.availableHeight) << "too high";
+    const double devicePixels = scale * c.devicePixelRatio;
+    if (devicePixels >= 1) EXPECT_DOUBLE_EQ(devicePixels, std::round(devicePixels)) << "a pixel is split";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Screens, FitScaleTest, ::testing::Values(
+    //       name                          available       ratio  expected
+    ZoomCase{"AsMadeWhenItJustFits",       1280,  900,     1,     1},
+    ZoomCase{"TwiceWhenThereIsRoom",       2200,  1900,    1,     2},
+    ZoomCase{"OnceJustShortOfTwice",       2103,  1900,    1,     1},
+    ZoomCase{"HeightLimits",               4000,  1000,    1,     1},
+    ZoomCase{"TwiceOnAFourKScreen",        3840,  2160,    1,     2},
+    ZoomCase{"HalfStepsOnDenseScreens",    1600,  1400,    2,     1.5},
+    ZoomCase{"ScaledScreenShrinksToWhole", 1280,  900,     1.5,   1.0 / 1.5},
+    ZoomCase{"TooSmallForOneDevicePixel",  800,   600,     1,     600.0 / 882}),
+    [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+// ---- lessons ----
+
+struct PressesCase {
+    const char* name;
+    LessonSetup setup;
+    std::vector<std::string_view> expected;
+};
+void PrintTo(const PressesCase& c, std::ostream* out) { *out << c.name; }
+
+class LessonPressesTest : public ::testing::TestWithParam<PressesCase> {};
+
+TEST_P(LessonPressesTest, ChooseTheModelBeforeWhatItShows) {
+    EXPECT_EQ(LessonPresses(GetParam().setup), GetParam().expected);
+}
+
+using M = LessonModel;
+using L = LessonLocation;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Setups, LessonPressesTest, ::testing::Values(
+    //          name                          setup                                                                      presses
+    PressesCase{"ChainNeedsNone",             {},                                                                        {}},
+    PressesCase{"ChainHasNoLightCone",        {.lightConeOpen = true},                                                   {}},
+    PressesCase{"PhotonSuperluminal",         {.model = M::GalaxyPhoton},                                                {"RadioButton2", "RadioButton4"}},
+    PressesCase{"PhotonSubluminal",           {.model = M::GalaxyPhoton, .location = L::Subluminal},                     {"RadioButton2", "RadioButton3"}},
+    PressesCase{"PhotonStaticWithLightCone",  {.model = M::GalaxyPhoton, .location = L::StaticUniverse, .lightConeOpen = true},
+                                                                                                                         {"RadioButton2", "RadioButton5", "Button9"}}),
+    [](const ::testing::TestParamInfo<PressesCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+}  // namespace
+}  // namespace orbivast

@@ -1,0 +1,166 @@
+// Keyboard and screen readers on the page: every shortcut presses its
+// control only while a person could click it, F1 shows the keys, the focus
+// stays visible and moves between Pause and Weiter, and Chromium's
+// accessibility tree names every control and holds the live region.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { canvasPixels, comparePixels, isShown, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const isIdle = (page) => page.evaluate(() => document.documentElement.dataset.idle === "1");
+const checked = (id) => (page) => page.isChecked(`#${id}`);
+const shown = (id) => (page) => isShown(page, id);
+const not = (check) => async (page) => !(await check(page));
+const running = not(isIdle);
+
+// One person's session by keyboard alone; each step's check must hold
+// after its key. Unpaced, a run would end before a key could pause it.
+const kSteps = [
+  // step                                   key        check
+  ["2 chooses Galaxie + Photon",            "2",       checked("RadioButton2")],
+  ["3 chooses inside the Hubble radius",    "3",       checked("RadioButton3")],
+  ["L opens the light cone",                "L",       shown("Panel4")],
+  ["X closes it",                           "X",       not(shown("Panel4"))],
+  ["X again changes nothing",               "X",       not(shown("Panel4"))],
+  ["S starts a run",                        "S",       running],
+  ["P pauses it",                           "P",       shown("Button5")],
+  ["P again continues it",                  "P",       shown("Button4")],
+  ["R resets",                              "R",       isIdle],
+  ["I opens the information page",          "I",       shown("Panel5")],
+  ["S does nothing under the page",         "S",       isIdle],
+  ["1 does nothing under the page",         "1",       checked("RadioButton2")],
+  ["Esc goes back",                         "Escape",  not(shown("Panel5"))],
+  ["1 chooses the chain",                   "1",       checked("RadioButton1")],
+  ["the locations went with the model",     "4",       not(checked("RadioButton4"))],
+  ["B turns the Beamer contrast on",        "B",       checked("BeamerBox")],
+  ["B again turns it off",                  "B",       not(checked("BeamerBox"))],
+];
+
+test("every shortcut presses its control only while it can be clicked", async () => {
+  const { page, errors } = await openPage(browser.context);
+  for (const [step, key, check] of kSteps) {
+    await page.keyboard.press(key);
+    // The program takes keys at its next turn; a step holds once it has.
+    await page.waitForTimeout(150);
+    assert.equal(await check(page), true, step);
+  }
+  await page.keyboard.press("Control+q");
+  await page.waitForFunction(() => document.documentElement.dataset.ended === "1", null, { timeout: 5000 });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("F1 shows every key with what it does, and hides it again", async () => {
+  const { page } = await openPage(browser.context);
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#HelpOverlay", { state: "visible", timeout: 5000 });
+  const rows = await page.$$eval("#HelpOverlay tr", (trs) => trs.map((tr) => tr.textContent));
+  for (const expected of ["SStart", "PPause", "PWeiter", "RReset", "IInfo", "Esczurück", "Ctrl+QEnde", "F11Vollbild",
+                          "BBeamer", "ZZoom: alles so groß, wie das Fenster erlaubt"]) {
+    assert.ok(rows.includes(expected), `${expected} missing in ${rows.join(", ")}`);
+  }
+  assert.equal(await page.getAttribute("#Button3", "title"), "Ende (Ctrl+Q)", "the tooltip shows the key");
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#HelpOverlay", { state: "hidden", timeout: 5000 });
+  await page.close();
+});
+
+test("Space and Enter on Pause and Weiter keep the focus on the one shown", async () => {
+  const { page, errors } = await openPage(browser.context);
+  await page.keyboard.press("Enter");  // on "Start", which has the focus
+  await page.waitForFunction(() => !document.documentElement.dataset.idle, null, { timeout: 5000 });
+  await page.focus("#Button4");
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  for (const [press, nowShown] of [["Space", "Button5"], ["Space", "Button4"], ["Enter", "Button5"], ["Enter", "Button4"]]) {
+    await page.keyboard.press(press);
+    await page.waitForFunction((id) => !document.getElementById(id).hidden, nowShown, { timeout: 5000 });
+    assert.equal(await focused(), nowShown, `${press}: the focus follows to ${nowShown}`);
+  }
+  assert.equal(await isIdle(page), false, "still running after pausing and continuing twice");
+  const ring = await page.$eval("#Button4", (button) => {
+    const style = getComputedStyle(button);
+    return [style.outlineStyle, parseFloat(style.outlineWidth)];
+  });
+  assert.notEqual(ring[0], "none", "the focus is visible");
+  assert.ok(ring[1] >= 2, `focus ring ${ring[1]} px wide`);
+  await page.click("#Button6");
+  await waitIdle(page, 10_000);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// Chromium's accessibility tree: role and name of every shown node.
+async function accessibleNodes(page) {
+  const client = await page.context().newCDPSession(page);
+  const { nodes } = await client.send("Accessibility.getFullAXTree");
+  await client.detach();
+  return nodes.filter((node) => !node.ignored).map((node) => ({
+    role: node.role?.value,
+    name: node.name?.value ?? "",
+    description: node.description?.value ?? "",
+    live: node.properties?.find((property) => property.name === "live")?.value.value,
+  }));
+}
+
+const kAccessible = [
+  // role        name                                         description starts
+  ["button",     "Start",                                     "Startet die Animation"],
+  ["button",     "Pause",                                     "Hält die laufende"],
+  ["button",     "Reset",                                     "Zeigt die Anfangsszene"],
+  ["button",     "Info",                                      "Öffnet die Informationsseite"],
+  ["button",     "Ende",                                      "Beendet das Programm"],
+  ["button",     "Lichtkegel",                                "Öffnet das Lichtkegel-Diagramm"],
+  ["button",     "Lichtkegel schließen",                      "Schließt das Lichtkegel-Diagramm"],
+  ["radio",      "Galaxienkette",                             "Modell: eine Kette"],
+  ["radio",      "Galaxie + Photon",                          "Modell: eine Galaxie"],
+  ["radio",      "v < c (subluminar)",                        "Die Galaxie startet innerhalb"],
+  ["radio",      "v > c (superluminar)",                      "Die Galaxie startet jenseits"],
+  ["radio",      "Lichtausbreitung im statischen Universum",  "Zum Vergleich"],
+  ["slider",     "Simulationsgeschwindigkeit",                "Schrittweite der Modellzeit"],
+  ["combobox",   "Sprache",                                   ""],
+  ["checkbox",   "Beamer",                                    "Zeichnet den Streifen für den Projektor"],
+  ["image",      "Raumstreifen",                              "Der expandierende Raum"],
+  ["image",      "Lichtkegel-Diagramm",                       "Weg des Photons"],
+];
+
+test("the accessibility tree names and describes every control and holds the live region", async () => {
+  const { page } = await openPage(browser.context, "?model=photon&lightcone=1&pace=off");
+  const nodes = await accessibleNodes(page);
+  for (const [role, name, description] of kAccessible) {
+    const node = nodes.find((candidate) => candidate.role === role && candidate.name === name);
+    assert.ok(node, `no ${role} "${name}" in the tree`);
+    assert.ok(node.description.startsWith(description), `${role} "${name}" is described as "${node.description}"`);
+  }
+  const status = nodes.filter((node) => node.role === "status");
+  assert.equal(status.length, 1, "one status region");
+  assert.equal(status[0].live, "polite");
+
+  // What Announce says reaches the tree.
+  await page.click("#Button1");
+  await waitIdle(page, 300_000);
+  const spoken = (await accessibleNodes(page)).filter((node) => node.role === "StaticText").map((node) => node.name);
+  assert.ok(spoken.includes("Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht."), `said: ${spoken.join(" | ")}`);
+  await page.close();
+});
+
+test("B and a click on the Beamer box draw the strip for a projector, and back", async () => {
+  const { page, errors } = await openPage(browser.context);
+  const startDifference = async () => comparePixels("beamer", await canvasPixels(page, "PaintBox1"), referencePixels("start"), 1000);
+  for (const [turnOn, turnOff] of [[() => page.keyboard.press("B"), () => page.keyboard.press("B")],
+                                   [() => page.click("#BeamerBox"), () => page.click("label[for=BeamerBox]")]]) {
+    await turnOn();
+    await page.waitForFunction(() => document.getElementById("BeamerBox").checked, null, { timeout: 5000 });
+    await page.waitForTimeout(100);
+    assert.notEqual(await startDifference(), null, "the strip is drawn for the projector");
+    await turnOff();
+    await page.waitForFunction(() => !document.getElementById("BeamerBox").checked, null, { timeout: 5000 });
+    await page.waitForTimeout(100);
+    const difference = await startDifference();
+    assert.equal(difference, null, difference);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});

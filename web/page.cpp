@@ -1,0 +1,116 @@
+#include "web/page.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+namespace orbivast::page {
+
+namespace {
+
+// clang-format off
+// Each copies a text of the page into `out` (at most `capacity` bytes with
+// the closing zero) and returns its whole length in bytes.
+EM_JS(int, PageCopyQuery, (char* out, int capacity), {
+    stringToUTF8(location.search, out, capacity);
+    return lengthBytesUTF8(location.search);
+});
+EM_JS(int, PageCopyBrowserLanguages, (char* out, int capacity), {
+    const tags = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language]).join(" ");
+    stringToUTF8(tags, out, capacity);
+    return lengthBytesUTF8(tags);
+});
+EM_JS(int, PageCopyLanguages, (char* out, int capacity), {
+    const codes = Module.pageLanguages.order.join(" ");
+    stringToUTF8(codes, out, capacity);
+    return lengthBytesUTF8(codes);
+});
+EM_JS(int, PageCopyTranslated, (const char* context, const char* text, char* out, int capacity), {
+    const translated = Module.pageLanguages.translate(UTF8ToString(context), UTF8ToString(text));
+    stringToUTF8(translated, out, capacity);
+    return lengthBytesUTF8(translated);
+});
+EM_JS(void, PageShowLanguage, (const char* code), { Module.pageLanguages.show(UTF8ToString(code)); });
+EM_JS(void, PageAnnounce, (const char* text), {
+    document.getElementById("StatusLine").textContent = UTF8ToString(text);
+});
+EM_JS(void, PageShowLessonNotes, (const char* text), {
+    const notes = document.getElementById("LessonNotes");
+    notes.textContent = UTF8ToString(text);
+    notes.style.height = "auto";
+    notes.hidden = notes.textContent === "";
+    for (const line of notes.textContent.split("\n")) if (line) console.warn(line);
+});
+EM_JS(void, PageSetSpeedBar, (int position), { document.getElementById("ScrollBar1").value = position; });
+EM_JS(void, PageClaimKeys, (const char* keys), {
+    Module.pageEvents.claimKeys(UTF8ToString(keys).split(" "));
+});
+EM_JS(double, PageMeasure, (int what), {
+    const form = document.getElementById("Form1");
+    return [innerWidth, innerHeight, form.offsetWidth, form.offsetHeight, devicePixelRatio][what];
+});
+EM_JS(void, PageScaleForm, (double scale), {
+    document.getElementById("Form1").style.transform = scale === 1 ? "" : "scale(" + scale + ")";
+});
+EM_JS(void, PageRequestFullScreen, (int on), {
+    const page = document.documentElement;
+    // A refusal leaves the page as it is; the zoom still fits the window.
+    if (on && !document.fullscreenElement && page.requestFullscreen) page.requestFullscreen().catch(() => {});
+    if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
+});
+// clang-format on
+
+constexpr int kFirstGuess = 256;
+
+template <typename Copy>
+std::string TextOfPage(Copy copy) {
+    std::string text(kFirstGuess, '\0');
+    const int length = copy(text.data(), int(text.size()));
+    if (length >= int(text.size())) {
+        text.resize(std::size_t(length) + 1);
+        copy(text.data(), int(text.size()));
+    }
+    text.resize(std::size_t(length));
+    return text;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t space = std::min(text.find(' ', at), text.size());
+        if (space > at) words.push_back(text.substr(at, space - at));
+        at = space + 1;
+    }
+    return words;
+}
+
+enum Measure { kInnerWidth, kInnerHeight, kFormWidth, kFormHeight, kDevicePixelRatio };
+
+}  // namespace
+
+std::string Query() { return TextOfPage(PageCopyQuery); }
+std::vector<std::string> BrowserLanguages() { return Words(TextOfPage(PageCopyBrowserLanguages)); }
+std::vector<std::string> Languages() { return Words(TextOfPage(PageCopyLanguages)); }
+
+void ShowLanguage(const std::string& code) { PageShowLanguage(code.c_str()); }
+
+std::string Translated(const char* context, const char* text) {
+    return TextOfPage(
+        [&](char* out, int capacity) { return PageCopyTranslated(context, text, out, capacity); });
+}
+
+void Announce(const char* context, const char* text) { PageAnnounce(Translated(context, text).c_str()); }
+
+void ShowLessonNotes(const std::string& text) { PageShowLessonNotes(text.c_str()); }
+void SetSpeedBar(int position) { PageSetSpeedBar(position); }
+void ClaimKeys(const std::string& keys) { PageClaimKeys(keys.c_str()); }
+
+ZoomRoom MeasureZoomRoom() {
+    return {PageMeasure(kInnerWidth), PageMeasure(kInnerHeight), PageMeasure(kFormWidth),
+            PageMeasure(kFormHeight), PageMeasure(kDevicePixelRatio)};
+}
+
+void ScaleForm(double scale) { PageScaleForm(scale); }
+void RequestFullScreen(bool on) { PageRequestFullScreen(on ? 1 : 0); }
+
+}  // namespace orbivast::page

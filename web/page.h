@@ -1,0 +1,46 @@
+// The page's side of what the program shows besides its controls' state:
+// the address's query, the languages, the notes, the help, the zoom. Each
+// call only shows or reads; the program decides.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orbivast::page {
+
+// The address's query, with its leading '?', as the browser gives it.
+std::string Query();
+// The browser's languages, most preferred first ("en-US", "de").
+std::vector<std::string> BrowserLanguages();
+// The languages the page carries ("de", "en", ...), German first.
+std::vector<std::string> Languages();
+
+// Shows every text, name, tooltip and picture in the language `code`, one of
+// Languages(), and selects it in the language box.
+void ShowLanguage(const std::string& code);
+// Says `text`, a German text of the shared code's `context`, in the live
+// region, in the language shown.
+void Announce(const char* context, const char* text);
+// `text`, as Announce shows it.
+std::string Translated(const char* context, const char* text);
+
+// Shows `text` in the lesson notes and each of its lines on the console.
+void ShowLessonNotes(const std::string& text);
+void SetSpeedBar(int position);
+
+// Lets the keys named in `keys` (as the shortcut table names them, separated
+// by spaces) reach the program instead of the browser.
+void ClaimKeys(const std::string& keys);
+
+struct ZoomRoom {
+    double width, height;          // the browser window's inside, CSS pixels
+    double formWidth, formHeight;  // the window's, unscaled
+    double devicePixelRatio;
+};
+ZoomRoom MeasureZoomRoom();
+// Scales the window by `scale` from its top left corner; 1 shows it as made.
+void ScaleForm(double scale);
+// Asks the browser for full screen, or leaves it; a browser may refuse.
+void RequestFullScreen(bool on);
+
+}  // namespace orbivast::page

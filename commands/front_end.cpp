@@ -41,8 +41,12 @@ std::string_view LessonLanguageCode(LessonLanguage language) {
 double FitScale(double availableWidth, double availableHeight, double width, double height,
                 double devicePixelRatio) {
     const double fit = std::min(availableWidth / width, availableHeight / height);
+    // A block of one device pixel would waste up to half the screen (a fit
+    // of 1.9 shown at 1); blocks of 1 or 2 device pixels, mixed, look even
+    // at classroom distance and never blur.
+    constexpr double kSmallestWholeBlock = 2;
     const double wholeDevicePixels = std::floor(fit * devicePixelRatio);
-    return wholeDevicePixels >= 1 ? wholeDevicePixels / devicePixelRatio : fit;
+    return wholeDevicePixels >= kSmallestWholeBlock ? wholeDevicePixels / devicePixelRatio : fit;
 }
 
 std::vector<std::string_view> LessonPresses(const LessonSetup& setup) {

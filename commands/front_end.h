@@ -33,8 +33,9 @@ inline bool KeyCanPress(bool controlShown, bool informationPageShown, bool contr
 // How much a zoom scales a window of `width` x `height` CSS pixels to fit
 // `availableWidth` x `availableHeight`, on a screen of `devicePixelRatio`
 // device pixels per CSS pixel: the largest scale at which each of the
-// window's pixels covers a whole number of device pixels; the plain fit only
-// where not even one device pixel a pixel fits.
+// window's pixels covers a whole block of at least 2 x 2 device pixels;
+// where not even that fits, the plain fit, which front ends show pixel by
+// pixel without smoothing, so that a projector's screen is filled.
 double FitScale(double availableWidth, double availableHeight, double width, double height,
                 double devicePixelRatio);
 

@@ -347,14 +347,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 namespace {
 
-double ZoomFactorFor(QSize space) {
-    const double fit = std::min(double(space.width()) / kDesignedClientSize.width(),
-                                double(space.height()) / kDesignedClientSize.height());
-    // Whole factors keep every strip pixel a square block of screen pixels;
-    // between 1 and 2 the fit itself is taken, pixel for pixel without
-    // smoothing. A zoom never shrinks: a small screen scrolls instead.
-    if (fit >= 2) return std::floor(fit);
-    return std::max(fit, 1.0);
+double ZoomFactorFor(QSize space, double devicePixelRatio) {
+    // A zoom never shrinks: a small screen scrolls instead.
+    return std::max(1.0, FitScale(space.width(), space.height(), kDesignedClientSize.width(),
+                                  kDesignedClientSize.height(), devicePixelRatio));
 }
 
 }  // namespace
@@ -397,7 +393,7 @@ void TForm1::SetZoomed(bool zoomed) {
 double TForm1::ZoomFactor() const { return zoomView_ ? zoomView_->transform().m11() : 1.0; }
 
 void TForm1::FitZoom() {
-    const double factor = ZoomFactorFor(zoomView_->viewport()->size());
+    const double factor = ZoomFactorFor(zoomView_->viewport()->size(), devicePixelRatioF());
     zoomView_->setTransform(QTransform::fromScale(factor, factor));
     zoomView_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kDesignedClientSize)));
 }

@@ -117,20 +117,21 @@ TEST_P(FitScaleTest, FitsAndKeepsPixelsWholeWherePossible) {
     EXPECT_LE(kFormWidth * scale, c.availableWidth) << "too wide";
     EXPECT_LE(kFormHeight * scale, c.availableHeight) << "too high";
     const double devicePixels = scale * c.devicePixelRatio;
-    if (devicePixels >= 1) EXPECT_DOUBLE_EQ(devicePixels, std::round(devicePixels)) << "a pixel is split";
+    if (devicePixels >= 2) EXPECT_DOUBLE_EQ(devicePixels, std::round(devicePixels)) << "a pixel is split";
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Screens, FitScaleTest, ::testing::Values(
     //       name                          available       ratio  expected
-    ZoomCase{"AsMadeWhenItJustFits",       1280,  900,     1,     1},
+    ZoomCase{"FillsAProjectorScreen",      1920,  1080,    1,     1080.0 / 882},
     ZoomCase{"TwiceWhenThereIsRoom",       2200,  1900,    1,     2},
-    ZoomCase{"OnceJustShortOfTwice",       2103,  1900,    1,     1},
-    ZoomCase{"HeightLimits",               4000,  1000,    1,     1},
+    ZoomCase{"JustShortOfTwiceFills",      2103,  1900,    1,     2103.0 / 1052},
+    ZoomCase{"HeightLimits",               4000,  1000,    1,     1000.0 / 882},
     ZoomCase{"TwiceOnAFourKScreen",        3840,  2160,    1,     2},
-    ZoomCase{"HalfStepsOnDenseScreens",    1600,  1400,    2,     1.5},
-    ZoomCase{"ScaledScreenShrinksToWhole", 1280,  900,     1.5,   1.0 / 1.5},
-    ZoomCase{"TooSmallForOneDevicePixel",  800,   600,     1,     600.0 / 882}),
+    ZoomCase{"ThriceInDevicePixels",       1600,  1400,    2,     1.5},
+    ZoomCase{"TwiceInDevicePixelsAt150",   1600,  1400,    1.5,   2.0 / 1.5},
+    ZoomCase{"ScaledScreenFills",          1280,  900,     1.5,   900.0 / 882},
+    ZoomCase{"TooSmallShrinks",            800,   600,     1,     600.0 / 882}),
     [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -174,9 +174,10 @@ TEST_F(StartupTest, TabMovesThroughTheControlsInTheirOrder) {
     // Tab enters a group of radio buttons once, on one of its buttons. The
     // controls below the frame come after the form's own.
     const QStringList expected[] = {
-        {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"}, {"LanguageBox"}, {"BeamerBox"},
+        {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"}, {"LanguageBox"},
         // The instruments; "Einzelschritt" is disabled until a run pauses.
         {"InstrumentsToggle"}, {"AutoPauseBox"}, {"CsvExportButton"}, {"PngExportButton"}, {"ComovingBox"},
+        {"BeamerBox"},
         {"RadioButton3", "RadioButton4", "RadioButton5"}, {"Button9"},
         {"RadioButton1", "RadioButton2"}, {"Button1"},
     };

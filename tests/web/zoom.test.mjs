@@ -1,5 +1,5 @@
 // The zoom (Z, and with full screen F11): the window scaled to fit the
-// browser's by whole device pixels, so the strip and the diagram never blur;
+// browser's by whole blocks of device pixels where they fit, so the strip and the diagram never blur;
 // the same key again shows the window as made.
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -8,7 +8,7 @@ import { canvasPixels, runSuperluminalWithLightCone, screenshotPixels, wholePixe
 const kScreens = [
   // name                                      key    viewport       ratio  device pixels a canvas pixel
   ["a large screen doubles every pixel",       "F11", [2200, 1900],  1,     2],
-  ["a screen at 150 % fits one to one",        "F11", [1280, 900],   1.5,   1],
+  ["a screen at 150 % doubles every pixel",    "F11", [1600, 1400],  1.5,   2],
   ["a dense screen triples every pixel",       "Z",   [1600, 1400],  2,     3],
 ];
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -70,6 +71,8 @@ private:
                    // pixel becomes a block of device pixels.
                    "canvas, img { image-rendering: crisp-edges; image-rendering: pixelated; }\n"
                    "canvas, img, .frame { pointer-events: none; }\n"
+                   // A click on the strip picks a galaxy.
+                   "#PaintBox1 { pointer-events: auto; }\n"
                    "button { cursor: default; touch-action: manipulation; }\n"
                    "input[type=range] { touch-action: none; }\n"
                    ".choice { display: flex; align-items: flex-start; gap: 4px; }\n"
@@ -140,7 +143,13 @@ private:
                        .arg(Attributes(widget, QString("background:%1;border:1px solid %2;border-radius:2px;")
                                                    .arg(Css(p.color(QPalette::Button)),
                                                         Css(p.color(QPalette::Dark)))),
-                            TabIndex(widget), Escaped(button->text()));
+                            TabIndex(widget) + (button->isEnabled() ? "" : " disabled"), Escaped(button->text()));
+        } else if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
+            // As a choice: the input carries the name; the box round it takes the place.
+            out += QString(
+                       "<div%1><input type=\"checkbox\" id=\"%2\"%3%4><label for=\"%2\">%5</label></div>\n")
+                       .arg(Placement(widget, {}, "control choice"), widget.objectName(),
+                            box->isChecked() ? " checked" : "", TabIndex(widget), Escaped(box->text()));
         } else if (auto* choice = qobject_cast<QRadioButton*>(&widget)) {
             // The input carries the name; the box round it takes the place.
             out += QString(
@@ -156,7 +165,7 @@ private:
                        .arg(bar->pageStep())
                        .arg(bar->value())
                        .arg(Attributes(widget), TabIndex(widget));
-        } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView")) {
+        } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView") || IsA(&widget, "DiagramView")) {
             out += QString("<canvas width=\"%1\" height=\"%2\"%3></canvas>\n")
                        .arg(widget.width())
                        .arg(widget.height())

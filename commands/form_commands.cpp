@@ -225,6 +225,11 @@ void FormCommands::RequestEnd() {
     ended_ = true;
 }
 
+void FormCommands::SetStripContrast(StripContrast contrast) {
+    state_.SceneBuffer.SetContrast(contrast);
+    view_.Present(state_.SceneBuffer.Presented());
+}
+
 FormCommands::Handler FormCommands::HandlerFor(std::string_view name) {
     static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
         {"Button1", &FormCommands::Button1Click},           {"Button2", &FormCommands::Button2Click},

@@ -64,6 +64,10 @@ public:
     // (for a window that is being closed by other means).
     void RequestEnd();
 
+    // "Beamer": draws the strip in `contrast` from now on and shows the
+    // presented frame in it at once, in a run, a pause or at rest.
+    void SetStripContrast(StripContrast contrast);
+
     // The window as the models see it.
     int SpeedPosition() const override { return view_.SpeedPosition(); }
     bool IsChecked(Choice choice) const override { return view_.IsChecked(choice); }

@@ -27,11 +27,13 @@ inline constexpr Shortcut kShortcuts[] = {
     {"RadioButton3", "3"},       // v < c
     {"RadioButton4", "4"},       // v > c
     {"RadioButton5", "5"},       // static universe
+    {"BeamerBox",    "B"},       // Beamer contrast on and off
     {"Button3",      "Ctrl+Q"},  // Ende
 };
 
 // Keys of the front ends' own, not tied to a control.
 inline constexpr std::string_view kHelpKey = "F1";
 inline constexpr std::string_view kFullScreenKey = "F11";
+inline constexpr std::string_view kZoomKey = "Z";
 
 }  // namespace orbivast

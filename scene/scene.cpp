@@ -39,7 +39,37 @@ Color DiscInterior(const StripStep& disc, const Bitmap& strip) {
     return filled ? disc.colour : disc.brush;
 }
 
+Bitmap InContrast(const Bitmap& picture, StripContrast contrast) {
+    if (contrast == StripContrast::Screen) return picture;
+    Bitmap darker = picture;
+    for (int y = 0; y < darker.Height(); ++y) {
+        for (int x = 0; x < darker.Width(); ++x) darker.At(x, y) = ToPixel(BeamerColour(darker.ColorAt(x, y)));
+    }
+    return darker;
+}
+
 }  // namespace
+
+Color BeamerColour(Color colour) {
+    if (colour == kWhite) return colour;
+    // Silver becomes a dark grey and the pure colours their deep shades,
+    // all far enough from white to survive a washed-out projection.
+    constexpr Color kKeptOf256 = 128;
+    Color darker = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const Color channel = (colour >> shift) & 0xFF;
+        darker |= (channel * kKeptOf256 / 256) << shift;
+    }
+    return darker;
+}
+
+void StripBuffer::SetContrast(StripContrast contrast) {
+    if (contrast == contrast_) return;
+    contrast_ = contrast;
+    background_ = InContrast(screenBackground_, contrast);
+    const std::vector<StripStep> shown = presented_.steps;
+    ComposeWhole(presented_, shown);
+}
 
 Bitmap MakeStripBackground() {
     Bitmap background(kStripWidth, kStripHeight, kWhite);
@@ -52,10 +82,11 @@ Bitmap MakeStripBackground() {
     return background;
 }
 
-StripBuffer::StripBuffer(const Bitmap& background) : background_(background), presented_(background) {}
+StripBuffer::StripBuffer(const Bitmap& background)
+    : screenBackground_(background), background_(background), presented_(background) {}
 
 const Bitmap& StripBuffer::Frame() const {
-    if (presented_.steps == steps_) return presented_.pixels;
+    if (Shows(presented_)) return presented_.pixels;
     if (!lookedAt_) lookedAt_ = std::make_unique<Page>(background_);
     Compose(*lookedAt_);
     return lookedAt_->pixels;
@@ -70,6 +101,12 @@ void StripBuffer::Compose(Page& page) const {
     // Steps are compared place by place: the models draw the same sequence
     // every frame, so a step that moved shows up as one pair. Where the two
     // lists agree on every step reaching a pixel, the page is right already.
+    // The Beamer's wider steps reach past the boxes the steps record, so
+    // a frame in it, or a change of contrast, is composed whole.
+    if (contrast_ == StripContrast::Beamer || page.contrast != contrast_) {
+        ComposeWhole(page);
+        return;
+    }
     std::vector<PixelRect>& changed = scratch_.changed;
     changed.clear();
     long changedArea = 0;
@@ -107,11 +144,12 @@ void StripBuffer::Compose(Page& page) const {
     page.steps = steps_;
 }
 
-void StripBuffer::ComposeWhole(Page& page) const {
+void StripBuffer::ComposeWhole(Page& page, const std::vector<StripStep>& steps) const {
     page.canvas.SetClip(Whole());
     page.canvas.Draw(0, 0, background_);
-    for (const StripStep& step : steps_) PaintStep(page.canvas, step);
-    page.steps = steps_;
+    for (const StripStep& step : steps) PaintStep(page.canvas, step);
+    page.steps = steps;
+    page.contrast = contrast_;
 }
 
 void StripBuffer::Redraw(Page& page, PixelRect area) const {
@@ -173,6 +211,10 @@ void StripBuffer::IndexStepsByBand() const {
 }
 
 void StripBuffer::PaintStep(Canvas& canvas, const StripStep& step) const {
+    if (contrast_ == StripContrast::Beamer) {
+        PaintStepForBeamer(canvas, step);
+        return;
+    }
     switch (step.kind) {
         case StripStep::Kind::GridLine:
             canvas.SetPenColor(step.colour);
@@ -192,6 +234,26 @@ void StripBuffer::PaintStep(Canvas& canvas, const StripStep& step) const {
             canvas.Ellipse(step.x - r, step.y - r, step.x + r, step.y + r);
             canvas.SetBrushColor(step.colour);
             canvas.FloodFill(step.x, step.y, kBlack);
+            return;
+        }
+    }
+}
+
+void StripBuffer::PaintStepForBeamer(Canvas& canvas, const StripStep& step) const {
+    switch (step.kind) {
+        case StripStep::Kind::GridLine:
+            canvas.SetPenColor(BeamerColour(step.colour));
+            canvas.SetPenWidth(step.size + kBeamerExtraLineWidth);
+            canvas.MoveTo(step.x, kGridLineTop);
+            canvas.LineTo(step.x, kGridLineBottom);
+            return;
+        case StripStep::Kind::Galaxy: {
+            // Every disc is outlined at this size, so its interior is filled
+            // directly with the colour it would end with.
+            const int r = step.size + kBeamerExtraRadius;
+            canvas.SetPenColor(kBlack);
+            canvas.SetBrushColor(BeamerColour(DiscInterior(step, screenBackground_)));
+            canvas.Ellipse(step.x - r, step.y - r, step.x + r, step.y + r);
             return;
         }
     }

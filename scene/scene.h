@@ -22,6 +22,17 @@ inline constexpr int kGridLineBottom = 120;
 // The ruled background: white, with silver one-pixel rules at fixed rows.
 Bitmap MakeStripBackground();
 
+// How the strip is drawn: as designed for a screen, or for a projector,
+// where thin pale lines and small discs wash out: every line and disc
+// darker, lines wider, discs larger.
+enum class StripContrast { Screen, Beamer };
+
+inline constexpr int kBeamerExtraLineWidth = 2;
+inline constexpr int kBeamerExtraRadius = 2;
+
+// A colour as the Beamer contrast shows it: darker, white staying white.
+Color BeamerColour(Color colour);
+
 // Where the strip is shown. Implemented by the window (and by test doubles).
 class StripScreen {
 public:
@@ -66,6 +77,14 @@ public:
     const Bitmap& Present();
 
     const Bitmap& Background() const { return background_; }
+
+    // Switches how the steps are drawn, and redraws the presented page in
+    // the new contrast with the steps it shows: a frame drawn but not yet
+    // presented stays unshown. The steps stay as they are.
+    void SetContrast(StripContrast contrast);
+    // The presented page as it is, without composing anything.
+    const Bitmap& Presented() const { return presented_.pixels; }
+    StripContrast Contrast() const { return contrast_; }
     // The steps drawn over the background since it was last laid down.
     const std::vector<StripStep>& Steps() const { return steps_; }
     // Pen and brush as the last step left them; the next step starts from them.
@@ -84,6 +103,7 @@ private:
         Bitmap pixels;
         Canvas canvas;                 // draws on pixels
         std::vector<StripStep> steps;  // what pixels show over the background
+        StripContrast contrast = StripContrast::Screen;  // how they show them
     };
 
     // Kept between frames so composing allocates nothing.
@@ -96,13 +116,18 @@ private:
     };
 
     void Compose(Page& page) const;
-    void ComposeWhole(Page& page) const;
+    void ComposeWhole(Page& page) const { ComposeWhole(page, steps_); }
+    void ComposeWhole(Page& page, const std::vector<StripStep>& steps) const;
     void Redraw(Page& page, PixelRect area) const;
     void IndexStepsByBand() const;
     void PaintStep(Canvas& canvas, const StripStep& step) const;
+    void PaintStepForBeamer(Canvas& canvas, const StripStep& step) const;
+    bool Shows(const Page& page) const { return page.steps == steps_ && page.contrast == contrast_; }
     PixelRect Whole() const { return {0, 0, background_.Width(), background_.Height()}; }
 
-    Bitmap background_;
+    Bitmap screenBackground_;  // as given
+    Bitmap background_;        // in the current contrast
+    StripContrast contrast_ = StripContrast::Screen;
     std::vector<StripStep> steps_;  // the frame being drawn
     PenAndBrush pen_;
     Page presented_;

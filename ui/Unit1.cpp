@@ -11,7 +11,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <cmath>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPalette>
@@ -78,6 +83,7 @@ const Look kLooks[] = {
     {"HelpOverlay",   kPanelGrey,     Qt::white,      13, false, nullptr},
     {"LessonNotes",   std::nullopt,   kNoteYellow,    13, true,  nullptr},
     {"StatusLine",    std::nullopt,   Qt::white,      13, false, nullptr},
+    {"BeamerBox",     std::nullopt,   Qt::white,      13, false, nullptr},
     {"InstrumentsToggle", std::nullopt, Qt::white,    13, true,  nullptr},
     {"AutoPauseBox",  std::nullopt,   Qt::white,      13, false, nullptr},
     {"ComovingBox",   std::nullopt,   Qt::white,      13, false, nullptr},
@@ -95,6 +101,7 @@ namespace {
 // the list of keys under it when asked for.
 const QSize kDesignedClientSize(1052, 882);
 const QRect kLanguageBoxPlace(905, 436, 120, 24);
+const QRect kBeamerBoxPlace(905, 466, 120, 22);
 const QRect kHelpOverlayPlace(16, 472, 420, 280);
 const QRect kLessonNotesPlace(16, 436, 860, 30);
 const QRect kStatusLinePlace(16, 856, 1009, 20);
@@ -158,6 +165,13 @@ void TForm1::AddBelowTheFrame() {
     for (const QString& code : LanguageSwitch::Available()) LanguageBox->addItem(LanguageSwitch::NativeName(code), code);
     connect(LanguageBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetLanguage(LanguageBox->itemData(index).toString()); });
+
+    BeamerBox = new QCheckBox(this);
+    BeamerBox->setObjectName("BeamerBox");
+    BeamerBox->setGeometry(kBeamerBoxPlace);
+    connect(BeamerBox, &QCheckBox::toggled, this, [this](bool on) {
+        commands_.SetStripContrast(on ? StripContrast::Beamer : StripContrast::Screen);
+    });
 
     helpOverlay_ = new QLabel(this);
     helpOverlay_->setObjectName("HelpOverlay");
@@ -283,6 +297,7 @@ void TForm1::ApplyLesson() {
     if (lesson.language == LessonLanguage::German) SetLanguage("de");
     if (lesson.language == LessonLanguage::English) SetLanguage("en");
     ScrollBar1->setValue(lesson.speed);
+    BeamerBox->setChecked(lesson.beamer);
     if (lesson.model == LessonModel::GalaxyPhoton) {
         QRadioButton* const locations[] = {RadioButton3, RadioButton4, RadioButton5};
         locations[int(lesson.location)]->setChecked(true);
@@ -291,7 +306,10 @@ void TForm1::ApplyLesson() {
     }
     InstrumentsToggle->setChecked(lesson.instrumentsShown);
     AutoPauseBox->setChecked(lesson.autoPause);
-    if (lesson.fullScreen) showFullScreen();
+    if (lesson.fullScreen) {
+        showFullScreen();
+        SetZoomed(true);
+    }
 }
 
 void TForm1::ScrollWhenSmall() {
@@ -313,13 +331,76 @@ void TForm1::ScrollWhenSmall() {
     scroller_->setGeometry(rect());
     // Wherever the focus goes, by Tab, a key or a click, it is in view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now);
+        if (now && !zoomView_ && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now);
     });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     scroller_->setGeometry(rect());
+    if (zoomView_) {
+        zoomView_->setGeometry(rect());
+        FitZoom();
+    }
     QWidget::resizeEvent(event);
+}
+
+// ---- zoom ----
+
+namespace {
+
+double ZoomFactorFor(QSize space) {
+    const double fit = std::min(double(space.width()) / kDesignedClientSize.width(),
+                                double(space.height()) / kDesignedClientSize.height());
+    // Whole factors keep every strip pixel a square block of screen pixels;
+    // between 1 and 2 the fit itself is taken, pixel for pixel without
+    // smoothing. A zoom never shrinks: a small screen scrolls instead.
+    if (fit >= 2) return std::floor(fit);
+    return std::max(fit, 1.0);
+}
+
+}  // namespace
+
+void TForm1::SetZoomed(bool zoomed) {
+    if (zoomed == Zoomed()) return;
+    QWidget* const focused = QApplication::focusWidget();
+    if (zoomed) {
+        // The client area moves, unchanged and still live, into a scene that
+        // the view shows enlarged; clicks and keys reach it through the view.
+        scroller_->takeWidget();
+        auto* scene = new QGraphicsScene(this);
+        scene->setBackgroundBrush(palette().color(backgroundRole()));
+        scene->addWidget(client_);
+        zoomView_ = new QGraphicsView(scene, this);
+        zoomView_->setObjectName("ZoomView");
+        zoomView_->setFrameShape(QFrame::NoFrame);
+        zoomView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        zoomView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        zoomView_->setBackgroundBrush(palette().color(backgroundRole()));
+        // Pictures are enlarged pixel by pixel, never smoothed.
+        zoomView_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        zoomView_->setGeometry(rect());
+        scroller_->hide();
+        zoomView_->show();
+        FitZoom();
+    } else {
+        QGraphicsView* const view = std::exchange(zoomView_, nullptr);
+        auto* proxy = client_->graphicsProxyWidget();
+        proxy->setWidget(nullptr);
+        scroller_->setWidget(client_);
+        client_->show();
+        scroller_->show();
+        view->scene()->deleteLater();
+        view->deleteLater();
+    }
+    if (focused && client_->isAncestorOf(focused)) focused->setFocus();
+}
+
+double TForm1::ZoomFactor() const { return zoomView_ ? zoomView_->transform().m11() : 1.0; }
+
+void TForm1::FitZoom() {
+    const double factor = ZoomFactorFor(zoomView_->viewport()->size());
+    zoomView_->setTransform(QTransform::fromScale(factor, factor));
+    zoomView_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kDesignedClientSize)));
 }
 
 bool TForm1::SetLanguage(const QString& code) {
@@ -342,6 +423,10 @@ void TForm1::ShowTexts() {
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
     Label8->setText(CreditLine());
     LanguageBox->setAccessibleName(tr("Sprache"));
+    BeamerBox->setText(tr("Beamer"));
+    BeamerBox->setAccessibleName(tr("Beamer"));
+    BeamerBox->setAccessibleDescription(
+        tr("Zeichnet den Streifen für den Projektor: dunklere, breitere Linien und größere Galaxien."));
     InstrumentsToggle->setText(tr("Messinstrumente"));
     AutoPauseBox->setText(tr("Bei wichtigen Momenten anhalten"));
     ComovingBox->setText(tr("mitbewegte Entfernung zeigen"));
@@ -361,12 +446,13 @@ void TForm1::ShowTexts() {
         rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
     };
     for (const Shortcut& shortcut : kShortcuts) {
-        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control));
+        auto* button = client_->findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control));
         const QString key = KeyOf(shortcut.key).toString(QKeySequence::NativeText);
         button->setToolTip(QString("%1 (%2)").arg(Caption(button), key));
         row(key, Caption(button));
     }
     row(KeyOf(kFullScreenKey).toString(QKeySequence::NativeText), tr("Vollbild"));
+    row(KeyOf(kZoomKey).toString(QKeySequence::NativeText), tr("Zoom: alles so groß, wie das Fenster erlaubt"));
     row(KeyOf(kHelpKey).toString(QKeySequence::NativeText), tr("diese Tastenübersicht"));
     helpOverlay_->setText(QString("<p><b>%1</b></p><table cellspacing=\"3\">%2</table>").arg(tr("Tasten"), rows));
 }
@@ -375,7 +461,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::ApplyLooks() {
     for (const Look& look : kLooks) {
-        QWidget* control = objectName() == look.control ? this : findChild<QWidget*>(look.control);
+        QWidget* control = objectName() == look.control ? this : client_->findChild<QWidget*>(look.control);
         if (!control) continue;
         QPalette palette = control->palette();
         if (look.background) {
@@ -424,7 +510,7 @@ void TForm1::ConnectHandlers() {
 void TForm1::InstallShortcuts() {
     std::map<QKeySequence, std::vector<QAbstractButton*>> buttonsByKey;
     for (const Shortcut& shortcut : kShortcuts) {
-        auto* button = findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control));
+        auto* button = client_->findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control));
         buttonsByKey[KeyOf(shortcut.key)].push_back(button);
     }
     // One shortcut a key: Pause and Weiter share theirs, and the one shown takes it.
@@ -446,6 +532,8 @@ void TForm1::InstallShortcuts() {
     });
     auto* fullScreen = new QShortcut(KeyOf(kFullScreenKey), this);
     connect(fullScreen, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+    auto* zoom = new QShortcut(KeyOf(kZoomKey), this);
+    connect(zoom, &QShortcut::activated, this, [this] { SetZoomed(!Zoomed()); });
 }
 
 bool TForm1::Reachable(const QWidget* control) const {
@@ -455,9 +543,11 @@ bool TForm1::Reachable(const QWidget* control) const {
 
 void TForm1::ToggleFullScreen() {
     if (isFullScreen()) {
+        SetZoomed(false);
         showMaximized();
     } else {
         showFullScreen();
+        SetZoomed(true);
     }
 }
 
@@ -515,7 +605,7 @@ bool TForm1::IsChecked(Choice choice) const {
 
 void TForm1::SetVisible(Control control, bool visible) { Widget(control)->setVisible(visible); }
 
-QWidget* TForm1::Widget(Control control) const { return findChild<QWidget*>(NameOf(control)); }
+QWidget* TForm1::Widget(Control control) const { return client_->findChild<QWidget*>(NameOf(control)); }
 
 void TForm1::Present(const Bitmap& frame) { PaintBox1->ShowFrame(frame); }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -78,6 +79,18 @@ public:
     // does not speak.
     bool SetLanguage(const QString& code);
 
+    // Zoom: the whole client area enlarged to fill the window, for a
+    // projector. Full screen switches it on, leaving full screen off.
+    void SetZoomed(bool zoomed);
+    bool Zoomed() const { return zoomView_ != nullptr; }
+    // How much the zoom enlarges now; 1 without it.
+    double ZoomFactor() const;
+    // Everything the window shows, its controls and pictures, with or
+    // without zoom.
+    QWidget* ClientArea() const { return client_; }
+    // The view that shows the enlarged client area; null without zoom.
+    QGraphicsView* ZoomView() const { return zoomView_; }
+
     static constexpr int kFramesPerSecond = orbivast::FormCommands::kFramesPerSecond;
 
 protected:
@@ -105,6 +118,7 @@ private:
     // The texts that are not in the form, in the current language.
     void ShowTexts();
     void ToggleFullScreen();
+    void FitZoom();
     // Whether a person could click `control` now: shown, and not under the
     // information page.
     bool Reachable(const QWidget* control) const;
@@ -115,6 +129,7 @@ private:
     orbivast::FormCommands commands_;
     LanguageSwitch language_;
     QComboBox* LanguageBox = nullptr;
+    QCheckBox* BeamerBox = nullptr;
     QLabel* helpOverlay_ = nullptr;
     QLabel* lessonNotes_ = nullptr;
     QLabel* statusLine_ = nullptr;
@@ -140,6 +155,7 @@ private:
     SavePathChooser chooseSavePath_;
     QWidget* client_ = nullptr;
     QScrollArea* scroller_ = nullptr;
+    QGraphicsView* zoomView_ = nullptr;
     std::optional<orbivast::LessonSetup> lesson_;
     bool activated_ = false;
     std::function<void()> pumpHook_;

@@ -429,8 +429,20 @@
         <translation>Full screen</translation>
     </message>
     <message>
+        <source>Zoom: alles so groß, wie das Fenster erlaubt</source>
+        <translation>Zoom: everything as large as the window allows</translation>
+    </message>
+    <message>
         <source>diese Tastenübersicht</source>
         <translation>this list of keys</translation>
+    </message>
+    <message>
+        <source>Beamer</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Zeichnet den Streifen für den Projektor: dunklere, breitere Linien und größere Galaxien.</source>
+        <translation>Draws the strip for a projector: darker, wider lines and larger galaxies.</translation>
     </message>
     <message>
         <source>Tasten</source>

@@ -215,6 +215,107 @@ TEST(PresentScene, ShowsTheWholeFrameOnce) {
     EXPECT_TRUE(SamePicture(screen.shown, scene.Frame(), "presented"));
 }
 
+// The Beamer contrast: the same steps, drawn darker, wider and larger.
+class BeamerStrip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DrawGridLine(scene, 60, 1, kSilver);
+        DrawGridLine(scene, 300, 2, kRed);
+        DrawGalaxy(scene, 500, 50, 3, kBlue);
+    }
+    Bitmap background = MakeStripBackground();
+    StripBuffer scene{background};
+};
+
+struct BeamerPixelCase {
+    std::string name;
+    int x, y;
+    Color screen;  // the pixel as the screen contrast draws it
+    Color beamer;
+};
+
+class BeamerPixel : public BeamerStrip, public ::testing::WithParamInterface<BeamerPixelCase> {};
+
+TEST_P(BeamerPixel, IsDarkerOrCoveredByTheWiderStep) {
+    const BeamerPixelCase& c = GetParam();
+    EXPECT_EQ(Hex(scene.Frame().ColorAt(c.x, c.y)), Hex(c.screen)) << "screen contrast";
+    scene.SetContrast(StripContrast::Beamer);
+    EXPECT_EQ(Hex(scene.Frame().ColorAt(c.x, c.y)), Hex(c.beamer)) << "Beamer contrast";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, BeamerPixel, ::testing::Values(
+    //              name                     x    y   screen   beamer
+    BeamerPixelCase{"ThinLine",              60,  50, kSilver, BeamerColour(kSilver)},
+    BeamerPixelCase{"ThinLineWidened",       61,  50, kWhite,  BeamerColour(kSilver)},
+    BeamerPixelCase{"BesideTheWidenedLine",  63,  50, kWhite,  kWhite},
+    BeamerPixelCase{"HubbleLine",           299,  50, kRed,    BeamerColour(kRed)},
+    BeamerPixelCase{"HubbleLineWidened",    301,  50, kWhite,  BeamerColour(kRed)},
+    BeamerPixelCase{"DiscCentre",           500,  50, kBlue,   BeamerColour(kBlue)},
+    BeamerPixelCase{"DiscEnlarged",         503,  50, kWhite,  BeamerColour(kBlue)},
+    BeamerPixelCase{"DiscOutlineMovedOut",  497,  50, kBlack,  BeamerColour(kBlue)},
+    BeamerPixelCase{"BackgroundRule",       700,  60, kSilver, BeamerColour(kSilver)},
+    BeamerPixelCase{"WhiteGround",          700,  70, kWhite,  kWhite}),
+    RowName());
+
+TEST(BeamerColour, LeavesWhiteAndDarkensEveryOtherColourToHalfOrLess) {
+    EXPECT_EQ(Hex(BeamerColour(kWhite)), Hex(kWhite));
+    for (const Color colour : {kSilver, kRed, kBlue, kBlack, Color{0x80FF40}}) {
+        const Color darker = BeamerColour(colour);
+        for (int shift = 0; shift <= 16; shift += 8) {
+            EXPECT_LE((darker >> shift) & 0xFF, 0x80u) << Hex(colour) << " channel at bit " << shift;
+            EXPECT_LE((darker >> shift) & 0xFF, (colour >> shift) & 0xFF) << Hex(colour);
+        }
+    }
+}
+
+TEST_F(BeamerStrip, SwitchingBackPresentsTheScreenPictureExactlyOnTheSamePage) {
+    StripBuffer untouched(background);
+    DrawGridLine(untouched, 60, 1, kSilver);
+    DrawGridLine(untouched, 300, 2, kRed);
+    DrawGalaxy(untouched, 500, 50, 3, kBlue);
+    const Bitmap& page = scene.Present();
+    const Bitmap screenPicture = page;
+
+    scene.SetContrast(StripContrast::Beamer);
+    ASSERT_EQ(&scene.Present(), &page);
+    EXPECT_NE(Hex(page.ColorAt(60, 50)), Hex(screenPicture.ColorAt(60, 50)));
+    scene.SetContrast(StripContrast::Screen);
+    ASSERT_EQ(&scene.Present(), &page);
+    EXPECT_TRUE(SamePicture(page, untouched.Present(), "back_to_screen"));
+}
+
+TEST_F(BeamerStrip, SwitchingRedrawsThePresentedFrameNotOneDrawnSince) {
+    const Bitmap& page = scene.Present();
+    StripBuffer presentedInBeamer(background);
+    presentedInBeamer.SetContrast(StripContrast::Beamer);
+    for (const StripStep& step : scene.Steps()) presentedInBeamer.Add(step);
+    PaintBackground(scene);
+    DrawGalaxy(scene, 100, 50, 3, kRed);  // drawn, and waiting for its present
+
+    scene.SetContrast(StripContrast::Beamer);
+    EXPECT_EQ(&scene.Presented(), &page);
+    EXPECT_TRUE(SamePicture(scene.Presented(), presentedInBeamer.Frame(), "beamer_presented"));
+}
+
+TEST_F(BeamerStrip, NextFramesFollowTheContrastWhateverMoved) {
+    // Later frames move single steps, the case the screen contrast composes
+    // in part; in the Beamer contrast each must still equal a fresh drawing.
+    scene.SetContrast(StripContrast::Beamer);
+    scene.Present();
+    for (int frame = 1; frame <= 20; ++frame) {
+        PaintBackground(scene);
+        DrawGridLine(scene, 60 + frame, 1, kSilver);
+        DrawGridLine(scene, 300, 2, kRed);
+        DrawGalaxy(scene, 500 - frame, 50, 3, kBlue);
+        StripBuffer fresh(background);
+        fresh.SetContrast(StripContrast::Beamer);
+        DrawGridLine(fresh, 60 + frame, 1, kSilver);
+        DrawGridLine(fresh, 300, 2, kRed);
+        DrawGalaxy(fresh, 500 - frame, 50, 3, kBlue);
+        ASSERT_TRUE(SamePicture(scene.Present(), fresh.Frame(), "beamer_frame_" + std::to_string(frame)));
+    }
+}
+
 // Positions become pixel columns by rounding to nearest, ties to even.
 struct RoundingCase {
     std::string name;

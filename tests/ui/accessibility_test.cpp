@@ -28,7 +28,7 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
 
     const char* controls[] = {"PaintBox1", "PaintBox2", "RadioButton1", "RadioButton2", "RadioButton3",
                               "RadioButton4", "RadioButton5", "Button1", "Button4", "Button6", "Button2",
-                              "Button3", "Button9", "Button8", "ScrollBar1"};
+                              "Button3", "Button9", "Button8", "ScrollBar1", "BeamerBox"};
     for (const char* name : controls) {
         QWidget* control = Control(name);
         const auto found = std::find_if(tree.begin(), tree.end(), [&](QAccessibleInterface* node) {

@@ -38,7 +38,9 @@ protected:
 
     template <typename T = QWidget>
     T* Control(const char* name) const {
-        T* control = form_->findChild<T*>(name);
+        // Zoomed, the client area lives in the zoom view's scene, not in the window.
+        QWidget* client = form_->ClientArea();
+        T* control = client->objectName() == name ? qobject_cast<T*>(client) : client->findChild<T*>(name);
         if (!control) ADD_FAILURE() << "no control named " << name;
         return control;
     }

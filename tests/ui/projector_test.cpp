@@ -1,0 +1,174 @@
+// The window on a classroom projector: the strip's Beamer contrast, switched
+// at any moment of a run without changing the run itself.
+#include <QCheckBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QPushButton>
+#include <QSet>
+#include <cmath>
+
+#include "commands/lesson_options.h"
+#include "tests/ui/window_fixture.h"
+
+namespace orbivast::testing {
+namespace {
+
+class ProjectorTest : public WindowTest {
+protected:
+    // Runs the chain to its end by time; `atTurn` runs once, at that turn of
+    // the run's event pump.
+    void RunChain(long atTurn, const std::function<void()>& atThatTurn) {
+        long turn = 0;
+        form_->SetPumpHook([&] {
+            if (++turn == atTurn) atThatTurn();
+        });
+        Click("Button1");
+        form_->SetPumpHook({});
+    }
+
+    QRgb StripPixelOnFirstGridLine() const {
+        return Strip().pixel(PixelColumn(form_->State().GridX[1]), kBelowTheRules);
+    }
+
+    static constexpr int kBelowTheRules = 100;  // a row the background and the galaxies leave white
+};
+
+QRgb AsQRgb(Color colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+TEST_F(ProjectorTest, BeamerSwitchedInAPauseRedrawsTheStripAtOnceAndBackExactly) {
+    QImage beforeBeamer;
+    QRgb lineInBeamer = 0;
+    QImage afterBeamer;
+    RunChain(300, [&] {
+        Click("Button4");  // Pause
+        beforeBeamer = Strip().copy();
+        Click("BeamerBox");
+        lineInBeamer = StripPixelOnFirstGridLine();
+        Click("BeamerBox");
+        afterBeamer = Strip().copy();
+        Click("Button5");  // Weiter
+    });
+    EXPECT_EQ(lineInBeamer, AsQRgb(BeamerColour(kSilver)));
+    EXPECT_EQ(StripPixelOnFirstGridLine(), AsQRgb(kSilver)) << "the run ended in the screen contrast";
+    EXPECT_TRUE(afterBeamer == beforeBeamer) << "switching back restores the strip exactly";
+}
+
+TEST_F(ProjectorTest, ARunInBeamerContrastEndsWhereAPlainRunEnds) {
+    RunChain(0, [] {});
+    const PositionArray plainGridX = form_->State().GridX;
+    const PositionArray plainGalaxyX = form_->State().GalaxyX;
+
+    QTest::keyClick(form_.get(), Qt::Key_B);
+    ASSERT_TRUE(Control<QCheckBox>("BeamerBox")->isChecked()) << "B switches the Beamer contrast";
+    RunChain(0, [] {});
+    EXPECT_EQ(form_->State().GridX, plainGridX);
+    EXPECT_EQ(form_->State().GalaxyX, plainGalaxyX);
+    EXPECT_EQ(StripPixelOnFirstGridLine(), AsQRgb(BeamerColour(kSilver)));
+}
+
+TEST(BeamerLesson, OpensWithTheBeamerContrast) {
+    TForm1 form;
+    form.SetPaced(false);
+    form.SetLesson(ParseCommandLine({"--beamer"}));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    auto* beamer = form.findChild<QCheckBox*>("BeamerBox");
+    ASSERT_NE(beamer, nullptr);
+    EXPECT_TRUE(beamer->isChecked());
+    EXPECT_EQ(form.State().SceneBuffer.Contrast(), StripContrast::Beamer);
+}
+
+}  // namespace
+}  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+// The zoom enlarges the whole client area to fill the window.
+struct ZoomCase {
+    const char* name;
+    QSize window;
+    double factor;
+};
+
+void PrintTo(const ZoomCase& c, std::ostream* out) { *out << c.name; }
+
+const ZoomCase kZoomCases[] = {
+    // name                 window              factor
+    {"twice_the_design",    QSize(2104, 1764),  2.0},
+    {"a_little_more",       QSize(2300, 1800),  2.0},  // whole factors from 2 on
+    {"full_hd",             QSize(1920, 1080),  1080.0 / 882},
+    {"smaller_than_design", QSize(1000, 700),   1.0},  // never shrinks
+};
+
+class Zoom : public WindowTest, public ::testing::WithParamInterface<ZoomCase> {
+protected:
+    // The strip as the zoomed window shows it, read back from the screen.
+    QImage ShownStrip() const {
+        QGraphicsView* view = form_->ZoomView();
+        QWidget* strip = Control("PaintBox1");
+        // The client area stands at the scene's origin.
+        const QPointF topLeft = view->mapFromScene(QPointF(strip->mapTo(form_->ClientArea(), QPoint(0, 0))));
+        const QRect shown(topLeft.toPoint(), QSizeF(strip->size() * form_->ZoomFactor()).toSize());
+        return view->viewport()->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_P(Zoom, FillsTheWindowByTheLargestFactorThatKeepsPixelsWhole) {
+    const ZoomCase& c = GetParam();
+    form_->resize(c.window);
+    form_->SetZoomed(true);
+    Settle();
+    EXPECT_DOUBLE_EQ(form_->ZoomFactor(), c.factor);
+    const QImage shown = ShownStrip();
+    const QImage& strip = Strip();
+    // Never blurred: every pixel shown is one of the strip's own colours,
+    // and with a whole factor each strip pixel is a square block.
+    QSet<QRgb> colours;
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) colours.insert(strip.pixel(x, y));
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            ASSERT_TRUE(colours.contains(shown.pixel(x, y))) << "a blended colour at " << x << ", " << y;
+        }
+    }
+    if (c.factor == std::floor(c.factor)) {
+        const int f = int(c.factor);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                ASSERT_EQ(shown.pixel(x, y), strip.pixel(x / f, y / f)) << x << ", " << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Zoom, ::testing::ValuesIn(kZoomCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectorTest, ClicksAndKeysReachTheZoomedControlsAndZoomOffRestoresTheWindow) {
+    form_->resize(2104, 1764);
+    QTest::keyClick(form_.get(), Qt::Key_Z);
+    Settle();
+    ASSERT_TRUE(form_->Zoomed());
+    // A click where the enlarged "Info" shows, through the view.
+    QGraphicsView* view = form_->ZoomView();
+    QWidget* info = Control("Button2");
+    const QPoint where = view->mapFromScene(QPointF(info->mapTo(form_->ClientArea(), info->rect().center())));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    Settle();
+    EXPECT_TRUE(Visible("Panel5")) << "the click opened the information page";
+    QTest::keyClick(form_.get(), Qt::Key_Escape);  // "zurück"
+    Settle();
+    EXPECT_FALSE(Visible("Panel5"));
+
+    QTest::keyClick(form_.get(), Qt::Key_Z);
+    Settle();
+    EXPECT_FALSE(form_->Zoomed());
+    EXPECT_TRUE(form_->isAncestorOf(form_->ClientArea())) << "the client area is back in the window";
+    EXPECT_TRUE(Visible("Button1"));
+}
+
+}  // namespace
+}  // namespace orbivast::testing

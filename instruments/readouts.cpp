@@ -1,7 +1,8 @@
 #include "instruments/readouts.h"
 
-#include <array>
-#include <charconv>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 #include "commands/texts.h"
 #include "models/expansion_closed_form.h"
@@ -121,11 +122,12 @@ std::span<const Quantity> LoggedQuantities(Choice scene) {
 }
 
 std::string FormatNumber(long double value, int decimals, char decimalMark) {
-    std::array<char, 64> digits;
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), double(value),
-                                            std::chars_format::fixed, decimals);
-    if (error != std::errc()) return "?";
-    std::string text(digits.data(), end);
+    // A stream in the classic locale writes the same digits whatever locale
+    // the program runs in; the web's C++ library has no floating to_chars.
+    std::ostringstream digits;
+    digits.imbue(std::locale::classic());
+    digits << std::fixed << std::setprecision(decimals) << double(value);
+    std::string text = digits.str();
     if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
     if (const auto point = text.find('.'); point != std::string::npos) text[point] = decimalMark;
     return text;

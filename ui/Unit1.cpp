@@ -145,9 +145,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     setupUi(this);
     AddBelowTheFrame();
     ScrollWhenSmall();
-    // The instruments come after the language, in reading order.
-    QWidget* const belowTheFrame[] = {LanguageBox,     InstrumentsToggle, AutoPauseBox, StepButton,
-                                      CsvExportButton, PngExportButton,   ComovingBox};
+    // The instruments come after the language and the projector switch, in reading order.
+    QWidget* const belowTheFrame[] = {LanguageBox,     BeamerBox,       InstrumentsToggle, AutoPauseBox,
+                                      StepButton,      CsvExportButton, PngExportButton,   ComovingBox};
     for (std::size_t i = 1; i < std::size(belowTheFrame); ++i) setTabOrder(belowTheFrame[i - 1], belowTheFrame[i]);
     InstallShortcuts();
     ApplyLooks();

@@ -40,6 +40,13 @@ Module.pageEvents = (() => {
   });
   addEventListener("resize", () => push({ name: "Resize" }));
   document.addEventListener("fullscreenchange", () => push({ name: "FullScreen", value: document.fullscreenElement ? 1 : 0 }));
+  // A click on the strip, as the pixel it hit (y * width + x), however the strip is scaled.
+  const strip = document.getElementById("PaintBox1");
+  strip.addEventListener("click", (event) => {
+    const x = Math.floor((event.offsetX * strip.width) / strip.clientWidth);
+    const y = Math.floor((event.offsetY * strip.height) / strip.clientHeight);
+    push({ name: strip.id, value: y * strip.width + x });
+  });
   for (const bar of document.querySelectorAll("input[type=range]")) {
     bar.addEventListener("input", () => push({ name: bar.id, value: Number(bar.value) }));
     // Page Up and Page Down move by the bar's own page step, as on the desktop.
@@ -52,9 +59,34 @@ Module.pageEvents = (() => {
     });
   }
 
+  function download(name, blob) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10_000);
+  }
+
   return {
     queue,
     claimKeys(keys) { for (const key of keys) claimedKeys.add(key); },
+    download,
+    // The canvases `ids`, one above the other, as one PNG.
+    downloadPicture(name, ids) {
+      const canvases = ids.map((id) => document.getElementById(id));
+      const picture = document.createElement("canvas");
+      picture.width = Math.max(...canvases.map((canvas) => canvas.width));
+      picture.height = canvases.reduce((sum, canvas) => sum + canvas.height, 0);
+      const context = picture.getContext("2d");
+      context.fillStyle = "#ffffff";
+      context.fillRect(0, 0, picture.width, picture.height);
+      let top = 0;
+      for (const canvas of canvases) {
+        context.drawImage(canvas, 0, top);
+        top += canvas.height;
+      }
+      picture.toBlob((blob) => download(name, blob), "image/png");
+    },
     // Resolves when an event is queued; the page is idle meanwhile.
     next() {
       if (!page.dataset.started) page.dataset.started = String(performance.now());

@@ -9,6 +9,7 @@
 #include "commands/shortcuts.h"
 #include "commands/texts.h"
 #include "web/page.h"
+#include "instruments/measurement_csv.h"
 
 namespace orbivast {
 
@@ -43,6 +44,34 @@ EM_JS(void, PagePutImage, (const char* id, const unsigned char* rgba, int width,
     const canvas = document.getElementById(UTF8ToString(id));
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+});
+// The instruments. A check box's place is the box round it.
+EM_JS(void, PageSetShown, (const char* id, int shown), {
+    document.getElementById(UTF8ToString(id)).closest(".control").hidden = shown === 0;
+});
+EM_JS(void, PageSetText, (const char* id, const char* text), {
+    document.getElementById(UTF8ToString(id)).textContent = UTF8ToString(text);
+});
+EM_JS(void, PageSetTop, (const char* id, int top), { document.getElementById(UTF8ToString(id)).style.top = top + "px"; });
+EM_JS(void, PageSetEnabled, (const char* id, int enabled), {
+    document.getElementById(UTF8ToString(id)).disabled = enabled === 0;
+});
+// Writes a diagram label in the page's font; alignments 0, 1, 2 are start, centre, end.
+EM_JS(void, PageDiagramLabel, (const char* id, const char* text, int x, int y, int across, int up, int rgb), {
+    const context = document.getElementById(UTF8ToString(id)).getContext("2d");
+    context.font = "11px 'Liberation Sans', Arimo, Arial, sans-serif";
+    context.textAlign = ["left", "center", "right"][across];
+    context.textBaseline = ["top", "middle", "bottom"][up];
+    context.fillStyle = "#" + rgb.toString(16).padStart(6, "0");
+    context.fillText(UTF8ToString(text), x, y);
+});
+// The decimal mark of the browser's language.
+EM_JS(int, PageDecimalMark, (), { return (1.5).toLocaleString(navigator.language).includes(",") ? 44 : 46; });
+EM_JS(void, PageDownload, (const char* name, const char* type, const char* bytes, int size), {
+    Module.pageEvents.download(UTF8ToString(name), new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(type) }));
+});
+EM_JS(void, PageDownloadPicture, (const char* name, const char* diagram), {
+    Module.pageEvents.downloadPicture(UTF8ToString(name), ["PaintBox1", UTF8ToString(diagram)]);
 });
 EM_JS(void, PageShowEnd, (const char* message), { Module.pageEvents.end(UTF8ToString(message)); });
 // Takes the oldest queued event: copies its control's name into `name` and
@@ -82,6 +111,16 @@ constexpr const char* kResize = "Resize";
 constexpr const char* kFullScreen = "FullScreen";
 constexpr const char* kHelpOverlay = "HelpOverlay";
 constexpr std::string_view kBeamerBox = "BeamerBox";
+constexpr const char* kCsvExport = "CsvExportButton";
+constexpr const char* kPngExport = "PngExportButton";
+constexpr const char* kStepButton = "StepButton";
+// Everything the instruments add but their switch and the scene's diagram.
+constexpr const char* kInstrumentElements[] = {"ReadoutPanel", "StepButton",      "AutoPauseBox",
+                                               "EventCaption", "CsvExportButton", "PngExportButton"};
+// The readout panel's rows, as the window lays them out.
+constexpr int kReadoutTop = 26;
+constexpr int kReadoutRowHeight = 17;
+
 
 // The two groups of choices: the model, and where the photon's galaxy is.
 constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
@@ -121,6 +160,7 @@ WebView::WebView()
     for (int control = 0; control < int(std::size(kControlNames)); ++control) {
         visible_[control] = PageHidden(kControlNames[control]) == 0;
     }
+    for (int which = 0; which < int(std::size(kSwitchNames)); ++which) on_[which] = PageChecked(kSwitchNames[which]) != 0;
     FillTransparent(trace_);
 }
 
@@ -307,6 +347,23 @@ void WebView::Deliver(std::string_view name, int value) {
     }
     const std::string id(name);
     if (!PageShown(id.c_str())) return;
+    if (name == kStrip) {
+        // The page packs the pixel as y * width + x.
+        commands_->StripClick(value % kStripWidth, value / kStripWidth);
+        return;
+    }
+    if (name == kCsvExport) {
+        DownloadMeasurements();
+        return;
+    }
+    if (name == kPngExport) {
+        DrawIfChanged();
+        PageDownloadPicture("orbivast.png", shown_["SpaceTimeDiagram"] ? "SpaceTimeDiagram" : "HubbleDiagram");
+        return;
+    }
+    for (int which = 0; which < int(std::size(kSwitchNames)); ++which) {
+        if (name == kSwitchNames[which]) on_[which] = value != 0;
+    }
     for (int choice = 1; choice <= kLastChoice; ++choice) {
         if (name != kChoiceNames[choice]) continue;
         // A choice's handler is for its becoming checked; choosing the
@@ -333,6 +390,81 @@ void WebView::Choose(Choice choice) {
     }
     checked_[int(choice)] = true;
     PageSetChecked(NameOf(choice), 1);
+}
+
+}  // namespace orbivast
+
+namespace orbivast {
+
+// ---- the instruments ----
+
+void WebView::SetText(const std::string& id, const std::string& text) {
+    auto [place, added] = texts_.try_emplace(id, text);
+    if (!added && place->second == text) return;
+    place->second = text;
+    PageSetText(id.c_str(), text.c_str());
+}
+
+void WebView::SetShown(const std::string& id, bool shown) {
+    auto [place, added] = shown_.try_emplace(id, shown);
+    if (!added && place->second == shown) return;
+    place->second = shown;
+    PageSetShown(id.c_str(), shown ? 1 : 0);
+}
+
+void WebView::ShowDiagram(const char* id, const Diagram& diagram) {
+    // A diagram's first picture is drawn in full, whatever the other one showed.
+    if (diagramId_ != id) diagramShown_.reset();
+    diagramId_ = id;
+    if (diagramShown_ && *diagramShown_ == diagram.picture) return;
+    diagramShown_ = diagram.picture;
+    PutImage(id, diagram.picture, rgba_);
+    for (const DiagramLabel& label : diagram.labels) {
+        const int rgb = int(((label.colour & 0xFF) << 16) | (label.colour & 0xFF00) | ((label.colour >> 16) & 0xFF));
+        PageDiagramLabel(id, label.text.c_str(), label.x, label.y, int(label.horizontal), int(label.vertical), rgb);
+    }
+}
+
+void WebView::ShowInstruments(const InstrumentDisplay& display) {
+    for (const char* id : kInstrumentElements) SetShown(id, display.shown);
+    const bool photon = display.shown && IsPhotonScene(display.scene);
+    SetShown("SpaceTimeDiagram", photon);
+    SetShown("ComovingBox", photon);
+    SetShown("HubbleDiagram", display.shown && !photon);
+    if (!display.shown) return;
+
+    ShowDiagram(photon ? "SpaceTimeDiagram" : "HubbleDiagram", *display.diagram);
+    std::vector<std::string> listed;
+    for (const Readout& readout : display.readouts) {
+        const std::string name(readout.name);
+        const std::string label = name + "Label";
+        const int top = kReadoutTop + int(listed.size()) * kReadoutRowHeight;
+        if (rowTops_[name] != top) {
+            rowTops_[name] = top;
+            PageSetTop(name.c_str(), top);
+            PageSetTop(label.c_str(), top);
+        }
+        SetText(label, std::string(readout.label));
+        SetText(name, readout.value);
+        SetShown(label, true);
+        SetShown(name, true);
+        listed.push_back(name);
+    }
+    for (auto& [name, top] : rowTops_) {
+        if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
+        SetShown(name, false);
+        SetShown(name + "Label", false);
+    }
+    SetText("EventCaption", display.caption);
+    if (stepEnabled_ != display.stepEnabled) {
+        stepEnabled_ = display.stepEnabled;
+        PageSetEnabled(kStepButton, stepEnabled_ ? 1 : 0);
+    }
+}
+
+void WebView::DownloadMeasurements() {
+    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(char(PageDecimalMark())));
+    PageDownload("messreihe.csv", "text/csv;charset=utf-8", csv.data(), int(csv.size()));
 }
 
 }  // namespace orbivast

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <chrono>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,8 @@ public:
     void PumpEvents() override;
     void WaitForEvents() override;
     void SleepUntil(FramePacer::Clock::time_point deadline) override;
+    bool IsOn(Switch which) const override { return on_[int(which)]; }
+    void ShowInstruments(const InstrumentDisplay& display) override;
 
     // Delivers one user event: a click on a button or a choice, or the speed
     // bar's new position (`value`). Events on hidden controls are dropped.
@@ -71,11 +75,24 @@ private:
     void ApplyZoom();
     // The strip in projector contrast, and the box that says so.
     void SetBeamer(bool on);
+    // The instruments' page side, changed only where it differs.
+    void SetText(const std::string& id, const std::string& text);
+    void SetShown(const std::string& id, bool shown);
+    void ShowDiagram(const char* id, const Diagram& diagram);
+    // "Messreihe speichern…" and "Bild speichern…": downloads.
+    void DownloadMeasurements();
 
     FormCommands* commands_ = nullptr;
     int speed_;
     std::array<bool, 6> checked_{};  // indexed by Choice, 1 to 5
     std::array<bool, 8> visible_{};  // indexed by Control
+    std::array<bool, 3> on_{};       // indexed by Switch
+    std::map<std::string, std::string> texts_;  // as the page shows them, by element id
+    std::map<std::string, bool> shown_;
+    std::map<std::string, int> rowTops_;
+    std::optional<Bitmap> diagramShown_;
+    std::string diagramId_;
+    bool stepEnabled_ = false;
 
     // The strip's presented frame; it stays as presented until the next one.
     const Bitmap* presented_ = nullptr;

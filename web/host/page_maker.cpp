@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -214,6 +215,8 @@ private:
                    // pixel becomes a block of device pixels.
                    "canvas, img { image-rendering: crisp-edges; image-rendering: pixelated; }\n"
                    "canvas, img, .frame { pointer-events: none; }\n"
+                   // A click on the strip picks a galaxy.
+                   "#PaintBox1 { pointer-events: auto; }\n"
                    "button { cursor: default; touch-action: manipulation; }\n"
                    "input[type=range] { touch-action: none; }\n"
                    ".choice { display: flex; align-items: flex-start; gap: 4px; }\n"
@@ -296,7 +299,7 @@ private:
                        .arg(Attributes(widget, QString("background:%1;border:1px solid %2;border-radius:2px;")
                                                    .arg(Css(p.color(QPalette::Button)),
                                                         Css(p.color(QPalette::Dark)))),
-                            TabIndex(widget), Escaped(button->text()));
+                            TabIndex(widget) + (button->isEnabled() ? "" : " disabled"), Escaped(button->text()));
         } else if (auto* choice = qobject_cast<QAbstractButton*>(&widget)) {
             // A radio button or a check box. The input carries the name; the
             // box round it takes the place.
@@ -316,7 +319,7 @@ private:
                        .arg(bar->pageStep())
                        .arg(bar->value())
                        .arg(Attributes(widget), TabIndex(widget));
-        } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView")) {
+        } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView") || IsA(&widget, "DiagramView")) {
             out += QString("<canvas role=\"img\" width=\"%1\" height=\"%2\"%3></canvas>\n")
                        .arg(widget.width())
                        .arg(widget.height())

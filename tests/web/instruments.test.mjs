@@ -1,0 +1,105 @@
+// The instruments on the page, by real clicks: the switch that hides them,
+// a photon run that pauses at its key moments with a caption, a single
+// step, and the measurement log as a download.
+import { after, before, beforeEach, afterEach, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { isShown, launch, openPage, waitIdle } from "./browser.mjs";
+
+let browser;
+let page;
+let errors;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+// Paced, as a pupil sees it: only a paced page waits idle while paused.
+beforeEach(async () => { ({ page, errors } = await openPage(browser.context)); });
+afterEach(async () => {
+  assert.deepEqual(errors, [], "page errors");
+  await page.close();
+});
+
+const kInstruments = ["ReadoutPanel", "HubbleDiagram", "StepButton", "AutoPauseBox", "EventCaption",
+  "CsvExportButton", "PngExportButton"];
+const text = (id) => page.evaluate((elementId) => document.getElementById(elementId).textContent, id);
+const number = async (id) => Number((await text(id)).replace(",", "."));
+
+async function shownInstruments() {
+  const shown = [];
+  for (const id of kInstruments) if (await isShown(page, id)) shown.push(id);
+  return shown;
+}
+
+test("Messinstrumente hides every instrument and brings them back", async () => {
+  assert.deepEqual(await shownInstruments(), kInstruments, "shown at the start");
+  await page.click("#InstrumentsToggle");
+  await waitIdle(page, 5000);
+  assert.deepEqual(await shownInstruments(), [], "hidden");
+  assert.equal(await isShown(page, "InstrumentsToggle"), true, "the switch stays");
+  await page.click("#InstrumentsToggle");
+  await waitIdle(page, 5000);
+  assert.deepEqual(await shownInstruments(), kInstruments, "shown again");
+});
+
+test("A photon run pauses at the turn and at the arrival with a caption; Einzelschritt moves one frame", async () => {
+  await page.click("#RadioButton2");
+  await page.click("#RadioButton4");
+  await page.click("#AutoPauseBox");
+  // Full speed: the turn comes after about 3.5 s, the arrival after about 17 s.
+  await page.focus("#ScrollBar1");
+  for (let i = 0; i < 10; ++i) await page.keyboard.press("PageUp");
+  await waitIdle(page, 5000);
+  assert.equal(await isShown(page, "SpaceTimeDiagram"), true, "the space-time diagram takes the Hubble diagram's place");
+  assert.equal(await isShown(page, "HubbleDiagram"), false);
+  assert.equal(await page.isDisabled("#StepButton"), true, "Einzelschritt before the run");
+
+  await page.click("#Button1");
+  await page.waitForFunction(() => /kehrt um/.test(document.getElementById("EventCaption").textContent),
+    null, { timeout: 60_000 });
+  await waitIdle(page, 5000);
+  assert.equal(await isShown(page, "Button5"), true, "paused: Weiter shown");
+  assert.match(await text("EventCaption"), /kehrt um/);
+  assert.equal(await text("StatusLine"), await text("EventCaption"), "the caption is announced");
+
+  assert.equal(await page.isDisabled("#StepButton"), false, "Einzelschritt while paused");
+  const shownBefore = await text("ReadoutTime");
+  const before = await number("ReadoutTime");
+  await page.click("#StepButton");
+  await page.waitForFunction((t) => document.getElementById("ReadoutTime").textContent !== t, shownBefore,
+    { timeout: 5000 });
+  await waitIdle(page, 5000);
+  const moved = (await number("ReadoutTime")) - before;
+  assert.ok(Math.abs(moved - 0.04) < 0.006, `one frame of 0.04 at full speed, not ${moved}`);
+  assert.equal(await isShown(page, "Button5"), true, "still paused after the step");
+
+  await page.click("#Button5");
+  await page.waitForFunction(() => /rotverschoben/.test(document.getElementById("EventCaption").textContent),
+    null, { timeout: 60_000 });
+  await waitIdle(page, 5000);
+  assert.equal(await isShown(page, "Button5"), true, "paused at the arrival");
+  assert.notEqual(await text("ReadoutRedshift"), "–", "the redshift is measured on arrival");
+});
+
+test("Messreihe speichern downloads the run's log as CSV", async () => {
+  await page.click("#RadioButton2");
+  await page.click("#RadioButton3");
+  await page.click("#Button1");
+  await page.waitForTimeout(1500);
+  await page.click("#Button4");
+  await waitIdle(page, 5000);
+  const time = await number("ReadoutTime");
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#CsvExportButton")]);
+  assert.equal(download.suggestedFilename(), "messreihe.csv");
+  const bytes = readFileSync(await download.path());
+  assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf], "UTF-8 byte order mark");
+  const rows = bytes.subarray(3).toString("utf8").split("\r\n").filter((row) => row !== "");
+  const separator = rows[0]["Zeit t (Zeiteinheiten)".length];
+  assert.ok(separator === ";" || separator === ",", `separator ${separator}`);
+  assert.ok(rows[0].startsWith("Zeit t (Zeiteinheiten)"), rows[0]);
+  const decimal = separator === ";" ? "," : ".";
+  const timeOf = (row) => Number(row.split(separator)[0].replace(decimal, "."));
+  assert.equal(rows[1].split(separator)[0], `100${decimal}00`);
+  // One row per unit of model time, up to the time shown (which is rounded to 0.01).
+  const last = timeOf(rows[rows.length - 1]);
+  assert.ok(last <= time + 0.005 && last > time - 1 - 0.005, `last row at ${last}, paused at ${time}`);
+  assert.equal(rows.length - 1, last - 100 + 1, "a row for every unit from 100");
+});

@@ -174,10 +174,9 @@ TEST_F(StartupTest, TabMovesThroughTheControlsInTheirOrder) {
     // Tab enters a group of radio buttons once, on one of its buttons. The
     // controls below the frame come after the form's own.
     const QStringList expected[] = {
-        {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"}, {"LanguageBox"},
+        {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"}, {"LanguageBox"}, {"BeamerBox"},
         // The instruments; "Einzelschritt" is disabled until a run pauses.
         {"InstrumentsToggle"}, {"AutoPauseBox"}, {"CsvExportButton"}, {"PngExportButton"}, {"ComovingBox"},
-        {"BeamerBox"},
         {"RadioButton3", "RadioButton4", "RadioButton5"}, {"Button9"},
         {"RadioButton1", "RadioButton2"}, {"Button1"},
     };

@@ -165,8 +165,10 @@ void FormCommands::ObserveFrame() {
 void FormCommands::Display() {
     InstrumentDisplay display;
     display.shown = InstrumentsShown();
+    display.now = Snapshot();
+    display.state = &instruments_;
     if (display.shown) {
-        const RunSnapshot now = Snapshot();
+        const RunSnapshot& now = display.now;
         display.scene = now.scene;
         display.readouts = Readouts(instruments_, now);
         if (IsPhotonScene(now.scene)) {

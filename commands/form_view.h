@@ -41,6 +41,11 @@ struct InstrumentDisplay {
     const Diagram* diagram = nullptr;
     const char* caption = "";  // German; empty until the run's first key moment
     bool stepEnabled = false;  // "Einzelschritt": only while a run is paused
+
+    // The models and the instruments now, shown or not, for the front end's
+    // descriptions of the strip and the diagram (see DescribeStrip).
+    RunSnapshot now;
+    const InstrumentState* state = nullptr;
 };
 
 class FormView {

@@ -34,6 +34,7 @@
 #include <utility>
 
 #include "commands/front_end.h"
+#include "instruments/descriptions.h"
 #include "commands/shortcuts.h"
 #include "instruments/measurement_csv.h"
 #include "ui/instrument_views.h"
@@ -414,6 +415,15 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::ShowTexts() {
+    SpaceTimeDiagram->setAccessibleDescription(tr("Die Entfernung nach rechts, die Zeit nach oben."));
+    HubbleDiagram->setAccessibleDescription(
+        tr("Die Entfernung der Galaxien nach rechts, ihre Fluchtgeschwindigkeit nach oben."));
+    // Right after the form's texts were set: the surfaces' own descriptions,
+    // which the descriptions of what they show now follow.
+    for (QWidget* surface : {static_cast<QWidget*>(PaintBox1), static_cast<QWidget*>(SpaceTimeDiagram),
+                             static_cast<QWidget*>(HubbleDiagram)}) {
+        ownDescriptions_[surface] = surface->accessibleDescription();
+    }
     Image3->setPixmap(QPixmap::fromImage(MakeLightConeAxes()));
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
     Label8->setText(CreditLine());
@@ -649,6 +659,7 @@ bool TForm1::IsOn(Switch which) const {
 }
 
 void TForm1::ShowInstruments(const InstrumentDisplay& display) {
+    DescribeSurfaces(display);
     for (QWidget* control : instruments_) control->setVisible(display.shown);
     const bool photon = display.shown && IsPhotonScene(display.scene);
     SpaceTimeDiagram->setVisible(photon);
@@ -678,6 +689,23 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
     }
     EventCaption->setText(QCoreApplication::translate("Orbivast", display.caption));
     StepButton->setEnabled(display.stepEnabled);
+}
+
+void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
+    // What a screen reader reads for the strip and the diagram: what they
+    // show now, in the window's language and its way of writing numbers.
+    const char decimalMark = QLocale(language_.Current()).decimalPoint() == "," ? ',' : '.';
+    const auto describe = [this](QWidget* surface, const Description& description) {
+        const QString now = QString::fromStdString(
+            Filled(QCoreApplication::translate("Orbivast", description.text).toStdString(), description.values));
+        const QString own = ownDescriptions_.value(surface);
+        const QString text = own.isEmpty() ? now : own + " " + now;
+        if (surface->accessibleDescription() != text) surface->setAccessibleDescription(text);
+    };
+    describe(PaintBox1, DescribeStrip(*display.state, display.now, decimalMark));
+    const Description diagram = DescribeDiagram(*display.state, display.now, decimalMark);
+    describe(SpaceTimeDiagram, diagram);
+    describe(HubbleDiagram, diagram);
 }
 
 void TForm1::ShowStatus(const QString& text) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGraphicsView>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -119,6 +120,7 @@ private:
     void ShowTexts();
     void ToggleFullScreen();
     void FitZoom();
+    void DescribeSurfaces(const orbivast::InstrumentDisplay& display);
     // Whether a person could click `control` now: shown, and not under the
     // information page.
     bool Reachable(const QWidget* control) const;
@@ -156,6 +158,8 @@ private:
     QWidget* client_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QGraphicsView* zoomView_ = nullptr;
+    // The strip's and the diagrams' descriptions from the form, in the current language.
+    QHash<QWidget*, QString> ownDescriptions_;
     std::optional<orbivast::LessonSetup> lesson_;
     bool activated_ = false;
     std::function<void()> pumpHook_;

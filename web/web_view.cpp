@@ -9,6 +9,7 @@
 #include "commands/shortcuts.h"
 #include "commands/texts.h"
 #include "web/page.h"
+#include "instruments/descriptions.h"
 #include "instruments/measurement_csv.h"
 
 namespace orbivast {
@@ -66,6 +67,19 @@ EM_JS(void, PageDiagramLabel, (const char* id, const char* text, int x, int y, i
     context.fillText(UTF8ToString(text), x, y);
 });
 // The decimal mark of the browser's language.
+// The description a surface has from the page, in the language shown,
+// followed by what it shows now; a language change puts the page's own back.
+EM_JS(void, PageDescribe, (const char* id, const char* text), {
+    const surface = document.getElementById(UTF8ToString(id));
+    const current = surface.getAttribute("aria-description") || "";
+    if (surface.dataset.describedAs !== current) surface.dataset.ownDescription = current;
+    const full = [surface.dataset.ownDescription, UTF8ToString(text)].filter(Boolean).join(" ");
+    surface.setAttribute("aria-description", full);
+    surface.dataset.describedAs = full;
+});
+EM_JS(int, PageDecimalMarkOf, (const char* language), {
+    return (1.5).toLocaleString(UTF8ToString(language)).includes(",") ? 44 : 46;
+});
 EM_JS(int, PageDecimalMark, (), { return (1.5).toLocaleString(navigator.language).includes(",") ? 44 : 46; });
 EM_JS(void, PageDownload, (const char* name, const char* type, const char* bytes, int size), {
     Module.pageEvents.download(UTF8ToString(name), new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(type) }));
@@ -203,7 +217,7 @@ void WebView::CloseWindow() {
 // ---- language, lessons, keys and zoom ----
 
 void WebView::ShowStartLanguageAndKeys() {
-    page::ShowLanguage(PreferredLanguage(page::BrowserLanguages(), page::Languages()));
+    UseLanguage(PreferredLanguage(page::BrowserLanguages(), page::Languages()));
     std::string keys;
     for (const std::string_view own : {kHelpKey, kFullScreenKey, kZoomKey}) (keys += own) += ' ';
     for (const Shortcut& shortcut : kShortcuts) (keys += shortcut.key) += ' ';
@@ -218,13 +232,30 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
     // A language the page does not carry leaves the browser's choice.
     const std::vector<std::string> spoken = page::Languages();
     const std::string code(LessonLanguageCode(setup.language));
-    if (std::find(spoken.begin(), spoken.end(), code) != spoken.end()) page::ShowLanguage(code);
+    if (std::find(spoken.begin(), spoken.end(), code) != spoken.end()) UseLanguage(code);
     speed_ = setup.speed;
     page::SetSpeedBar(setup.speed);
     // Through the controls, as a teacher would set them up by hand.
     if (setup.beamer) SetBeamer(true);
     for (const std::string_view control : LessonPresses(setup)) Deliver(control, 0);
+    // The pause box first: it hides with the instruments.
+    SetSwitch(Switch::AutoPauseBox, setup.autoPause);
+    SetSwitch(Switch::InstrumentsToggle, setup.instrumentsShown);
     if (setup.fullScreen) ToggleFullScreen();
+}
+
+void WebView::UseLanguage(const std::string& code) {
+    page::ShowLanguage(code);
+    decimalMark_ = char(PageDecimalMarkOf(code.c_str()));
+    descriptions_.clear();
+    // The instruments' texts and the descriptions follow at once, in a run or at rest.
+    if (commands_) commands_->Display();
+}
+
+void WebView::SetSwitch(Switch which, bool on) {
+    if (IsOn(which) == on) return;
+    PageSetChecked(NameOf(which), on ? 1 : 0);
+    Deliver(NameOf(which), on ? 1 : 0);
 }
 
 void WebView::SetBeamer(bool on) {
@@ -324,7 +355,7 @@ void WebView::Deliver(std::string_view name, int value) {
     }
     if (name == kLanguageBox) {
         const std::vector<std::string> languages = page::Languages();
-        if (value >= 0 && value < int(languages.size())) page::ShowLanguage(languages[std::size_t(value)]);
+        if (value >= 0 && value < int(languages.size())) UseLanguage(languages[std::size_t(value)]);
         return;
     }
     if (name.starts_with(kKeyPrefix)) {
@@ -426,6 +457,7 @@ void WebView::ShowDiagram(const char* id, const Diagram& diagram) {
 }
 
 void WebView::ShowInstruments(const InstrumentDisplay& display) {
+    DescribeSurfaces(display);
     for (const char* id : kInstrumentElements) SetShown(id, display.shown);
     const bool photon = display.shown && IsPhotonScene(display.scene);
     SetShown("SpaceTimeDiagram", photon);
@@ -444,8 +476,9 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
             PageSetTop(name.c_str(), top);
             PageSetTop(label.c_str(), top);
         }
-        SetText(label, std::string(readout.label));
-        SetText(name, readout.value);
+        SetText(label, page::Translated(kMessagesContext, std::string(readout.label).c_str()));
+        // Words are translated; numbers have no entry and stay as they are.
+        SetText(name, page::Translated(kMessagesContext, readout.value.c_str()));
         SetShown(label, true);
         SetShown(name, true);
         listed.push_back(name);
@@ -455,11 +488,27 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         SetShown(name, false);
         SetShown(name + "Label", false);
     }
-    SetText("EventCaption", display.caption);
+    SetText("EventCaption", *display.caption ? page::Translated(kMessagesContext, display.caption) : "");
     if (stepEnabled_ != display.stepEnabled) {
         stepEnabled_ = display.stepEnabled;
         PageSetEnabled(kStepButton, stepEnabled_ ? 1 : 0);
     }
+}
+
+void WebView::DescribeSurfaces(const InstrumentDisplay& display) {
+    // What a screen reader reads for the strip and the diagram: what they
+    // show now, in the page's language and its way of writing numbers.
+    const auto describe = [this](const char* id, const Description& description) {
+        const std::string text = Filled(page::Translated(kMessagesContext, description.text), description.values);
+        std::string& shown = descriptions_[id];
+        if (shown == text) return;
+        shown = text;
+        PageDescribe(id, text.c_str());
+    };
+    describe("PaintBox1", DescribeStrip(*display.state, display.now, decimalMark_));
+    const Description diagram = DescribeDiagram(*display.state, display.now, decimalMark_);
+    describe("SpaceTimeDiagram", diagram);
+    describe("HubbleDiagram", diagram);
 }
 
 void WebView::DownloadMeasurements() {

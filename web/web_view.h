@@ -75,6 +75,11 @@ private:
     void ApplyZoom();
     // The strip in projector contrast, and the box that says so.
     void SetBeamer(bool on);
+    // Shows the page in `code`, one of page::Languages().
+    void UseLanguage(const std::string& code);
+    // Sets a switch as a person would, by its box.
+    void SetSwitch(Switch which, bool on);
+    void DescribeSurfaces(const InstrumentDisplay& display);
     // The instruments' page side, changed only where it differs.
     void SetText(const std::string& id, const std::string& text);
     void SetShown(const std::string& id, bool shown);
@@ -105,6 +110,9 @@ private:
     bool presentedChanged_ = false;
     bool traceChanged_ = false;
     std::chrono::steady_clock::time_point lastYield_;
+    char decimalMark_ = ',';
+    // The descriptions the page's surfaces carry, by element id.
+    std::map<std::string, std::string> descriptions_;
 };
 
 }  // namespace orbivast

@@ -160,6 +160,38 @@
         <source>Orbivast ist beendet. Sie können dieses Fenster jetzt schließen.</source>
         <translation>Orbivast has ended. You can close this window now.</translation>
     </message>
+    <message>
+        <source>Galaxienkette zur Zeit %1: Die %2. Galaxie ist %3 Pixel vom Beobachter entfernt und entfernt sich mit %4 Pixel pro Zeiteinheit. Der Hubble-Radius liegt bei %5 Pixel.</source>
+        <translation>Galaxy chain at time %1: galaxy no. %2 is %3 pixels from the observer and recedes at %4 pixels per time unit. The Hubble radius lies at %5 pixels.</translation>
+    </message>
+    <message>
+        <source>Photon zur Zeit %1: Es ist %2 Pixel vom Beobachter entfernt, jenseits des Hubble-Radius bei %3 Pixel, und wird vom Raum fortgetragen. Seine Galaxie ist %4 Pixel entfernt.</source>
+        <translation>Photon at time %1: it is %2 pixels from the observer, beyond the Hubble radius at %3 pixels, and is carried away by space. Its galaxy is %4 pixels away.</translation>
+    </message>
+    <message>
+        <source>Photon zur Zeit %1: Es ist %2 Pixel vom Beobachter entfernt, innerhalb des Hubble-Radius bei %3 Pixel, und nähert sich. Seine Galaxie ist %4 Pixel entfernt.</source>
+        <translation>Photon at time %1: it is %2 pixels from the observer, inside the Hubble radius at %3 pixels, and approaches. Its galaxy is %4 pixels away.</translation>
+    </message>
+    <message>
+        <source>Photon im statischen Universum zur Zeit %1: Es ist %2 Pixel vom Beobachter entfernt und nähert sich mit Lichtgeschwindigkeit. Seine Galaxie ist %3 Pixel entfernt.</source>
+        <translation>Photon in the static universe at time %1: it is %2 pixels from the observer and approaches at the speed of light. Its galaxy is %3 pixels away.</translation>
+    </message>
+    <message>
+        <source>Das Photon hat den Beobachter zur Zeit %1 erreicht. Seine Galaxie ist jetzt %2 Pixel entfernt.</source>
+        <translation>The photon reached the observer at time %1. Its galaxy is now %2 pixels away.</translation>
+    </message>
+    <message>
+        <source>Raum-Zeit-Diagramm bis zur Zeit %1: die Weltlinien des Beobachters, der Galaxie und des Photons und in Rot der Hubble-Radius.</source>
+        <translation>Space-time diagram up to time %1: the world lines of the observer, the galaxy and the photon, and in red the Hubble radius.</translation>
+    </message>
+    <message>
+        <source>Raum-Zeit-Diagramm bis zur Zeit %1: die Weltlinien des Beobachters, der Galaxie und des Photons und in Rot der Hubble-Radius. Zur Zeit %2 hat der Hubble-Radius das Photon bei %3 Pixel überholt; dort kehrt es um.</source>
+        <translation>Space-time diagram up to time %1: the world lines of the observer, the galaxy and the photon, and in red the Hubble radius. At time %2 the Hubble radius overtook the photon at %3 pixels; there it turns.</translation>
+    </message>
+    <message>
+        <source>Hubble-Diagramm zur Zeit %1: Die Fluchtgeschwindigkeit der Galaxien wächst proportional zur Entfernung, auf einer Geraden mit der Steigung H = %2 pro Zeiteinheit.</source>
+        <translation>Hubble diagram at time %1: the galaxies' recession speed grows in proportion to their distance, on a straight line of slope H = %2 per time unit.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -517,6 +549,14 @@
     <message>
         <source>Speichern fehlgeschlagen</source>
         <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>Die Entfernung nach rechts, die Zeit nach oben.</source>
+        <translation>Distance to the right, time upwards.</translation>
+    </message>
+    <message>
+        <source>Die Entfernung der Galaxien nach rechts, ihre Fluchtgeschwindigkeit nach oben.</source>
+        <translation>The galaxies' distance to the right, their recession speed upwards.</translation>
     </message>
 </context>
 </TS>

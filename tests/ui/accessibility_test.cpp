@@ -91,3 +91,61 @@ INSTANTIATE_TEST_SUITE_P(Window, RunEndAnnouncement, ::testing::ValuesIn(kAnnoun
 
 }  // namespace
 }  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+// The strip and the diagram say what they show now: their own description,
+// then the scene of the moment, in the window's language.
+struct SurfaceCase {
+    const char* name;
+    const char* language;
+    const char* surface;
+    const char* own;    // how the description begins
+    const char* after;  // what it says once the superluminal photon has arrived
+};
+
+const SurfaceCase kSurfaceCases[] = {
+    // name            language  surface             own                     after the run
+    {"strip_de",       "de",     "PaintBox1",        "Der expandierende Raum", "Das Photon hat den Beobachter zur Zeit "},
+    {"strip_en",       "en",     "PaintBox1",        "Expanding space",  "The photon reached the observer at time "},
+    {"diagram_de",     "de",     "SpaceTimeDiagram", "Die Entfernung",       "Zur Zeit "},
+    {"diagram_en",     "en",     "SpaceTimeDiagram", "Distance to the right", "At time "},
+};
+
+class SurfaceDescription : public AccessibilityTest, public ::testing::WithParamInterface<SurfaceCase> {
+protected:
+    void TearDown() override {
+        form_->SetLanguage("de");
+        AccessibilityTest::TearDown();
+    }
+    QString Description() const {
+        return QAccessible::queryAccessibleInterface(Control(GetParam().surface))->text(QAccessible::Description);
+    }
+};
+
+TEST_P(SurfaceDescription, FollowsTheRunInTheWindowsLanguage) {
+    const SurfaceCase& c = GetParam();
+    ASSERT_TRUE(form_->SetLanguage(c.language));
+    Click("RadioButton2");
+    Settle();
+    const QString before = Description();
+    EXPECT_TRUE(before.startsWith(c.own)) << before.toStdString();
+    EXPECT_FALSE(before.contains(c.after)) << before.toStdString();
+    form_->findChild<QScrollBar*>("ScrollBar1")->setValue(200);
+    Click("Button1");
+    Settle();
+    const QString after = Description();
+    EXPECT_TRUE(after.startsWith(c.own)) << after.toStdString();
+    EXPECT_TRUE(after.contains(c.after)) << after.toStdString();
+    // A decimal mark of the language: a time such as 1234,5 or 1234.5.
+    const QChar other = QString(c.language) == "de" ? '.' : ',';
+    const QString time = after.mid(after.indexOf(c.after) + int(qstrlen(c.after))).section(' ', 0, 0);
+    EXPECT_FALSE(time.chopped(time.endsWith('.') || time.endsWith(';') ? 1 : 0).contains(other)) << time.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SurfaceDescription, ::testing::ValuesIn(kSurfaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbivast::testing

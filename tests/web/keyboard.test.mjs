@@ -143,6 +143,21 @@ test("the accessibility tree names and describes every control and holds the liv
   await waitIdle(page, 300_000);
   const spoken = (await accessibleNodes(page)).filter((node) => node.role === "StaticText").map((node) => node.name);
   assert.ok(spoken.includes("Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht."), `said: ${spoken.join(" | ")}`);
+
+  // The strip and the diagram say what they show now, after their own description.
+  const described = async (name) => (await accessibleNodes(page)).find((node) => node.role === "image" && node.name === name);
+  const strip = await described("Raumstreifen");
+  assert.ok(strip.description.startsWith("Der expandierende Raum"), strip.description);
+  assert.match(strip.description, /Das Photon hat den Beobachter zur Zeit \d+,\d erreicht\./);
+  const diagram = await described("Raum-Zeit-Diagramm");
+  assert.match(diagram.description, /hat der Hubble-Radius das Photon bei \d+ Pixel überholt/);
+  // In English, at once, with decimal points.
+  await page.selectOption("#LanguageBox", "en");
+  await page.waitForFunction(() => document.getElementById("PaintBox1").getAttribute("aria-description").includes("reached"),
+                             null, { timeout: 5000 });
+  const english = await described("Strip of space");
+  assert.ok(english, "the strip is named in English");
+  assert.match(english.description, /The photon reached the observer at time \d+\.\d\./);
   await page.close();
 });
 

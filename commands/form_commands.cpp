@@ -170,7 +170,7 @@ void FormCommands::Display() {
     if (display.shown) {
         const RunSnapshot& now = display.now;
         display.scene = now.scene;
-        display.readouts = Readouts(instruments_, now);
+        display.readouts = Readouts(instruments_, now, decimalMark_);
         if (IsPhotonScene(now.scene)) {
             DrawSpaceTimeDiagram(instruments_, diagram_);
         } else {

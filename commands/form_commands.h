@@ -81,6 +81,9 @@ public:
     ModelState& State() { return state_; }
     const ModelState& State() const { return state_; }
     const InstrumentState& Instruments() const { return instruments_; }
+    // How the readouts write numbers: with the decimal mark of the language
+    // shown (',' in German, '.' in English).
+    void SetDecimalMark(char decimalMark) { decimalMark_ = decimalMark; }
     // Hands the instruments to the front end now (as after a change of language).
     void Display();
     // The instruments' view of the models now.
@@ -120,6 +123,7 @@ private:
     // that until then it looks exactly as it always has.
     bool galaxyMarked_ = false;
     bool stepRequested_ = false;
+    char decimalMark_ = ',';
     FramePacer::Clock::time_point nextDisplay_{};
 
     FormView& view_;

@@ -12,7 +12,6 @@ namespace orbivast {
 namespace {
 
 constexpr std::string_view kUnknown = "–";
-constexpr char kDecimalComma = ',';
 
 Cell HubbleRadiusCell(const Measurement& m) {
     if (m.hubbleRate == 0) return std::string_view(QT_TRANSLATE_NOOP("Orbivast", "unendlich"));
@@ -94,9 +93,9 @@ bool HasArrived(const InstrumentState& state, const RunSnapshot& now) {
 }
 
 void AppendReadouts(std::vector<Readout>& readouts, std::span<const Quantity> quantities,
-                    const Measurement& m) {
+                    const Measurement& m, char decimalMark) {
     for (const Quantity& q : quantities) {
-        readouts.push_back({q.name, q.label, FormatCell(q.read(m), q.decimals, kDecimalComma, kUnknown)});
+        readouts.push_back({q.name, q.label, FormatCell(q.read(m), q.decimals, decimalMark, kUnknown)});
     }
 }
 
@@ -140,10 +139,10 @@ std::string FormatCell(const Cell& cell, int decimals, char decimalMark, std::st
     return std::string(unknown);
 }
 
-std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now) {
+std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now, char decimalMark) {
     Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene);
     std::vector<Readout> readouts;
-    AppendReadouts(readouts, LoggedQuantities(now.scene), m);
+    AppendReadouts(readouts, LoggedQuantities(now.scene), m, decimalMark);
     if (!IsPhotonScene(now.scene)) return readouts;
     if (HasArrived(state, now)) {
         m.travelTime = state.arrival->time - now.startTime;
@@ -151,7 +150,7 @@ std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& n
         m.redshift = state.arrival->stretch;
         m.redshiftExpected = ArrivalRedshift(now.startX, now.startTime, RateNumeratorIn(now.scene));
     }
-    AppendReadouts(readouts, kArrivalQuantities, m);
+    AppendReadouts(readouts, kArrivalQuantities, m, decimalMark);
     return readouts;
 }
 

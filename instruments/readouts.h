@@ -58,11 +58,12 @@ std::string FormatCell(const Cell& cell, int decimals, char decimalMark, std::st
 struct Readout {
     std::string_view name;
     std::string_view label;
-    std::string value;  // with a decimal comma; "–" while not known
+    std::string value;  // "–" while not known
 };
 
 // The readouts of the run at `now`: the logged quantities of its scene and,
 // in the photon model, the photon's travel time and redshift once it has arrived.
-std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now);
+// Numbers are written with `decimalMark`, the reader's language's.
+std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now, char decimalMark = ',');
 
 }  // namespace orbivast

@@ -443,6 +443,7 @@ void TForm1::ShowTexts() {
     SpaceTimeDiagram->setAccessibleName(tr("Raum-Zeit-Diagramm"));
     HubbleDiagram->setAccessibleName(tr("Hubble-Diagramm"));
     EventCaption->setAccessibleName(tr("Ereignis"));
+    commands_.SetDecimalMark(DecimalMark());
     commands_.Display();
     helpOverlay_->setAccessibleName(tr("Tastenübersicht"));
 
@@ -691,10 +692,12 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
     StepButton->setEnabled(display.stepEnabled);
 }
 
+char TForm1::DecimalMark() const { return QLocale(language_.Current()).decimalPoint() == "," ? ',' : '.'; }
+
 void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
     // What a screen reader reads for the strip and the diagram: what they
     // show now, in the window's language and its way of writing numbers.
-    const char decimalMark = QLocale(language_.Current()).decimalPoint() == "," ? ',' : '.';
+    const char decimalMark = DecimalMark();
     const auto describe = [this](QWidget* surface, const Description& description) {
         const QString now = QString::fromStdString(
             Filled(QCoreApplication::translate("Orbivast", description.text).toStdString(), description.values));

@@ -121,6 +121,8 @@ private:
     void ToggleFullScreen();
     void FitZoom();
     void DescribeSurfaces(const orbivast::InstrumentDisplay& display);
+    // The decimal mark of the language shown.
+    char DecimalMark() const;
     // Whether a person could click `control` now: shown, and not under the
     // information page.
     bool Reachable(const QWidget* control) const;

@@ -249,7 +249,10 @@ void WebView::UseLanguage(const std::string& code) {
     decimalMark_ = char(PageDecimalMarkOf(code.c_str()));
     descriptions_.clear();
     // The instruments' texts and the descriptions follow at once, in a run or at rest.
-    if (commands_) commands_->Display();
+    if (commands_) {
+        commands_->SetDecimalMark(decimalMark_);
+        commands_->Display();
+    }
 }
 
 void WebView::SetSwitch(Switch which, bool on) {

@@ -87,6 +87,19 @@ TEST_F(InstrumentsTest, ReadoutsFollowTheModel) {
     EXPECT_TRUE(Visible("ComovingBox"));
 }
 
+TEST_F(InstrumentsTest, ReadoutsSpeakTheWindowsLanguageWithItsDecimalMark) {
+    ChoosePhotonAt("RadioButton4");
+    ASSERT_TRUE(form_->SetLanguage("en"));
+    Settle();
+    EXPECT_EQ(Text("ReadoutPhotonDistance"), "300.00");
+    EXPECT_EQ(Text("ReadoutPhotonMotion"), "recedes");
+    EXPECT_EQ(Text("ReadoutTimeLabel"), "Time t (time units)");
+    ASSERT_TRUE(form_->SetLanguage("de"));
+    Settle();
+    EXPECT_EQ(Text("ReadoutPhotonDistance"), "300,00");
+    EXPECT_EQ(Text("ReadoutPhotonMotion"), "entfernt sich");
+}
+
 TEST_F(InstrumentsTest, SingleStepRunsOneFrameOfAPausedRun) {
     ChoosePhotonAt("RadioButton3");
     auto* step = Control<QPushButton>("StepButton");

@@ -38,16 +38,24 @@ struct PixelPoint {
 
 // Maps values to the pixels of the plot area, in plot coordinates: (0, 0)
 // is its top-left pixel.
+// Far off the plot a point only needs to keep its side: lines towards it
+// still leave the plot the way they should, and no conversion overflows.
+// (The Hubble rate k/t has no bound as t nears 0; before a model's first
+// scene its clock stands at 0.)
+constexpr double kFarOffPlot = 1 << 15;
+
+int PlotPixel(double offset) {
+    if (!(offset > -kFarOffPlot)) return int(-kFarOffPlot);  // NaN has no side; it goes low
+    if (offset > kFarOffPlot) return int(kFarOffPlot);
+    return int(std::lrint(offset));
+}
+
 struct PlotScale {
     Axis across;
     Axis up;
 
-    int Column(double x) const {
-        return int(std::lrint((x - across.low) / (across.high - across.low) * kPlotWidth));
-    }
-    int Row(double y) const {
-        return kPlotHeight - int(std::lrint((y - up.low) / (up.high - up.low) * kPlotHeight));
-    }
+    int Column(double x) const { return PlotPixel((x - across.low) / (across.high - across.low) * kPlotWidth); }
+    int Row(double y) const { return kPlotHeight - PlotPixel((y - up.low) / (up.high - up.low) * kPlotHeight); }
     PixelPoint At(double x, double y) const { return {Column(x), Row(y)}; }
 };
 

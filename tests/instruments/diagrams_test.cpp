@@ -265,5 +265,46 @@ INSTANTIATE_TEST_SUITE_P(Times, HubbleDiagram, ::testing::Values(
     RowName());
 // clang-format on
 
+// Before a model's first scene its clock stands at 0, where H = k/t has
+// no bound; positions may be anything a long run leaves.
+struct UnboundCase {
+    std::string name;
+    long double time;
+    double galaxyX;
+};
+
+class HubbleDiagramUnbound : public ::testing::TestWithParam<UnboundCase> {};
+
+TEST_P(HubbleDiagramUnbound, DrawsALineUpTheSpeedAxisAndStaysInThePicture) {
+    const UnboundCase& c = GetParam();
+    std::vector<double> galaxies(kGalaxyCount, c.galaxyX);
+    RunSnapshot now;
+    now.time = c.time;
+    now.galaxyX = galaxies;
+    Diagram diagram;
+    DrawHubbleDiagram(InstrumentState{}, now, diagram);
+    // The law's line leaves the origin all but straight up.
+    const int originX = kPlotLeft;
+    const int originY = kPlotTop + kPlotHeight;
+    constexpr int kSteepLineReach = 4;  // columns the line may lean over the plot's height
+    EXPECT_EQ(Hex(diagram.picture.ColorAt(originX, originY)), Hex(kAxisColour));
+    bool reachesTheTop = false;
+    for (int x = originX; x <= originX + kSteepLineReach; ++x) {
+        reachesTheTop = reachesTheTop || diagram.picture.ColorAt(x, kPlotTop) == kAxisColour;
+    }
+    EXPECT_TRUE(reachesTheTop);
+    EXPECT_EQ(Hex(diagram.picture.ColorAt(kPlotLeft + kPlotWidth, originY - 1)), Hex(kWhite));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Clocks, HubbleDiagramUnbound, ::testing::Values(
+    //           name                 time                galaxyX
+    UnboundCase{"ClockAtZero",        0,                  32},
+    UnboundCase{"TinyTime",           1e-300L,            32},
+    UnboundCase{"GalaxiesAtInfinity", 0,                  HUGE_VAL},
+    UnboundCase{"GalaxiesNaN",        0,                  std::nan("")}),
+    RowName());
+// clang-format on
+
 }  // namespace
 }  // namespace orbivast::testing

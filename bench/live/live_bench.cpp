@@ -4,11 +4,13 @@
 // Runs on whatever display Qt finds (use xvfb-run where there is none; it
 // falls back to the offscreen platform).
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <sys/resource.h>
 
 #include "ui/Unit1.h"
@@ -101,18 +103,25 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(500, &form, [&] {
         std::printf("platform: %s, %.1f s per measurement, nominal pace %d frames/s\n",
                     qPrintable(QGuiApplication::platformName()), seconds, TForm1::kFramesPerSecond);
-        std::printf("%-18s %12s %14s %12s %16s\n", "model", "frames/s", "vs nominal", "CPU (core)",
+        std::printf("%-30s %12s %14s %12s %16s\n", "model", "frames/s", "vs nominal", "CPU (core)",
                     "first frame (ms)");
         const struct {
             const char* name;
             const char* radio;
         } models[] = {{"galaxy chain", "RadioButton1"}, {"galaxy + photon", "RadioButton2"}};
+        // Each model with the instruments shown (as the window opens) and hidden, one after the other.
+        auto* instruments = form.findChild<QCheckBox*>("InstrumentsToggle");
         for (const auto& model : models) {
-            const RunFigures f = MeasureRun(form, model.radio, seconds);
-            std::printf("%-18s %12.1f %13.2f%% %11.1f%% %16.2f\n", model.name, f.framesPerSecond,
-                        100.0 * (f.framesPerSecond / TForm1::kFramesPerSecond - 1), 100.0 * f.cpuShare,
-                        f.firstFrameMs);
+            for (const bool shown : {true, false}) {
+                instruments->setChecked(shown);
+                const RunFigures f = MeasureRun(form, model.radio, seconds);
+                std::printf("%-30s %12.1f %13.2f%% %11.1f%% %16.2f\n",
+                            (std::string(model.name) + (shown ? ", instruments" : ", no instruments")).c_str(),
+                            f.framesPerSecond, 100.0 * (f.framesPerSecond / TForm1::kFramesPerSecond - 1),
+                            100.0 * f.cpuShare, f.firstFrameMs);
+            }
         }
+        instruments->setChecked(true);
         std::printf("paused: %.2f%% of a core\n", 100.0 * MeasurePause(form, seconds));
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

@@ -1,5 +1,7 @@
 // Opens the web edition in headless Chromium, as a fresh profile would.
 import { chromium } from "playwright-core";
+import { after, afterEach, before, beforeEach } from "node:test";
+import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -219,4 +221,23 @@ export function wholePixelFault(id, source, shot, width, height, scale) {
     }
   }
   return { fault: null, opaque };
+}
+
+// For a test file whose tests each want a fresh page: one browser for the
+// file, and before each test a page opened at `query` and handed to `take`
+// ({ page, errors, warnings }); after it, the page must have had no errors
+// and is closed.
+export function freshPageForEachTest(take, query = "") {
+  let browser;
+  let opened;
+  before(async () => { browser = await launch(); });
+  after(async () => { await browser.close(); });
+  beforeEach(async () => {
+    opened = await openPage(browser.context, query);
+    take(opened);
+  });
+  afterEach(async () => {
+    assert.deepEqual(opened.errors, [], "page errors");
+    await opened.page.close();
+  });
 }

@@ -1,20 +1,12 @@
 // The run protocol on the paced page, by real clicks and keys: pause and
 // resume, a Start inside a run, the information page during a run, Reset
 // while paused, "Ende", and the keyboard.
-import { after, before, beforeEach, afterEach, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, comparePixels, isShown, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
+import { canvasPixels, comparePixels, freshPageForEachTest, isShown, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
 
-let browser;
 let page;
-let errors;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
-beforeEach(async () => { ({ page, errors } = await openPage(browser.context)); });
-afterEach(async () => {
-  assert.deepEqual(errors, [], "page errors");
-  await page.close();
-});
+freshPageForEachTest((opened) => ({ page } = opened));
 
 const kRunningMs = 300;
 const isIdle = () => page.evaluate(() => document.documentElement.dataset.idle === "1");

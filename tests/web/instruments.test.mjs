@@ -1,22 +1,14 @@
 // The instruments on the page, by real clicks: the switch that hides them,
 // a photon run that pauses at its key moments with a caption, a single
 // step, and the measurement log as a download.
-import { after, before, beforeEach, afterEach, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { isShown, launch, openPage, waitIdle } from "./browser.mjs";
+import { freshPageForEachTest, isShown, waitIdle } from "./browser.mjs";
 
-let browser;
 let page;
-let errors;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
 // Paced, as a pupil sees it: only a paced page waits idle while paused.
-beforeEach(async () => { ({ page, errors } = await openPage(browser.context)); });
-afterEach(async () => {
-  assert.deepEqual(errors, [], "page errors");
-  await page.close();
-});
+freshPageForEachTest((opened) => ({ page } = opened));
 
 const kInstruments = ["ReadoutPanel", "HubbleDiagram", "StepButton", "AutoPauseBox", "EventCaption",
   "CsvExportButton", "PngExportButton"];

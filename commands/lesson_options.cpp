@@ -10,35 +10,38 @@
 #include <set>
 #include <utility>
 
+#include "commands/texts.h"
+
 namespace orbivast {
 namespace {
 
-// Every German text of this file. Placeholders: {option} the option's name as
+// Every German text of this file; those a message shows are marked for
+// translation (--help stays German). Placeholders: {option} the option's name as
 // its front end writes it (--speed or speed), {value} what was given,
 // {allowed} the allowed values, {default} the default value.
 constexpr struct GermanTexts {
-    std::string_view unknownValue = "Unbekannter Wert „{value}“ für {option}: erlaubt sind {allowed}.";
-    std::string_view missingValue = "Kein Wert für {option}: erlaubt sind {allowed}.";
-    std::string_view repeated = "{option} ist mehrfach angegeben; es gilt die letzte Angabe.";
-    std::string_view unknownOption = "Unbekannte Option „{option}“; orbivast --help zeigt alle Optionen.";
-    std::string_view unknownParameter = "Unbekannter Parameter „{option}“.";
-    std::string_view strayArgument = "Unerwartetes Argument „{value}“: Optionen werden als --name=wert angegeben.";
-    std::string_view undecodable = "Unlesbarer Parameter „{value}“: fehlerhafte %-Kodierung.";
+    std::string_view unknownValue = QT_TRANSLATE_NOOP("Orbivast", "Unbekannter Wert „{value}“ für {option}: erlaubt sind {allowed}.");
+    std::string_view missingValue = QT_TRANSLATE_NOOP("Orbivast", "Kein Wert für {option}: erlaubt sind {allowed}.");
+    std::string_view repeated = QT_TRANSLATE_NOOP("Orbivast", "{option} ist mehrfach angegeben; es gilt die letzte Angabe.");
+    std::string_view unknownOption = QT_TRANSLATE_NOOP("Orbivast", "Unbekannte Option „{option}“; orbivast --help zeigt alle Optionen.");
+    std::string_view unknownParameter = QT_TRANSLATE_NOOP("Orbivast", "Unbekannter Parameter „{option}“.");
+    std::string_view strayArgument = QT_TRANSLATE_NOOP("Orbivast", "Unerwartetes Argument „{value}“: Optionen werden als --name=wert angegeben.");
+    std::string_view undecodable = QT_TRANSLATE_NOOP("Orbivast", "Unlesbarer Parameter „{value}“: fehlerhafte %-Kodierung.");
 
-    std::string_view listSeparator = ", ";
-    std::string_view lastListSeparator = " oder ";
-    std::string_view speedAllowed = "ganze Zahlen von {min} bis {max}";
+    std::string_view listSeparator = QT_TRANSLATE_NOOP("Orbivast", ", ");
+    std::string_view lastListSeparator = QT_TRANSLATE_NOOP("Orbivast", " oder ");
+    std::string_view speedAllowed = QT_TRANSLATE_NOOP("Orbivast", "ganze Zahlen von {min} bis {max}");
 
-    std::string_view off = "aus";
-    std::string_view on = "an";
-    std::string_view galaxyChain = "Galaxienkette";
-    std::string_view galaxyPhoton = "Galaxie + Photon";
-    std::string_view subluminal = "innerhalb des Hubble-Radius";
-    std::string_view superluminal = "jenseits des Hubble-Radius";
-    std::string_view staticUniverse = "statisches Universum";
-    std::string_view fromSystem = "Sprache des Systems";
-    std::string_view german = "Deutsch";
-    std::string_view english = "Englisch";
+    std::string_view off = QT_TRANSLATE_NOOP("Orbivast", "aus");
+    std::string_view on = QT_TRANSLATE_NOOP("Orbivast", "an");
+    std::string_view galaxyChain = QT_TRANSLATE_NOOP("Orbivast", "Galaxienkette");
+    std::string_view galaxyPhoton = QT_TRANSLATE_NOOP("Orbivast", "Galaxie + Photon");
+    std::string_view subluminal = QT_TRANSLATE_NOOP("Orbivast", "innerhalb des Hubble-Radius");
+    std::string_view superluminal = QT_TRANSLATE_NOOP("Orbivast", "jenseits des Hubble-Radius");
+    std::string_view staticUniverse = QT_TRANSLATE_NOOP("Orbivast", "statisches Universum");
+    std::string_view fromSystem = QT_TRANSLATE_NOOP("Orbivast", "Sprache des Systems");
+    std::string_view german = QT_TRANSLATE_NOOP("Orbivast", "Deutsch");
+    std::string_view english = QT_TRANSLATE_NOOP("Orbivast", "Englisch");
 
     std::string_view model = "Modell";
     std::string_view location = "Standort der Galaxie im Modell Galaxie + Photon";
@@ -72,6 +75,8 @@ constexpr std::size_t kHelpWidth = 80;
 constexpr std::size_t kShownCharacters = 40;
 
 using Fields = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+const Translate kInGerman = [](const char* german) { return std::string(german); };
 
 // The text with each {key} replaced by its field; unknown keys stay as they are.
 std::string Fill(std::string_view text, Fields fields) {
@@ -183,7 +188,8 @@ struct Option {
     std::string_view description;  // German, for --help
     bool isSwitch = false;          // given by its name alone, it means on
     std::string syntax{};           // the values as --help shows them: chain|photon
-    std::string allowed{};          // the values as messages name them, German
+    // The values as messages name them, in the language of `translate`.
+    std::function<std::string(const Translate&)> allowed{};
     // Sets the field from a lowercase value; false, leaving the setup as it
     // was, when the value is not allowed.
     std::function<bool(LessonSetup&, std::string_view)> assign{};
@@ -202,12 +208,15 @@ template <typename T, std::size_t N>
 Option ChoiceOption(std::string_view name, std::string_view description, T LessonSetup::*field,
                     const std::array<Word<T>, N>& words, bool isSwitch = false) {
     Option option{.name = name, .description = description, .isSwitch = isSwitch};
-    std::vector<std::string> alternatives;
-    for (const Word<T>& word : words) {
-        option.syntax += (option.syntax.empty() ? "" : "|") + std::string(word.word);
-        alternatives.push_back(std::string(word.word) + " (" + std::string(word.label) + ")");
-    }
-    option.allowed = JoinAsAlternatives(alternatives, kGerman.listSeparator, kGerman.lastListSeparator);
+    for (const Word<T>& word : words) option.syntax += (option.syntax.empty() ? "" : "|") + std::string(word.word);
+    option.allowed = [&words](const Translate& translate) {
+        std::vector<std::string> alternatives;
+        for (const Word<T>& word : words) {
+            alternatives.push_back(std::string(word.word) + " (" + translate(word.label.data()) + ")");
+        }
+        return JoinAsAlternatives(alternatives, translate(kGerman.listSeparator.data()),
+                                  translate(kGerman.lastListSeparator.data()));
+    };
     option.assign = [field, &words](LessonSetup& setup, std::string_view value) {
         for (const Word<T>& word : words) {
             if (word.word != value) continue;
@@ -234,7 +243,9 @@ Option SpeedOption() {
     Option option{.name = "speed", .description = kGerman.speed};
     const std::string min = std::to_string(kLessonSpeedMin), max = std::to_string(kLessonSpeedMax);
     option.syntax = min + ".." + max;
-    option.allowed = Fill(kGerman.speedAllowed, {{"min", min}, {"max", max}});
+    option.allowed = [min, max](const Translate& translate) {
+        return Fill(translate(kGerman.speedAllowed.data()), {{"min", min}, {"max", max}});
+    };
     option.assign = [](LessonSetup& setup, std::string_view value) {
         int speed = 0;
         const char* end = value.data() + value.size();
@@ -297,26 +308,28 @@ public:
     void Apply(std::string_view name, std::optional<std::string_view> value) {
         const Option* option = FindOption(Lowercase(name));
         if (option == nullptr) {
-            Report(unknownNameText_, {{"option", std::string(namePrefix_) + Printable(name)}});
+            Report({unknownNameText_.data(), std::string(namePrefix_) + Printable(name)});
             return;
         }
         const std::string shownName = std::string(namePrefix_) + std::string(option->name);
-        if (!seen_.insert(option->name).second) Report(kGerman.repeated, {{"option", shownName}});
+        if (!seen_.insert(option->name).second) Report({kGerman.repeated.data(), shownName});
 
         const std::string given = value ? Lowercase(*value) : option->isSwitch ? "1" : "";
         if (given.empty()) {
-            Report(kGerman.missingValue, {{"option", shownName}, {"allowed", option->allowed}});
+            Report({kGerman.missingValue.data(), shownName, "", std::string(option->name)});
             RestoreDefault(*option);
         } else if (!option->assign(result_.setup, given)) {
-            Report(kGerman.unknownValue,
-                   {{"option", shownName}, {"value", Printable(*value)}, {"allowed", option->allowed}});
+            Report({kGerman.unknownValue.data(), shownName, Printable(*value), std::string(option->name)});
             RestoreDefault(*option);
         }
     }
 
-    void Report(std::string_view text, Fields fields) { result_.messages.push_back(Fill(text, fields)); }
+    void Report(LessonProblem problem) { result_.problems.push_back(std::move(problem)); }
     void RequestHelp() { result_.helpRequested = true; }
-    LessonOptions Result() && { return std::move(result_); }
+    LessonOptions Result() && {
+        result_.messages = LessonMessages(result_, [](const char* german) { return std::string(german); });
+        return std::move(result_);
+    }
 
 private:
     // Matters when an option is repeated: a bad last value must not leave an
@@ -372,7 +385,7 @@ LessonOptions ParseCommandLine(const std::vector<std::string>& args) {
             else
                 builder.Apply(option.substr(0, equals), option.substr(equals + 1));
         } else {
-            builder.Report(kGerman.strayArgument, {{"value", Printable(arg)}});
+            builder.Report({kGerman.strayArgument.data(), "", Printable(arg)});
         }
     }
     return std::move(builder).Result();
@@ -393,11 +406,22 @@ LessonOptions ParseUrlQuery(std::string_view query) {
         const std::optional<std::string> value =
             nameAlone ? std::nullopt : DecodeQueryPart(part.substr(equals + 1));
         if (!name || (!nameAlone && !value))
-            builder.Report(kGerman.undecodable, {{"value", Printable(part)}});
+            builder.Report({kGerman.undecodable.data(), "", Printable(part)});
         else
             builder.Apply(*name, value);
     }
     return std::move(builder).Result();
+}
+
+std::vector<std::string> LessonMessages(const LessonOptions& options, const Translate& translate) {
+    std::vector<std::string> lines;
+    for (const LessonProblem& problem : options.problems) {
+        const Option* option = FindOption(problem.allowedOf);
+        const std::string allowed = option ? option->allowed(translate) : std::string();
+        lines.push_back(Fill(translate(problem.text),
+                             {{"option", problem.option}, {"value", problem.value}, {"allowed", allowed}}));
+    }
+    return lines;
 }
 
 std::string LessonOptionsHelp() {
@@ -407,7 +431,7 @@ std::string LessonOptionsHelp() {
         help += "  --" + std::string(option.name) + (option.isSwitch ? "[=" : "=") + option.syntax +
                 (option.isSwitch ? "]\n" : "\n");
         help += IndentedParagraph(Fill(kGerman.helpOption, {{"description", option.description},
-                                                            {"allowed", option.allowed},
+                                                            {"allowed", option.allowed(kInGerman)},
                                                             {"default", option.show(defaults)}}));
     }
     help += "  --help\n" + IndentedParagraph(kGerman.helpHelp) + "\n";

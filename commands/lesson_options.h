@@ -5,6 +5,7 @@
 // run, opened or used as a path.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,21 @@ struct LessonSetup {
     friend bool operator==(const LessonSetup&, const LessonSetup&) = default;
 };
 
+// Gives the text of the user's language for a German text marked for
+// translation (the German text itself where there is none).
+using Translate = std::function<std::string(const char* german)>;
+
+// One problem found with the options, for a front end to say in its language.
+struct LessonProblem {
+    const char* text;         // German, marked for translation; {option}, {value} and {allowed} stand for:
+    std::string option{};     // the option as written (--speed, speed), made printable
+    std::string value{};      // the value given, made printable
+    std::string allowedOf{};  // the option whose allowed values {allowed} lists
+};
+
 struct LessonOptions {
     LessonSetup setup;
+    std::vector<LessonProblem> problems;
     // One German line per problem found, in the order given; each names the
     // option and, for a bad value, the allowed values. An option with a bad
     // value keeps its default; every other option still applies.
@@ -51,6 +65,10 @@ LessonOptions ParseCommandLine(const std::vector<std::string>& args);
 // A URL query with or without its leading '?': name=value pairs joined by
 // '&', percent-encoded, '+' for a space; otherwise as ParseCommandLine.
 LessonOptions ParseUrlQuery(std::string_view query);
+
+// The lines of `options.messages` in the language of `translate`; the
+// allowed values' descriptions are translated too, the names never.
+std::vector<std::string> LessonMessages(const LessonOptions& options, const Translate& translate);
 
 // The German text of `orbivast --help`, ending in a newline.
 std::string LessonOptionsHelp();

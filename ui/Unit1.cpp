@@ -36,6 +36,7 @@
 #include "commands/front_end.h"
 #include "instruments/descriptions.h"
 #include "commands/shortcuts.h"
+#include "commands/texts.h"
 #include "instruments/measurement_csv.h"
 #include "ui/instrument_views.h"
 #include "ui/pictures.h"
@@ -286,11 +287,20 @@ void TForm1::AddReadoutRows() {
 
 void TForm1::SetLesson(const LessonOptions& lesson) {
     lesson_ = lesson.setup;
-    // Plain text: a value quoted from the command line is never markup.
-    lessonNotes_->setText(QString::fromStdString(Join(lesson.messages, "\n")));
-    lessonNotes_->setVisible(!lesson.messages.empty());
-    lessonNotes_->adjustSize();
+    lessonOptions_ = lesson;
+    ShowLessonNotes();
     if (activated_) ApplyLesson();
+}
+
+void TForm1::ShowLessonNotes() {
+    const std::vector<std::string> lines =
+        LessonMessages(lessonOptions_, [](const char* german) {
+            return QCoreApplication::translate(kMessagesContext, german).toStdString();
+        });
+    // Plain text: a value quoted from the command line is never markup.
+    lessonNotes_->setText(QString::fromStdString(Join(lines, "\n")));
+    lessonNotes_->setVisible(!lines.empty());
+    lessonNotes_->adjustSize();
 }
 
 void TForm1::ApplyLesson() {
@@ -415,6 +425,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::ShowTexts() {
+    ShowLessonNotes();
     SpaceTimeDiagram->setAccessibleDescription(tr("Die Entfernung nach rechts, die Zeit nach oben."));
     HubbleDiagram->setAccessibleDescription(
         tr("Die Entfernung der Galaxien nach rechts, ihre Fluchtgeschwindigkeit nach oben."));

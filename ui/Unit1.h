@@ -116,6 +116,8 @@ private:
     void ScrollWhenSmall();
     void InstallShortcuts();
     void ApplyLesson();
+    // What was wrong with the lesson's options, in the current language.
+    void ShowLessonNotes();
     // The texts that are not in the form, in the current language.
     void ShowTexts();
     void ToggleFullScreen();
@@ -163,6 +165,7 @@ private:
     // The strip's and the diagrams' descriptions from the form, in the current language.
     QHash<QWidget*, QString> ownDescriptions_;
     std::optional<orbivast::LessonSetup> lesson_;
+    orbivast::LessonOptions lessonOptions_;  // what the lesson asked for, and what was wrong with it
     bool activated_ = false;
     std::function<void()> pumpHook_;
 };

@@ -225,9 +225,8 @@ void WebView::ShowStartLanguageAndKeys() {
 }
 
 void WebView::ApplyLesson(const LessonOptions& lesson) {
-    std::string notes;
-    for (const std::string& message : lesson.messages) notes += (notes.empty() ? "" : "\n") + message;
-    page::ShowLessonNotes(notes);
+    lesson_ = lesson;
+    ShowLessonNotes();
     const LessonSetup& setup = lesson.setup;
     // A language the page does not carry leaves the browser's choice.
     const std::vector<std::string> spoken = page::Languages();
@@ -244,8 +243,16 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
     if (setup.fullScreen) ToggleFullScreen();
 }
 
+void WebView::ShowLessonNotes() {
+    std::string notes;
+    const auto translate = [](const char* german) { return page::Translated(kMessagesContext, german); };
+    for (const std::string& line : LessonMessages(lesson_, translate)) notes += (notes.empty() ? "" : "\n") + line;
+    page::ShowLessonNotes(notes);
+}
+
 void WebView::UseLanguage(const std::string& code) {
     page::ShowLanguage(code);
+    if (!lesson_.problems.empty()) ShowLessonNotes();
     decimalMark_ = char(PageDecimalMarkOf(code.c_str()));
     descriptions_.clear();
     // The instruments' texts and the descriptions follow at once, in a run or at rest.

@@ -77,6 +77,8 @@ private:
     void SetBeamer(bool on);
     // Shows the page in `code`, one of page::Languages().
     void UseLanguage(const std::string& code);
+    // What was wrong with the lesson's options, in the language shown.
+    void ShowLessonNotes();
     // Sets a switch as a person would, by its box.
     void SetSwitch(Switch which, bool on);
     void DescribeSurfaces(const InstrumentDisplay& display);
@@ -113,6 +115,7 @@ private:
     char decimalMark_ = ',';
     // The descriptions the page's surfaces carry, by element id.
     std::map<std::string, std::string> descriptions_;
+    LessonOptions lesson_;  // what the address asked for, and what was wrong with it
 };
 
 }  // namespace orbivast

@@ -192,6 +192,78 @@
         <source>Hubble-Diagramm zur Zeit %1: Die Fluchtgeschwindigkeit der Galaxien wächst proportional zur Entfernung, auf einer Geraden mit der Steigung H = %2 pro Zeiteinheit.</source>
         <translation>Hubble diagram at time %1: the galaxies' recession speed grows in proportion to their distance, on a straight line of slope H = %2 per time unit.</translation>
     </message>
+    <message>
+        <source>Unbekannter Wert „{value}“ für {option}: erlaubt sind {allowed}.</source>
+        <translation>Unknown value “{value}” for {option}: allowed are {allowed}.</translation>
+    </message>
+    <message>
+        <source>Kein Wert für {option}: erlaubt sind {allowed}.</source>
+        <translation>No value for {option}: allowed are {allowed}.</translation>
+    </message>
+    <message>
+        <source>{option} ist mehrfach angegeben; es gilt die letzte Angabe.</source>
+        <translation>{option} is given more than once; the last one counts.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „{option}“; orbivast --help zeigt alle Optionen.</source>
+        <translation>Unknown option “{option}”; orbivast --help lists all options.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Parameter „{option}“.</source>
+        <translation>Unknown parameter “{option}”.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „{value}“: Optionen werden als --name=wert angegeben.</source>
+        <translation>Unexpected argument “{value}”: options are given as --name=value.</translation>
+    </message>
+    <message>
+        <source>Unlesbarer Parameter „{value}“: fehlerhafte %-Kodierung.</source>
+        <translation>Unreadable parameter “{value}”: faulty %-encoding.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> oder </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>ganze Zahlen von {min} bis {max}</source>
+        <translation>whole numbers from {min} to {max}</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Galaxienkette</source>
+        <translation>galaxy chain</translation>
+    </message>
+    <message>
+        <source>Galaxie + Photon</source>
+        <translation>galaxy + photon</translation>
+    </message>
+    <message>
+        <source>statisches Universum</source>
+        <translation>static universe</translation>
+    </message>
+    <message>
+        <source>Sprache des Systems</source>
+        <translation>the system's language</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

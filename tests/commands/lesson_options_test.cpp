@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -206,6 +207,60 @@ TEST(LessonMessages, ReadAsWritten) {
                                        "des Hubble-Radius), superluminal (jenseits des Hubble-Radius) oder "
                                        "static (statisches Universum)."});
 }
+
+// A small English table, as a front end's translations would give it; a
+// text without an entry stays German.
+std::string InEnglish(const char* german) {
+    static const std::map<std::string, std::string> kTable{
+        {"Unbekannter Wert „{value}“ für {option}: erlaubt sind {allowed}.",
+         "Unknown value “{value}” for {option}: allowed are {allowed}."},
+        {"Kein Wert für {option}: erlaubt sind {allowed}.", "No value for {option}: allowed are {allowed}."},
+        {"Unbekannter Parameter „{option}“.", "Unknown parameter “{option}”."},
+        {" oder ", " or "},
+        {"ganze Zahlen von {min} bis {max}", "whole numbers from {min} to {max}"},
+        {"aus", "off"},
+        {"an", "on"},
+        {"statisches Universum", "static universe"},
+    };
+    const auto found = kTable.find(german);
+    return found == kTable.end() ? std::string(german) : found->second;
+}
+
+struct TranslatedCase {
+    const char* name;
+    FrontEnd frontEnd;
+    std::vector<std::string> input;
+    std::vector<std::string> english;
+};
+
+void PrintTo(const TranslatedCase& c, std::ostream* out) { *out << c.name; }
+
+class TranslatedMessages : public ::testing::TestWithParam<TranslatedCase> {};
+
+TEST_P(TranslatedMessages, SayTheSameInTheFrontEndsLanguage) {
+    const TranslatedCase& c = GetParam();
+    const LessonOptions options =
+        c.frontEnd == FrontEnd::CommandLine ? ParseCommandLine(c.input) : ParseUrlQuery(c.input.at(0));
+    EXPECT_EQ(LessonMessages(options, InEnglish), c.english);
+    // Without translations the lines are the German messages.
+    EXPECT_EQ(LessonMessages(options, [](const char* german) { return std::string(german); }), options.messages);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(English, TranslatedMessages, ::testing::Values(
+    TranslatedCase{"SpeedRange", FrontEnd::CommandLine, {"--speed=x"},
+                   {"Unknown value “x” for --speed: allowed are whole numbers from 1 to 200."}},
+    TranslatedCase{"SwitchLabels", FrontEnd::Url, {"beamer=maybe"},
+                   {"Unknown value “maybe” for beamer: allowed are 0 (off) or 1 (on)."}},
+    TranslatedCase{"UntranslatedLabelStaysGerman", FrontEnd::Url, {"location=nah"},
+                   {"Unknown value “nah” for location: allowed are subluminal (innerhalb des Hubble-Radius), "
+                    "superluminal (jenseits des Hubble-Radius) or static (static universe)."}},
+    TranslatedCase{"MissingValueAndUnknownName", FrontEnd::Url, {"model=&colour=red"},
+                   {"No value for model: allowed are chain (Galaxienkette) or photon (Galaxie + Photon).",
+                    "Unknown parameter “colour”."}},
+    TranslatedCase{"NothingWrong", FrontEnd::CommandLine, {"--speed=150"}, {}}),
+    [](const ::testing::TestParamInfo<TranslatedCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(LessonMessages, CutALongValueShort) {
     const std::string value(1000, 'x');

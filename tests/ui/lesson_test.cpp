@@ -89,5 +89,33 @@ TEST_F(LessonTest, ABadValueIsNamedWithItsAllowedValues) {
     EXPECT_EQ(Control<QLabel>("LessonNotes")->textFormat(), Qt::PlainText);
 }
 
+struct NoteCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* switchTo;  // a language chosen after opening, or null
+    const char* note;
+};
+
+const NoteCase kNoteCases[] = {
+    {"german",                {"--speed=x"},                   nullptr,
+     "Unbekannter Wert „x“ für --speed: erlaubt sind ganze Zahlen von 1 bis 200."},
+    {"english_lesson",        {"--speed=x", "--language=en"},  nullptr,
+     "Unknown value “x” for --speed: allowed are whole numbers from 1 to 200."},
+    {"switched_to_english",   {"--beamer=maybe"},              "en",
+     "Unknown value “maybe” for --beamer: allowed are 0 (off) or 1 (on)."},
+};
+
+class LessonNote : public LessonTest, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(LessonNote, SpeaksTheWindowsLanguage) {
+    const NoteCase& c = GetParam();
+    Open(c.args);
+    if (c.switchTo) ASSERT_TRUE(form_->SetLanguage(c.switchTo));
+    EXPECT_EQ(Control<QLabel>("LessonNotes")->text().toStdString(), c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LessonNote, ::testing::ValuesIn(kNoteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orbivast::testing

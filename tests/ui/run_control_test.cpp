@@ -5,6 +5,7 @@
 // flags, what is shown, and what the strip and the light-cone plot hold,
 // compared with what the models themselves present when replayed without
 // the window at the same speeds.
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -1037,6 +1038,10 @@ TEST_F(RunControlTest, PausedRunIdlesUntilReleased) {
 }
 
 TEST_F(RunControlTest, PacedRunTakesItsFrameTime) {
+    // The run protocol's own pace, without the instruments' repainting, which
+    // a sanitizer build slows many times over; the live benchmark measures
+    // the pace with them shown.
+    Form().ClientArea()->findChild<QCheckBox*>("InstrumentsToggle")->setChecked(false);
     Form().SetPaced(true);
     pacedTurns = true;
     constexpr long kFrames = 400;

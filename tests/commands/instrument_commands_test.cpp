@@ -272,9 +272,12 @@ TEST_P(ShownOrHidden, UpdatesAtTheDisplayRateAndKeepsThePace) {
     EXPECT_LE(shown.instrumentUpdates, long(std::ceil(displays)) + 4)
         << c.frames << " frames in " << duration<double>(shown.elapsed).count() << " s";
     EXPECT_GE(shown.instrumentUpdates, 2) << "nothing shown during the run";
-    // Unpaced, the frames with the instruments shown still fit in their slots.
+    // Unpaced, the frames with the instruments shown still fit in their slots,
+    // in an optimised build; a sanitizer build runs many times slower.
+#ifndef __SANITIZE_ADDRESS__
     const double secondsPerFrame = duration<double>(shown.elapsed).count() / double(c.frames);
     EXPECT_LT(secondsPerFrame, 1.0 / FormCommands::kFramesPerSecond);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Instruments, ShownOrHidden, ::testing::ValuesIn(kShownHiddenCases),

@@ -84,7 +84,7 @@ constexpr Quantity kArrivalQuantities[] = {
      [](const Measurement& m) { return Known(m.travelTime); }},
     {"ReadoutRedshift", QT_TRANSLATE_NOOP("Orbivast", "Rotverschiebung 1 + z = a(t_Ankunft)/a(t_Aussendung), gemessen"), 4,
      [](const Measurement& m) { return Known(m.redshift); }},
-    {"ReadoutRedshiftExpected", QT_TRANSLATE_NOOP("Orbivast", "1 + z nach dem Expansionsgesetz a ∝ t^0,6667"), 4,
+    {"ReadoutRedshiftExpected", QT_TRANSLATE_NOOP("Orbivast", "1 + z nach dem Expansionsgesetz des Modells"), 4,
      [](const Measurement& m) { return Known(m.redshiftExpected); }},
 };
 

@@ -128,6 +128,8 @@ constexpr int kReadoutLabelLeft = 8;
 constexpr int kReadoutLabelWidth = 330;
 constexpr int kReadoutValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
 
+char DecimalMarkOf(const QLocale& locale) { return locale.decimalPoint() == "," ? ',' : '.'; }
+
 QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key)); }
 
 std::string Join(const std::vector<std::string>& lines, const char* separator) {
@@ -703,7 +705,7 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
     StepButton->setEnabled(display.stepEnabled);
 }
 
-char TForm1::DecimalMark() const { return QLocale(language_.Current()).decimalPoint() == "," ? ',' : '.'; }
+char TForm1::DecimalMark() const { return DecimalMarkOf(QLocale(language_.Current())); }
 
 void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
     // What a screen reader reads for the strip and the diagram: what they
@@ -732,7 +734,7 @@ void TForm1::ShowStatus(const QString& text) {
 void TForm1::SaveMeasurements() {
     // Numbers as the user's spreadsheet reads them: a decimal comma where
     // the locale writes one.
-    const CsvStyle style = CsvStyleFor(QLocale().decimalPoint() == "," ? ',' : '.');
+    const CsvStyle style = CsvStyleFor(DecimalMarkOf(QLocale()));
     const std::string csv = MeasurementCsv(commands_.Instruments(), style);
     SaveAs(tr("Messreihe speichern"), "messreihe.csv", tr("CSV-Dateien (*.csv)"), csv,
            QT_TR_NOOP("Die Messreihe wurde gespeichert: %1"));

@@ -80,7 +80,6 @@ EM_JS(void, PageDescribe, (const char* id, const char* text), {
 EM_JS(int, PageDecimalMarkOf, (const char* language), {
     return (1.5).toLocaleString(UTF8ToString(language)).includes(",") ? 44 : 46;
 });
-EM_JS(int, PageDecimalMark, (), { return (1.5).toLocaleString(navigator.language).includes(",") ? 44 : 46; });
 EM_JS(void, PageDownload, (const char* name, const char* type, const char* bytes, int size), {
     Module.pageEvents.download(UTF8ToString(name), new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(type) }));
 });
@@ -522,7 +521,10 @@ void WebView::DescribeSurfaces(const InstrumentDisplay& display) {
 }
 
 void WebView::DownloadMeasurements() {
-    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(char(PageDecimalMark())));
+    // Numbers as the user's spreadsheet reads them: in the browser's own language.
+    const std::vector<std::string> languages = page::BrowserLanguages();
+    const std::string language = languages.empty() ? std::string(kProgramLanguage) : languages.front();
+    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(char(PageDecimalMarkOf(language.c_str()))));
     PageDownload("messreihe.csv", "text/csv;charset=utf-8", csv.data(), int(csv.size()));
 }
 

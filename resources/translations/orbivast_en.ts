@@ -79,8 +79,8 @@
         <translation>Redshift 1 + z = a(t_arrival)/a(t_emission), measured</translation>
     </message>
     <message>
-        <source>1 + z nach dem Expansionsgesetz a ∝ t^0,6667</source>
-        <translation>1 + z from the expansion law a ∝ t^0.6667</translation>
+        <source>1 + z nach dem Expansionsgesetz des Modells</source>
+        <translation>1 + z from the model's expansion law</translation>
     </message>
     <message>
         <source>unendlich</source>

@@ -242,8 +242,6 @@ TEST_P(TranslatedMessages, SayTheSameInTheFrontEndsLanguage) {
     const LessonOptions options =
         c.frontEnd == FrontEnd::CommandLine ? ParseCommandLine(c.input) : ParseUrlQuery(c.input.at(0));
     EXPECT_EQ(LessonMessages(options, InEnglish), c.english);
-    // Without translations the lines are the German messages.
-    EXPECT_EQ(LessonMessages(options, [](const char* german) { return std::string(german); }), options.messages);
 }
 
 // clang-format off

@@ -42,6 +42,7 @@ void FormCommands::Button1Click() {
     state_.StopFlag = false;
     state_.PauseFlag = false;
     SetMarkersVisible(false);
+    view_.ClearAnnouncement();
     if (view_.IsChecked(Choice::GalaxyChain)) RunChain(state_, *this);
     if (view_.IsChecked(Choice::GalaxyPhoton)) RunPhoton(state_, *this);
     --runDepth_;

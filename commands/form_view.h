@@ -72,6 +72,8 @@ public:
     // Tells screen-reader users what just happened, in the program's
     // language (German here; the front end translates it).
     virtual void Announce(const char* text) = 0;
+    // Empties the status line: the news of the last run is not this run's.
+    virtual void ClearAnnouncement() = 0;
     // Ends the program: closes the window, or shows the end state where a
     // page cannot close itself.
     virtual void CloseWindow() = 0;

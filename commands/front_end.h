@@ -30,6 +30,12 @@ inline bool KeyCanPress(bool controlShown, bool informationPageShown, bool contr
     return controlShown && (!informationPageShown || controlOnInformationPage);
 }
 
+// Whether `key` shows or hides the key list: F1 always; Esc only to close it,
+// and then it does nothing else.
+inline bool KeyTogglesHelp(std::string_view key, bool helpShown) {
+    return key == kHelpKey || (helpShown && key == kCloseHelpKey);
+}
+
 // How much a zoom scales a window of `width` x `height` CSS pixels to fit
 // `availableWidth` x `availableHeight`, on a screen of `devicePixelRatio`
 // device pixels per CSS pixel: the largest scale at which each of the

@@ -33,6 +33,7 @@ inline constexpr Shortcut kShortcuts[] = {
 
 // Keys of the front ends' own, not tied to a control.
 inline constexpr std::string_view kHelpKey = "F1";
+inline constexpr std::string_view kCloseHelpKey = "Esc";  // closes the key list before anything else
 inline constexpr std::string_view kFullScreenKey = "F11";
 inline constexpr std::string_view kZoomKey = "Z";
 

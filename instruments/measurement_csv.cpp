@@ -60,14 +60,20 @@ CsvStyle CsvStyleFor(char localeDecimalMark) {
     return {',', '.'};
 }
 
-std::string MeasurementCsv(const InstrumentState& state, CsvStyle style) {
+std::string MeasurementCsv(const InstrumentState& state, CsvStyle style, const InstrumentText& translate) {
     const std::span<const Quantity> quantities = LoggedQuantities(state.scene);
     std::string csv(kByteOrderMark);
-    AppendRow(csv, quantities, style.separator, [](const Quantity& q) { return std::string(q.label); });
+    AppendRow(csv, quantities, style.separator,
+              [&](const Quantity& q) { return translate(std::string(q.label).c_str()); });
     for (const Sample& row : state.log) {
         const Measurement m = Measure(row, state.scene);
+        // Past the observer the photon is gone: its columns end with its arrival.
+        const bool arrived = state.arrival && row.time > state.arrival->time;
         AppendRow(csv, quantities, style.separator, [&](const Quantity& q) {
-            return FormatCell(q.read(m), q.decimals, style.decimalMark, "");
+            if (arrived && EndsWithTheArrival(q)) return std::string();
+            const Cell cell = q.read(m);
+            if (const auto* word = std::get_if<std::string_view>(&cell)) return translate(std::string(*word).c_str());
+            return FormatCell(cell, q.decimals, style.decimalMark, "");
         });
     }
     return csv;

@@ -23,10 +23,15 @@ struct CsvStyle {
 // elsewhere by commas, with decimal points.
 CsvStyle CsvStyleFor(char localeDecimalMark);
 
-// The log of the run in `state`: a header row of German column titles with
-// their units, then one row per unit of model time. UTF-8 with a byte order
-// mark (so that spreadsheets do not guess another encoding), CRLF line ends.
-std::string MeasurementCsv(const InstrumentState& state, CsvStyle style);
+// A German text of the instruments (context "Orbivast") in the language shown.
+using InstrumentText = std::function<std::string(const char* german)>;
+
+// The log of the run in `state`: a header row of column titles with their
+// units, then one row per unit of model time; titles and words as
+// `translate` gives them. UTF-8 with a byte order mark (so that
+// spreadsheets do not guess another encoding), CRLF line ends.
+std::string MeasurementCsv(const InstrumentState& state, CsvStyle style,
+                           const InstrumentText& translate = [](const char* german) { return std::string(german); });
 
 // Writes all of `content` to `out` and flushes it; the error, if any.
 using ContentWriter = std::function<std::error_code(std::ostream& out, std::string_view content)>;

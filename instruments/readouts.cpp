@@ -1,5 +1,6 @@
 #include "instruments/readouts.h"
 
+#include <cmath>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -70,11 +71,15 @@ constexpr Quantity kPhotonQuantities[] = {
     kHubbleRate,
     kHubbleRadius,
     {"ReadoutPhotonDistance", QT_TRANSLATE_NOOP("Orbivast", "Entfernung D des Photons (Pixel)"), 2,
-     [](const Measurement& m) -> Cell { return m.photonDistance; }},
+     [](const Measurement& m) -> Cell { return m.photonDistance; },
+     QT_TRANSLATE_NOOP("Orbivast", "Entfernung D des Photons bei der Ankunft (Pixel)")},
     {"ReadoutPhotonSpeed", QT_TRANSLATE_NOOP("Orbivast", "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)"), 4,
-     [](const Measurement& m) -> Cell { return m.photonSpeed; }},
-    {"ReadoutPhotonMotion", QT_TRANSLATE_NOOP("Orbivast", "Bewegung des Photons"), 0, PhotonMotion},
-    {"ReadoutPhotonRegion", QT_TRANSLATE_NOOP("Orbivast", "Lage des Photons"), 0, PhotonRegion},
+     [](const Measurement& m) -> Cell { return m.photonSpeed; },
+     QT_TRANSLATE_NOOP("Orbivast", "Geschwindigkeit des Photons bei der Ankunft dD/dt = H·D − c (Pixel/Zeiteinheit)")},
+    {"ReadoutPhotonMotion", QT_TRANSLATE_NOOP("Orbivast", "Bewegung des Photons"), 0, PhotonMotion,
+     QT_TRANSLATE_NOOP("Orbivast", "Bewegung des Photons bei der Ankunft")},
+    {"ReadoutPhotonRegion", QT_TRANSLATE_NOOP("Orbivast", "Lage des Photons"), 0, PhotonRegion,
+     QT_TRANSLATE_NOOP("Orbivast", "Lage des Photons bei der Ankunft")},
     kGalaxyDistance,
     kRecessionSpeed,
 };
@@ -99,6 +104,26 @@ void AppendReadouts(std::vector<Readout>& readouts, std::span<const Quantity> qu
     }
 }
 
+// The photon's own quantities as they were on arrival; the others as `now`.
+void AppendReadoutsAfterArrival(std::vector<Readout>& readouts, std::span<const Quantity> quantities,
+                                const Measurement& now, const Measurement& atArrival, char decimalMark) {
+    for (const Quantity& q : quantities) {
+        if (!EndsWithTheArrival(q)) {
+            readouts.push_back({q.name, q.label, FormatCell(q.read(now), q.decimals, decimalMark, kUnknown)});
+        } else {
+            readouts.push_back({q.name, q.labelAfterArrival, FormatCell(q.read(atArrival), q.decimals, decimalMark, kUnknown)});
+        }
+    }
+}
+
+Measurement MeasureAtArrival(const Crossing& arrival, Choice scene) {
+    Sample sample;
+    sample.time = arrival.time;
+    sample.stretch = arrival.stretch;
+    sample.photonX = 0;  // arriving is reaching distance zero; the crossing's own may round beside it
+    return Measure(sample, scene);
+}
+
 }  // namespace
 
 Measurement Measure(const Sample& sample, Choice scene) {
@@ -121,6 +146,8 @@ std::span<const Quantity> LoggedQuantities(Choice scene) {
 }
 
 std::string FormatNumber(long double value, int decimals, char decimalMark) {
+    // An infinite or undefined value (H = k / t at t = 0) means nothing to a reader.
+    if (!std::isfinite(value)) return std::string(kUnknown);
     // A stream in the classic locale writes the same digits whatever locale
     // the program runs in; the web's C++ library has no floating to_chars.
     std::ostringstream digits;
@@ -133,18 +160,35 @@ std::string FormatNumber(long double value, int decimals, char decimalMark) {
 }
 
 std::string FormatCell(const Cell& cell, int decimals, char decimalMark, std::string_view unknown) {
-    if (const auto* number = std::get_if<long double>(&cell))
+    if (const auto* number = std::get_if<long double>(&cell)) {
+        if (!std::isfinite(*number)) return std::string(unknown);
         return FormatNumber(*number, decimals, decimalMark);
+    }
     if (const auto* word = std::get_if<std::string_view>(&cell)) return std::string(*word);
     return std::string(unknown);
 }
 
 std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now, char decimalMark) {
-    Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene);
     std::vector<Readout> readouts;
-    AppendReadouts(readouts, LoggedQuantities(now.scene), m, decimalMark);
+    if (now.startTime <= 0) {
+        // Every scene starts its clock after the big bang; before the first
+        // one there is nothing to measure yet.
+        for (const Quantity& q : LoggedQuantities(now.scene)) readouts.push_back({q.name, q.label, std::string(kUnknown)});
+        if (IsPhotonScene(now.scene)) {
+            for (const Quantity& q : kArrivalQuantities) readouts.push_back({q.name, q.label, std::string(kUnknown)});
+        }
+        return readouts;
+    }
+    Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene);
+    const bool arrived = IsPhotonScene(now.scene) && HasArrived(state, now);
+    if (arrived) {
+        AppendReadoutsAfterArrival(readouts, LoggedQuantities(now.scene), m,
+                                   MeasureAtArrival(*state.arrival, now.scene), decimalMark);
+    } else {
+        AppendReadouts(readouts, LoggedQuantities(now.scene), m, decimalMark);
+    }
     if (!IsPhotonScene(now.scene)) return readouts;
-    if (HasArrived(state, now)) {
+    if (arrived) {
         m.travelTime = state.arrival->time - now.startTime;
         // The grid measures the stretch since the start, when the photon left its galaxy.
         m.redshift = state.arrival->stretch;

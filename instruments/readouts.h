@@ -43,13 +43,21 @@ struct Quantity {
     std::string_view label;  // German, with the unit
     int decimals;
     Cell (*read)(const Measurement&);
+    // A quantity of the photon itself: once it has arrived, it has no value
+    // of its own any more, and the readouts hold the one it had on arrival
+    // under this label instead.
+    std::string_view labelAfterArrival{};
 };
+
+// Whether `q` is the photon's own, with no value after its arrival.
+inline bool EndsWithTheArrival(const Quantity& q) { return !q.labelAfterArrival.empty(); }
 
 // The quantities logged once per unit of model time in `scene`.
 std::span<const Quantity> LoggedQuantities(Choice scene);
 
 // A number with `decimals` places and `decimalMark`, whatever the process's
-// C locale; no sign on a value that rounds to zero.
+// C locale; no sign on a value that rounds to zero; "–" for an infinite or
+// undefined value.
 std::string FormatNumber(long double value, int decimals, char decimalMark);
 
 // The text of a cell; `unknown` stands for a value not known yet.
@@ -62,7 +70,9 @@ struct Readout {
 };
 
 // The readouts of the run at `now`: the logged quantities of its scene and,
-// in the photon model, the photon's travel time and redshift once it has arrived.
+// in the photon model, the photon's travel time and redshift once it has
+// arrived; from then on the photon's own quantities hold their values at the
+// arrival, labelled as such.
 // Numbers are written with `decimalMark`, the reader's language's.
 std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now, char decimalMark = ',');
 

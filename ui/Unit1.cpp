@@ -253,7 +253,8 @@ void TForm1::AddInstruments() {
     ComovingBox->hide();
 
     // The information page covers them, as it covers the whole form.
-    for (QWidget* control : {static_cast<QWidget*>(InstrumentsToggle), static_cast<QWidget*>(ComovingBox),
+    for (QWidget* control : {static_cast<QWidget*>(LanguageBox), static_cast<QWidget*>(BeamerBox),
+                             static_cast<QWidget*>(InstrumentsToggle), static_cast<QWidget*>(ComovingBox),
                              static_cast<QWidget*>(SpaceTimeDiagram), static_cast<QWidget*>(HubbleDiagram)}) {
         control->stackUnder(Panel5);
     }
@@ -478,28 +479,41 @@ void TForm1::ShowTexts() {
 
 TForm1::~TForm1() = default;
 
+namespace {
+
+void ApplyLook(const Look& look, QWidget* control) {
+    QPalette palette = control->palette();
+    if (look.background) {
+        palette.setColor(QPalette::Window, *look.background);
+        control->setAutoFillBackground(true);
+    }
+    if (look.text) {
+        // A panel's text colour reaches its labels and radio buttons; push
+        // buttons keep the usual dark text on their light face.
+        palette.setColor(QPalette::WindowText, *look.text);
+        if (qobject_cast<QPushButton*>(control)) palette.setColor(QPalette::ButtonText, *look.text);
+    }
+    control->setPalette(palette);
+    if (look.pixelSize > 0) {
+        QFont font = control->font();
+        if (look.family) font.setFamilies({look.family, kSansSerif});
+        font.setPixelSize(look.pixelSize);
+        font.setBold(look.bold);
+        control->setFont(font);
+    }
+}
+
+}  // namespace
+
 void TForm1::ApplyLooks() {
     for (const Look& look : kLooks) {
-        QWidget* control = objectName() == look.control ? this : client_->findChild<QWidget*>(look.control);
-        if (!control) continue;
-        QPalette palette = control->palette();
-        if (look.background) {
-            palette.setColor(QPalette::Window, *look.background);
-            control->setAutoFillBackground(true);
-        }
-        if (look.text) {
-            // A panel's text colour reaches its labels and radio buttons; push
-            // buttons keep the usual dark text on their light face.
-            palette.setColor(QPalette::WindowText, *look.text);
-            if (qobject_cast<QPushButton*>(control)) palette.setColor(QPalette::ButtonText, *look.text);
-        }
-        control->setPalette(palette);
-        if (look.pixelSize > 0) {
-            QFont font = control->font();
-            if (look.family) font.setFamilies({look.family, kSansSerif});
-            font.setPixelSize(look.pixelSize);
-            font.setBold(look.bold);
-            control->setFont(font);
+        if (objectName() == look.control) {
+            // The client area carries the form's look itself: in the zoom it
+            // lives in a graphics scene, which would give it the application's.
+            ApplyLook(look, this);
+            ApplyLook(look, client_);
+        } else if (QWidget* control = client_->findChild<QWidget*>(look.control)) {
+            ApplyLook(look, control);
         }
     }
 }
@@ -527,16 +541,20 @@ void TForm1::ConnectHandlers() {
 // ---- keys ----
 
 void TForm1::InstallShortcuts() {
-    std::map<QKeySequence, std::vector<QAbstractButton*>> buttonsByKey;
+    std::map<std::string_view, std::vector<QAbstractButton*>> buttonsByKey;
     for (const Shortcut& shortcut : kShortcuts) {
         auto* button = client_->findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control));
-        buttonsByKey[KeyOf(shortcut.key)].push_back(button);
+        buttonsByKey[shortcut.key].push_back(button);
     }
     // One shortcut a key: Pause and Weiter share theirs, and the one shown takes it.
     for (const auto& [key, buttons] : buttonsByKey) {
-        auto* action = new QShortcut(key, this);
+        auto* action = new QShortcut(KeyOf(key), this);
         action->setAutoRepeat(false);
-        connect(action, &QShortcut::activated, this, [this, buttons = buttons] {
+        connect(action, &QShortcut::activated, this, [this, key = key, buttons = buttons] {
+            if (KeyTogglesHelp(key, helpOverlay_->isVisible())) {
+                ToggleHelp();
+                return;
+            }
             for (QAbstractButton* button : buttons) {
                 if (!Reachable(button)) continue;
                 button->click();
@@ -545,14 +563,16 @@ void TForm1::InstallShortcuts() {
         });
     }
     auto* help = new QShortcut(KeyOf(kHelpKey), this);
-    connect(help, &QShortcut::activated, helpOverlay_, [this] {
-        helpOverlay_->setVisible(!helpOverlay_->isVisible());
-        helpOverlay_->raise();
-    });
+    connect(help, &QShortcut::activated, this, &TForm1::ToggleHelp);
     auto* fullScreen = new QShortcut(KeyOf(kFullScreenKey), this);
     connect(fullScreen, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
     auto* zoom = new QShortcut(KeyOf(kZoomKey), this);
     connect(zoom, &QShortcut::activated, this, [this] { SetZoomed(!Zoomed()); });
+}
+
+void TForm1::ToggleHelp() {
+    helpOverlay_->setVisible(!helpOverlay_->isVisible());
+    helpOverlay_->raise();
 }
 
 bool TForm1::Reachable(const QWidget* control) const {
@@ -638,6 +658,11 @@ void TForm1::HandFocus(Control from, Control to) {
 }
 
 void TForm1::CloseWindow() { close(); }
+
+void TForm1::ClearAnnouncement() {
+    statusLine_->clear();
+    statusLine_->setAccessibleName(QString());
+}
 
 void TForm1::Announce(const char* text) {
     statusLine_->setText(QCoreApplication::translate("Orbivast", text));
@@ -732,10 +757,11 @@ void TForm1::ShowStatus(const QString& text) {
 }
 
 void TForm1::SaveMeasurements() {
-    // Numbers as the user's spreadsheet reads them: a decimal comma where
-    // the locale writes one.
-    const CsvStyle style = CsvStyleFor(DecimalMarkOf(QLocale()));
-    const std::string csv = MeasurementCsv(commands_.Instruments(), style);
+    // Titles, words and numbers in the language shown, with the separator a
+    // spreadsheet in that language reads.
+    const std::string csv = MeasurementCsv(commands_.Instruments(), CsvStyleFor(DecimalMark()), [](const char* german) {
+        return QCoreApplication::translate(kMessagesContext, german).toStdString();
+    });
     SaveAs(tr("Messreihe speichern"), "messreihe.csv", tr("CSV-Dateien (*.csv)"), csv,
            QT_TR_NOOP("Die Messreihe wurde gespeichert: %1"));
 }

@@ -46,6 +46,7 @@ public:
     void HandFocus(orbivast::Control from, orbivast::Control to) override;
     void CloseWindow() override;
     void Announce(const char* text) override;
+    void ClearAnnouncement() override;
     void PumpEvents() override;
     void WaitForEvents() override;
     void SleepUntil(orbivast::FramePacer::Clock::time_point deadline) override;
@@ -128,6 +129,7 @@ private:
     // Whether a person could click `control` now: shown, and not under the
     // information page.
     bool Reachable(const QWidget* control) const;
+    void ToggleHelp();
     void ApplyLooks();
     void ActivateOnce();
     QWidget* Widget(orbivast::Control control) const;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <string>
 #include <vector>
@@ -21,8 +22,17 @@ QString TranslationFile(const QString& code) {
 
 }  // namespace
 
+LanguageSwitch::LanguageSwitch() { UseQtTranslation(kGerman); }
+
 LanguageSwitch::~LanguageSwitch() {
     if (installed_) QCoreApplication::removeTranslator(&translator_);
+    if (qtInstalled_) QCoreApplication::removeTranslator(&qtTranslator_);
+}
+
+void LanguageSwitch::UseQtTranslation(const QString& code) {
+    if (qtInstalled_) QCoreApplication::removeTranslator(&qtTranslator_);
+    qtInstalled_ = qtTranslator_.load(QLocale(code), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                   QCoreApplication::installTranslator(&qtTranslator_);
 }
 
 QStringList LanguageSwitch::Available() {
@@ -60,6 +70,7 @@ bool LanguageSwitch::Use(const QString& code) {
         if (!translator_.load(TranslationFile(code))) return false;
         installed_ = QCoreApplication::installTranslator(&translator_);
     }
+    UseQtTranslation(code);
     current_ = code;
     return true;
 }

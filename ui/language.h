@@ -8,7 +8,8 @@
 
 class LanguageSwitch {
 public:
-    LanguageSwitch() = default;
+    // Qt's own dialogs and buttons speak German from the start.
+    LanguageSwitch();
     LanguageSwitch(const LanguageSwitch&) = delete;
     LanguageSwitch& operator=(const LanguageSwitch&) = delete;
     ~LanguageSwitch();
@@ -26,7 +27,13 @@ public:
     QString Current() const { return current_; }
 
 private:
+    // Qt's own texts (the file dialog, standard buttons) in `code`, where Qt
+    // has them; Qt's source language, English, needs none.
+    void UseQtTranslation(const QString& code);
+
     QTranslator translator_;
     bool installed_ = false;
+    QTranslator qtTranslator_;
+    bool qtInstalled_ = false;
     QString current_ = QStringLiteral("de");
 };

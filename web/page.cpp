@@ -100,6 +100,7 @@ std::string Translated(const char* context, const char* text) {
 }
 
 void Announce(const char* context, const char* text) { PageAnnounce(Translated(context, text).c_str()); }
+void ClearAnnouncement() { PageAnnounce(""); }
 
 void ShowLessonNotes(const std::string& text) { PageShowLessonNotes(text.c_str()); }
 void SetSpeedBar(int position) { PageSetSpeedBar(position); }

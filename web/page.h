@@ -21,6 +21,7 @@ void ShowLanguage(const std::string& code);
 // Says `text`, a German text of the shared code's `context`, in the live
 // region, in the language shown.
 void Announce(const char* context, const char* text);
+void ClearAnnouncement();
 // `text`, as Announce shows it.
 std::string Translated(const char* context, const char* text);
 

@@ -207,6 +207,7 @@ void WebView::FocusStart() { PageFocus(kStart); }
 void WebView::HandFocus(Control from, Control to) { PageHandFocus(NameOf(from), NameOf(to)); }
 
 void WebView::Announce(const char* text) { page::Announce(kMessagesContext, text); }
+void WebView::ClearAnnouncement() { page::ClearAnnouncement(); }
 
 void WebView::CloseWindow() {
     DrawIfChanged();
@@ -274,7 +275,7 @@ void WebView::SetBeamer(bool on) {
 }
 
 void WebView::PressKey(std::string_view key) {
-    if (key == kHelpKey) {
+    if (KeyTogglesHelp(key, helpShown_)) {
         helpShown_ = !helpShown_;
         PageSetHidden(kHelpOverlay, helpShown_ ? 0 : 1);
     } else if (key == kFullScreenKey) {
@@ -521,10 +522,11 @@ void WebView::DescribeSurfaces(const InstrumentDisplay& display) {
 }
 
 void WebView::DownloadMeasurements() {
-    // Numbers as the user's spreadsheet reads them: in the browser's own language.
-    const std::vector<std::string> languages = page::BrowserLanguages();
-    const std::string language = languages.empty() ? std::string(kProgramLanguage) : languages.front();
-    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(char(PageDecimalMarkOf(language.c_str()))));
+    // Titles, words and numbers in the language shown, with the separator a
+    // spreadsheet in that language reads.
+    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(decimalMark_), [](const char* german) {
+        return page::Translated(kMessagesContext, german);
+    });
     PageDownload("messreihe.csv", "text/csv;charset=utf-8", csv.data(), int(csv.size()));
 }
 

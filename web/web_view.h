@@ -34,6 +34,7 @@ public:
     void FocusStart() override;
     void HandFocus(Control from, Control to) override;
     void Announce(const char* text) override;
+    void ClearAnnouncement() override;
     void CloseWindow() override;
     void PumpEvents() override;
     void WaitForEvents() override;

@@ -71,6 +71,22 @@
         <translation>Position of the photon</translation>
     </message>
     <message>
+        <source>Entfernung D des Photons bei der Ankunft (Pixel)</source>
+        <translation>Distance D of the photon on arrival (pixels)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit des Photons bei der Ankunft dD/dt = H·D − c (Pixel/Zeiteinheit)</source>
+        <translation>Speed of the photon on arrival dD/dt = H·D − c (pixels/time unit)</translation>
+    </message>
+    <message>
+        <source>Bewegung des Photons bei der Ankunft</source>
+        <translation>Motion of the photon on arrival</translation>
+    </message>
+    <message>
+        <source>Lage des Photons bei der Ankunft</source>
+        <translation>Position of the photon on arrival</translation>
+    </message>
+    <message>
         <source>Laufzeit des Photons (Zeiteinheiten)</source>
         <translation>Travel time of the photon (time units)</translation>
     </message>

@@ -29,6 +29,7 @@ public:
     std::optional<Control> focus;
     bool closed = false;
     std::vector<std::string> announcements;
+    std::string statusLine;  // what the status line shows now
     long presents = 0;
     long plotted = 0;
     long lightConeClears = 0;
@@ -64,7 +65,11 @@ public:
         if (focus == from) focus = to;
     }
     void CloseWindow() override { closed = true; }
-    void Announce(const char* text) override { announcements.push_back(text); }
+    void Announce(const char* text) override {
+        announcements.push_back(text);
+        statusLine = text;
+    }
+    void ClearAnnouncement() override { statusLine.clear(); }
     void PumpEvents() override { Turn(); }
     void WaitForEvents() override { Turn(); }
     void SleepUntil(FramePacer::Clock::time_point) override {}

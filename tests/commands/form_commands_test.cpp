@@ -103,5 +103,26 @@ TEST(EndCommand, EndsARunningNestedRunAndClosesOnce) {
     EXPECT_LT(view.pumpTurns, 30) << "the runs went on after Ende";
 }
 
+TEST(StatusLine, TheLastRunsNewsIsGoneWhileTheNextRuns) {
+    FakeFormView view;
+    FormCommands commands(view);
+    commands.SetPaced(false);
+    commands.FormActivate();
+    view.speed = 200;
+    view.onPump = [&] {
+        if (view.pumpTurns == 50) commands.Click("Button6");  // Reset stops the first run
+    };
+    commands.Click("Button1");
+    ASSERT_EQ(view.statusLine, "Der Lauf wurde abgebrochen.");
+
+    std::string shownDuringTheNextRun = "not seen";
+    view.onPump = [&] {
+        if (view.pumpTurns == 100) shownDuringTheNextRun = view.statusLine;
+    };
+    commands.Click("Button1");
+    EXPECT_EQ(shownDuringTheNextRun, "");
+    EXPECT_EQ(view.statusLine, "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
+}
+
 }  // namespace
 }  // namespace orbivast::testing

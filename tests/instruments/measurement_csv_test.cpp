@@ -106,6 +106,10 @@ TEST_P(MeasurementCsvContent, HasGermanTitlesAndOneReadableRowPerUnitOfTime) {
         const Sample& logged = state.log[row - 1];
         ASSERT_EQ(ReadNumber(fields[0], style.decimalMark), double(logged.time)) << "row " << row;
         if (c.photonColumn == 0) continue;
+        if (state.arrival && logged.time > state.arrival->time) {
+            ASSERT_EQ(fields[c.photonColumn], "") << "row " << row << ": the photon is past the observer";
+            continue;
+        }
         ASSERT_NEAR(ReadNumber(fields[c.photonColumn], style.decimalMark), logged.photonX, 0.005)
             << "row " << row;
     }
@@ -149,6 +153,46 @@ TEST(MeasurementCsvContent, GivesWordsWhereThereIsNoNumber) {
     EXPECT_EQ(first[3], "unendlich") << "no Hubble radius without expansion";
     EXPECT_EQ(first[6], "nähert sich");
     EXPECT_EQ(first[7], "innerhalb des Hubble-Radius");
+}
+
+// Once the photon has arrived it has no distance, speed or place of its own:
+// its four columns end with the arrival, every other column goes on.
+TEST(MeasurementCsvContent, ThePhotonsColumnsEndWithItsArrival) {
+    const InstrumentState& state = SharedRun(Choice::Superluminal).state;
+    ASSERT_TRUE(state.arrival.has_value());
+    const std::vector<std::string> lines = Split(MeasurementCsv(state, CsvStyleFor(',')), "\r\n");
+    std::size_t rowsAfter = 0;
+    for (std::size_t row = 1; row <= state.log.size(); ++row) {
+        const std::vector<std::string> fields = Split(lines[row], ";");
+        ASSERT_EQ(fields.size(), kPhotonHeader.size()) << lines[row];
+        const bool after = state.log[row - 1].time > state.arrival->time;
+        rowsAfter += after;
+        for (std::size_t column : {4, 5, 6, 7}) {
+            EXPECT_EQ(fields[column].empty(), after) << kPhotonHeader[column] << " in " << lines[row];
+        }
+        for (std::size_t column : {0, 1, 2, 3, 8, 9}) EXPECT_FALSE(fields[column].empty()) << lines[row];
+    }
+    EXPECT_GT(rowsAfter, 0u) << "the run went on past the arrival";
+}
+
+// The log in the language shown: titles and words as the translation gives them.
+TEST(MeasurementCsvContent, TitlesAndWordsComeInTheLanguageShown) {
+    const std::map<std::string, std::string> english = {
+        {"Zeit t (Zeiteinheiten)", "Time t (time units)"},
+        {"innerhalb des Hubble-Radius", "inside the Hubble radius"},
+    };
+    const auto translate = [&](const char* german) {
+        const auto found = english.find(german);
+        return found == english.end() ? std::string("[") + german + "]" : found->second;
+    };
+    const std::string csv = MeasurementCsv(SharedRun(Choice::StaticUniverse).state, CsvStyleFor('.'), translate);
+    const std::vector<std::string> lines = Split(csv.substr(3), "\r\n");
+    const std::vector<std::string> header = Split(lines[0], ",");
+    EXPECT_EQ(header[0], "Time t (time units)");
+    EXPECT_EQ(header[7], "[Lage des Photons]") << "every title goes through the translation";
+    const std::vector<std::string> first = Split(lines[1], ",");
+    EXPECT_EQ(first[0], "100.00") << "numbers are never translated";
+    EXPECT_EQ(first[7], "inside the Hubble radius");
 }
 
 // ---- Saving ---------------------------------------------------------------

@@ -3,6 +3,7 @@
 // once a real run has brought it to the observer.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,25 @@ const ReadoutCase kStaticCase{"StaticUniverse",
                                {"ReadoutPhotonRegion", "innerhalb des Hubble-Radius"},
                                {"ReadoutRecessionSpeed", "0,0000"}}};
 
+// Before the first scene the clock stands at 0, where H = k / t has no
+// value: nothing is shown rather than "inf" or "nan".
+TEST(ReadoutValues, ShowNothingBeforeTheFirstScene) {
+    for (Choice scene : {Choice::GalaxyChain, Choice::Superluminal}) {
+        const RunSnapshot none{scene, 0, 0, kGridSpacing, {}, 0, 0, 0};
+        const std::vector<Readout> readouts = Readouts(InstrumentState(), none);
+        ASSERT_FALSE(readouts.empty());
+        for (const Readout& r : readouts) EXPECT_EQ(r.value, "–") << r.name;
+    }
+}
+
+TEST(ReadoutValues, NeverShowAnInfiniteOrUndefinedNumber) {
+    for (long double value : {std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
+                              std::numeric_limits<long double>::quiet_NaN()}) {
+        EXPECT_EQ(FormatCell(value, 2, ',', "?"), "?") << double(value);
+        EXPECT_EQ(FormatNumber(value, 2, ','), "–") << double(value);
+    }
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Moments, ReadoutValues,
                          ::testing::Values(kChainStartCase, kChainLateCase, kRecedingCase, kApproachingCase,
@@ -216,6 +236,33 @@ INSTANTIATE_TEST_SUITE_P(Locations, ArrivalReadouts, ::testing::Values(
     ArrivalReadoutCase{"StaticUniverse", Choice::StaticUniverse,    200, "1,0000"}),
     RowName());
 // clang-format on
+
+// After the arrival the photon is past the observer: its own readouts keep
+// what they showed on arrival, under labels that say so, while the clock,
+// the expansion and the galaxy go on.
+TEST_P(ArrivalReadouts, ThePhotonsOwnReadoutsHoldTheirArrivalValues) {
+    const ArrivalReadoutCase& c = GetParam();
+    const InstrumentState& state = SharedRun(c.scene).state;
+    ASSERT_TRUE(state.arrival.has_value());
+    RunSnapshot late{c.scene, kPhotonStart, kPhotonEnd, 30, {}, c.startX, -1579, 2 * c.startX};
+    const std::vector<Readout> readouts = Readouts(state, late);
+    const auto labelOf = [&](std::string_view name) {
+        for (const Readout& r : readouts) {
+            if (r.name == name) return std::string(r.label);
+        }
+        return std::string("(no readout)");
+    };
+    EXPECT_EQ(ValueOf(readouts, "ReadoutPhotonDistance"), "0,00");
+    EXPECT_EQ(ValueOf(readouts, "ReadoutPhotonSpeed"), "-1,0000") << "light at c, at the observer";
+    EXPECT_EQ(ValueOf(readouts, "ReadoutPhotonMotion"), "hat den Beobachter erreicht");
+    EXPECT_EQ(ValueOf(readouts, "ReadoutPhotonRegion"), "innerhalb des Hubble-Radius");
+    for (std::string_view name : {"ReadoutPhotonDistance", "ReadoutPhotonSpeed", "ReadoutPhotonMotion", "ReadoutPhotonRegion"}) {
+        EXPECT_NE(labelOf(name).find("bei der Ankunft"), std::string::npos) << name << ": " << labelOf(name);
+    }
+    EXPECT_EQ(ValueOf(readouts, "ReadoutTime"), "2000,00") << "the clock goes on";
+    EXPECT_EQ(ValueOf(readouts, "ReadoutGalaxyDistance"), FormatNumber(2 * c.startX, 2, ','));
+    EXPECT_EQ(labelOf("ReadoutTime"), "Zeit t (Zeiteinheiten)");
+}
 
 // ---- Numbers ----------------------------------------------------------
 

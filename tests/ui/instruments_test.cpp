@@ -171,30 +171,37 @@ TEST_F(InstrumentsTest, LessonSetsThemUp) {
 
 // ---- Saving -------------------------------------------------------------
 
+// The log follows the language shown, whatever the computer's locale.
 struct CsvCase {
     const char* name;
-    QLocale locale;
+    const char* language;
+    QLocale locale;  // the computer's
     char separator;
-    QString time;  // the first row's model time, as written
+    QString firstTitle;
+    QString time;    // the first row's model time, as written
+    QString region;  // the photon's region in the first row
 };
 
 const CsvCase kCsvCases[] = {
-    // name      locale                                         separator  time
-    {"german",   QLocale(QLocale::German, QLocale::Germany),   ';',       "100,00"},
-    {"english",  QLocale(QLocale::English, QLocale::UnitedKingdom), ',',  "100.00"},
+    // name                   language  locale                                           separator  first title               time      region
+    {"german",                "de",     QLocale(QLocale::German, QLocale::Germany),        ';',  "Zeit t (Zeiteinheiten)", "100,00", "innerhalb des Hubble-Radius"},
+    {"english",               "en",     QLocale(QLocale::English, QLocale::UnitedKingdom), ',',  "Time t (time units)",    "100.00", "inside the Hubble radius"},
+    {"english_on_a_german_pc", "en",    QLocale(QLocale::German, QLocale::Germany),        ',',  "Time t (time units)",    "100.00", "inside the Hubble radius"},
 };
 
 class SaveMeasurements : public InstrumentsTest, public ::testing::WithParamInterface<CsvCase> {
 protected:
     void TearDown() override {
         QLocale::setDefault(QLocale::c());
+        form_->SetLanguage("de");
         InstrumentsTest::TearDown();
     }
 };
 
-TEST_P(SaveMeasurements, WritesTheRunsLogInTheLocalesStyle) {
+TEST_P(SaveMeasurements, WritesTheRunsLogInTheLanguageShown) {
     const CsvCase& c = GetParam();
     QLocale::setDefault(c.locale);
+    ASSERT_TRUE(form_->SetLanguage(c.language));
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("messreihe.csv");
@@ -211,8 +218,9 @@ TEST_P(SaveMeasurements, WritesTheRunsLogInTheLocalesStyle) {
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "no UTF-8 byte order mark";
     const QStringList rows = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_GE(rows.size(), 2);
-    EXPECT_TRUE(rows[0].startsWith(QString("Zeit t (Zeiteinheiten)") + c.separator)) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].startsWith(c.firstTitle + c.separator)) << rows[0].toStdString();
     EXPECT_EQ(rows[1].section(c.separator, 0, 0), c.time) << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].split(c.separator).contains(c.region)) << rows[1].toStdString();
     EXPECT_EQ(rows.size(), 1 + 11) << "one row per unit of model time, 100 to 110";
     EXPECT_TRUE(Text("StatusLine").contains(path)) << Text("StatusLine").toStdString();
 }

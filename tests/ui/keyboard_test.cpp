@@ -138,6 +138,21 @@ TEST_P(ShortcutKey, PressesItsControlWhenAPersonCould) {
 INSTANTIATE_TEST_SUITE_P(Window, ShortcutKey, ::testing::ValuesIn(kShortcutCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Esc closes the key list first; only with the list closed does it reach "zurück".
+TEST_F(KeyboardTest, EscClosesTheKeyListBeforeTheInformationPage) {
+    Click("Button2");
+    QTest::keySequence(form_.get(), QKeySequence("F1"));
+    Settle();
+    ASSERT_TRUE(Visible("HelpOverlay"));
+    QTest::keySequence(form_.get(), QKeySequence("Esc"));
+    Settle();
+    EXPECT_FALSE(Visible("HelpOverlay"));
+    EXPECT_TRUE(Visible("Panel5")) << "the same Esc also left the information page";
+    QTest::keySequence(form_.get(), QKeySequence("Esc"));
+    Settle();
+    EXPECT_FALSE(Visible("Panel5"));
+}
+
 TEST_F(KeyboardTest, TooltipsNameTheKeys) {
     EXPECT_EQ(Control("Button1")->toolTip(), "Start (S)");
     EXPECT_EQ(Control("Button8")->toolTip(), "Lichtkegel schließen (X)");

@@ -1,5 +1,7 @@
 // The window in another language, switched while it runs, and back.
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QXmlStreamReader>
@@ -36,6 +38,22 @@ protected:
     QString Text(const char* button) { return Control<QAbstractButton>(button)->text(); }
     QImage Picture(const char* view) { return Control<QLabel>(view)->pixmap().toImage(); }
 };
+
+// The file dialog the measurements are saved with speaks the language shown.
+TEST_F(LanguageTest, QtsOwnDialogsSpeakTheLanguageShown) {
+    const auto cancelShown = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        return buttons ? buttons->button(QDialogButtonBox::Cancel)->text() : QString("no buttons");
+    };
+    EXPECT_EQ(cancelShown(), "Abbrechen");
+    Choose("en");
+    EXPECT_EQ(cancelShown(), "Cancel");
+    Choose("de");
+    EXPECT_EQ(cancelShown(), "Abbrechen");
+}
 
 TEST_F(LanguageTest, EnglishReachesButtonsPicturesAndDescriptions) {
     const QImage germanPage = Picture("Image2");

@@ -4,6 +4,8 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <map>
 #include <QSet>
 #include <cmath>
 
@@ -145,6 +147,87 @@ TEST_P(Zoom, FillsTheWindowByTheLargestFactorThatKeepsPixelsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Zoom, ::testing::ValuesIn(kZoomCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a reader at the back of the room can make out: the contrast between a
+// control's text and the pixels actually behind it, read off the screen.
+double RelativeLuminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double ContrastRatio(QRgb a, QRgb b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The background is the colour most of the box shows; the text is the pixel
+// that stands out from it most.
+double TextContrast(const QImage& box) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) ++counts[box.pixel(x, y) | 0xFF000000u];
+    }
+    if (counts.empty()) return 0;
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (const auto& [colour, count] : counts) best = std::max(best, ContrastRatio(colour, background));
+    return best;
+}
+
+struct ReadableCase {
+    const char* name;
+    bool zoomed;
+};
+
+void PrintTo(const ReadableCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadableText : public WindowTest, public ::testing::WithParamInterface<ReadableCase> {
+protected:
+    // Where a control's text stands on the window as shown: a check box's
+    // text beside its indicator, a label's whole box.
+    static QRect TextBox(QWidget* control) {
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        }
+        return control->rect();
+    }
+
+    QImage Shown(QWidget* control, const QRect& box) const {
+        const QRect inClient(control->mapTo(form_->ClientArea(), box.topLeft()), box.size());
+        if (QGraphicsView* view = form_->ZoomView()) {
+            const QPointF topLeft = view->mapFromScene(QPointF(inClient.topLeft()));
+            const QRect shown(topLeft.toPoint(), QSizeF(QSizeF(box.size()) * form_->ZoomFactor()).toSize());
+            return view->viewport()->grab(shown).toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        return form_->ClientArea()->grab(inClient).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_P(ReadableText, LightTextOnTheWindowKeepsItsContrast) {
+    form_->resize(2104, 1764);
+    Click("RadioButton2");  // the photon, with the markers "v < c", "v = c", "v > c"
+    form_->SetZoomed(GetParam().zoomed);
+    Settle();
+    for (const char* name : {"Label1", "Label2", "Label3", "InstrumentsToggle", "AutoPauseBox", "ComovingBox"}) {
+        QWidget* control = Control(name);
+        ASSERT_TRUE(control && control->isVisible()) << name;
+        EXPECT_GE(TextContrast(Shown(control, TextBox(control))), 4.5) << name;
+    }
+}
+
+const ReadableCase kReadableCases[] = {
+    {"as_made", false},
+    {"zoomed", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, ReadableText, ::testing::ValuesIn(kReadableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectorTest, ClicksAndKeysReachTheZoomedControlsAndZoomOffRestoresTheWindow) {

@@ -107,6 +107,18 @@ TEST_F(StartupTest, InformationPageLiesAboveEverything) {
     }
 }
 
+TEST_F(StartupTest, TheOpenInformationPageCoversTheControlsBelowTheFrame) {
+    Click("Button2");
+    QWidget* page = Control("Panel5");
+    for (const char* name : {"LanguageBox", "BeamerBox", "InstrumentsToggle", "AutoPauseBox"}) {
+        QWidget* control = Control(name);
+        const QPoint centre = control->mapTo(form_->ClientArea(), control->rect().center());
+        ASSERT_TRUE(page->geometry().contains(centre)) << name << " lies outside the page";
+        QWidget* shown = form_->ClientArea()->childAt(centre);
+        EXPECT_TRUE(shown == page || page->isAncestorOf(shown)) << name << " is drawn over the information page";
+    }
+}
+
 TEST_F(StartupTest, PanelsShowTheirColours) {
     // Open every panel so that each can be sampled where no control covers it.
     Click("RadioButton2");

@@ -68,6 +68,20 @@ test("F1 shows every key with what it does, and hides it again", async () => {
   await page.close();
 });
 
+test("Esc closes the key list before it leaves the information page", async () => {
+  const { page } = await openPage(browser.context);
+  await page.keyboard.press("i");
+  await page.waitForSelector("#Panel5", { state: "visible", timeout: 5000 });
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#HelpOverlay", { state: "visible", timeout: 5000 });
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#HelpOverlay", { state: "hidden", timeout: 5000 });
+  assert.ok(await page.isVisible("#Panel5"), "the same Esc also left the information page");
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#Panel5", { state: "hidden", timeout: 5000 });
+  await page.close();
+});
+
 test("Space and Enter on Pause and Weiter keep the focus on the one shown", async () => {
   const { page, errors } = await openPage(browser.context);
   await page.keyboard.press("Enter");  // on "Start", which has the focus

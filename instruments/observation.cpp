@@ -130,9 +130,9 @@ Observation Observe(InstrumentState& state, const RunSnapshot& now) {
 std::string_view KeyMomentCaption(KeyMoment moment, Choice scene) {
     if (moment == KeyMoment::HubbleRadiusOvertakesPhoton) {
         return QT_TRANSLATE_NOOP("Orbivast", "Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo "
-               "sich der Raum schneller als das Licht entfernt: Obwohl das Photon auf uns zufliegt, wuchs "
-               "sein Abstand. Jetzt ist die Fluchtgeschwindigkeit an seinem Ort kleiner als c – das "
-               "Photon kehrt um und kommt näher.");
+               "die Fluchtgeschwindigkeit größer als die Lichtgeschwindigkeit c ist: Das Photon fliegt mit c "
+               "auf uns zu, doch die Expansion trug es schneller fort, und seine Entfernung wuchs. Jetzt ist "
+               "die Fluchtgeschwindigkeit an seinem Ort kleiner als c – von nun an nimmt seine Entfernung ab.");
     }
     if (scene == Choice::StaticUniverse) {
         return QT_TRANSLATE_NOOP("Orbivast", "Das Photon erreicht den Beobachter. Im statischen Universum dehnt sich der Raum nicht: "

@@ -20,8 +20,9 @@ Cell HubbleRadiusCell(const Measurement& m) {
 }
 
 Cell PhotonMotion(const Measurement& m) {
-    if (m.photonDistance <= 0) return std::string_view(QT_TRANSLATE_NOOP("Orbivast", "hat den Beobachter erreicht"));
-    return std::string_view(m.photonSpeed > 0 ? QT_TRANSLATE_NOOP("Orbivast", "entfernt sich") : QT_TRANSLATE_NOOP("Orbivast", "nähert sich"));
+    // The photon always flies towards us at c; what a reader sees change is its distance.
+    if (m.photonDistance <= 0) return std::string_view(QT_TRANSLATE_NOOP("Orbivast", "ist 0: angekommen"));
+    return std::string_view(m.photonSpeed > 0 ? QT_TRANSLATE_NOOP("Orbivast", "wächst") : QT_TRANSLATE_NOOP("Orbivast", "nimmt ab"));
 }
 
 Cell PhotonRegion(const Measurement& m) {
@@ -76,8 +77,8 @@ constexpr Quantity kPhotonQuantities[] = {
     {"ReadoutPhotonSpeed", QT_TRANSLATE_NOOP("Orbivast", "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)"), 4,
      [](const Measurement& m) -> Cell { return m.photonSpeed; },
      QT_TRANSLATE_NOOP("Orbivast", "Geschwindigkeit des Photons bei der Ankunft dD/dt = H·D − c (Pixel/Zeiteinheit)")},
-    {"ReadoutPhotonMotion", QT_TRANSLATE_NOOP("Orbivast", "Bewegung des Photons"), 0, PhotonMotion,
-     QT_TRANSLATE_NOOP("Orbivast", "Bewegung des Photons bei der Ankunft")},
+    {"ReadoutPhotonMotion", QT_TRANSLATE_NOOP("Orbivast", "Die Entfernung D …"), 0, PhotonMotion,
+     QT_TRANSLATE_NOOP("Orbivast", "Die Entfernung D bei der Ankunft …")},
     {"ReadoutPhotonRegion", QT_TRANSLATE_NOOP("Orbivast", "Lage des Photons"), 0, PhotonRegion,
      QT_TRANSLATE_NOOP("Orbivast", "Lage des Photons bei der Ankunft")},
     kGalaxyDistance,

@@ -63,8 +63,8 @@
         <translation>Speed of the photon dD/dt = H·D − c (pixels/time unit)</translation>
     </message>
     <message>
-        <source>Bewegung des Photons</source>
-        <translation>Motion of the photon</translation>
+        <source>Die Entfernung D …</source>
+        <translation>The distance D …</translation>
     </message>
     <message>
         <source>Lage des Photons</source>
@@ -79,8 +79,8 @@
         <translation>Speed of the photon on arrival dD/dt = H·D − c (pixels/time unit)</translation>
     </message>
     <message>
-        <source>Bewegung des Photons bei der Ankunft</source>
-        <translation>Motion of the photon on arrival</translation>
+        <source>Die Entfernung D bei der Ankunft …</source>
+        <translation>The distance D on arrival …</translation>
     </message>
     <message>
         <source>Lage des Photons bei der Ankunft</source>
@@ -103,16 +103,16 @@
         <translation>infinite</translation>
     </message>
     <message>
-        <source>hat den Beobachter erreicht</source>
-        <translation>has reached the observer</translation>
+        <source>ist 0: angekommen</source>
+        <translation>is 0: arrived</translation>
     </message>
     <message>
-        <source>entfernt sich</source>
-        <translation>recedes</translation>
+        <source>wächst</source>
+        <translation>grows</translation>
     </message>
     <message>
-        <source>nähert sich</source>
-        <translation>approaches</translation>
+        <source>nimmt ab</source>
+        <translation>shrinks</translation>
     </message>
     <message>
         <source>jenseits des Hubble-Radius</source>
@@ -163,8 +163,8 @@
         <translation>Galaxies</translation>
     </message>
     <message>
-        <source>Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo sich der Raum schneller als das Licht entfernt: Obwohl das Photon auf uns zufliegt, wuchs sein Abstand. Jetzt ist die Fluchtgeschwindigkeit an seinem Ort kleiner als c – das Photon kehrt um und kommt näher.</source>
-        <translation>The Hubble radius overtakes the photon. Until now it lay beyond the Hubble radius, where space recedes faster than light: although the photon flies towards us, its distance grew. Now the recession speed where it is falls below c – the photon turns and comes closer.</translation>
+        <source>Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo die Fluchtgeschwindigkeit größer als die Lichtgeschwindigkeit c ist: Das Photon fliegt mit c auf uns zu, doch die Expansion trug es schneller fort, und seine Entfernung wuchs. Jetzt ist die Fluchtgeschwindigkeit an seinem Ort kleiner als c – von nun an nimmt seine Entfernung ab.</source>
+        <translation>The Hubble radius overtakes the photon. Until now it lay beyond the Hubble radius, where the recession speed exceeds the speed of light c: the photon flies towards us at c, but the expansion carried it away faster, and its distance grew. Now the recession speed where it is falls below c – from now on its distance shrinks.</translation>
     </message>
     <message>
         <source>Das Photon erreicht den Beobachter. Im statischen Universum dehnt sich der Raum nicht: Das Licht legt den Weg mit Lichtgeschwindigkeit zurück und kommt ohne Rotverschiebung an.</source>

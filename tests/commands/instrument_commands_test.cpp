@@ -155,7 +155,7 @@ const long double kStaticArrival = PhotonArrivalTime(kStaticStartX, 100, 0);
 const AutoPauseCase kAutoPauseCases[] = {
     // name                       location                 auto   shown  times                                        captions
     {"inside_arrives",            Choice::Subluminal,      true,  true,  {kSubluminalArrival},                        {"rotverschoben"}},
-    {"beyond_turns_then_arrives", Choice::Superluminal,    true,  true,  {kSuperluminalTurn, kSuperluminalArrival},   {"kehrt um", "rotverschoben"}},
+    {"beyond_turns_then_arrives", Choice::Superluminal,    true,  true,  {kSuperluminalTurn, kSuperluminalArrival},   {"nimmt seine Entfernung ab", "rotverschoben"}},
     {"static_arrives",            Choice::StaticUniverse,  true,  true,  {kStaticArrival},                            {"ohne Rotverschiebung"}},
     {"off_runs_through",          Choice::Superluminal,    false, true,  {},                                          {}},
     {"hidden_runs_through",       Choice::Superluminal,    true,  false, {},                                          {}},

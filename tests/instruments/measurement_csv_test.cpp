@@ -131,7 +131,7 @@ const std::vector<std::string> kPhotonHeader = {
     "Hubble-Radius c/H (Pixel)",
     "Entfernung D des Photons (Pixel)",
     "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)",
-    "Bewegung des Photons",
+    "Die Entfernung D …",
     "Lage des Photons",
     "Entfernung d der Galaxie (Pixel)",
     "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)"};
@@ -151,7 +151,7 @@ TEST(MeasurementCsvContent, GivesWordsWhereThereIsNoNumber) {
     const std::string csv = MeasurementCsv(SharedRun(Choice::StaticUniverse).state, CsvStyleFor(','));
     const std::vector<std::string> first = Split(Split(csv, "\r\n")[1], ";");
     EXPECT_EQ(first[3], "unendlich") << "no Hubble radius without expansion";
-    EXPECT_EQ(first[6], "nähert sich");
+    EXPECT_EQ(first[6], "nimmt ab");
     EXPECT_EQ(first[7], "innerhalb des Hubble-Radius");
 }
 

@@ -196,7 +196,7 @@ TEST_P(Caption, ExplainsTheLastKeyMoment) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Moments, Caption, ::testing::Values(
     //          name                 scene                    photonX  says
-    CaptionCase{"Turn",              Choice::Superluminal,      370,   "kehrt um"},
+    CaptionCase{"Turn",              Choice::Superluminal,      370,   "nimmt seine Entfernung ab"},
     CaptionCase{"Arrival",           Choice::Superluminal,      -1,    "rotverschoben"},
     CaptionCase{"ArrivalNoExpansion", Choice::StaticUniverse,   -1,    "ohne Rotverschiebung"}),
     RowName());

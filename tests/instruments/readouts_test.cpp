@@ -129,7 +129,7 @@ const ReadoutCase kRecedingCase{"PhotonBeyondHubbleRadius",
                                  {"ReadoutHubbleRadius", "375,0"},
                                  {"ReadoutPhotonDistance", "380,00"},
                                  {"ReadoutPhotonSpeed", "0,0134"},
-                                 {"ReadoutPhotonMotion", "entfernt sich"},
+                                 {"ReadoutPhotonMotion", "wächst"},
                                  {"ReadoutPhotonRegion", "jenseits des Hubble-Radius"},
                                  {"ReadoutGalaxyDistance", "555,00"},
                                  {"ReadoutRecessionSpeed", "1,4801"},
@@ -144,7 +144,7 @@ const ReadoutCase kApproachingCase{"PhotonInsideHubbleRadius",
                                    kDefaultSelectedGalaxy,
                                    {{"ReadoutHubbleRate", "0,001667"},
                                     {"ReadoutPhotonSpeed", "-0,5000"},
-                                    {"ReadoutPhotonMotion", "nähert sich"},
+                                    {"ReadoutPhotonMotion", "nimmt ab"},
                                     {"ReadoutPhotonRegion", "innerhalb des Hubble-Radius"}}};
 
 // Just past the observer: a distance that rounds to zero shows no sign.
@@ -153,7 +153,7 @@ const ReadoutCase kPastObserverCase{
     {Choice::Subluminal, 100, 187.62L, 45.6, {}, 70, -0.004, 106},
     0,
     kDefaultSelectedGalaxy,
-    {{"ReadoutPhotonDistance", "0,00"}, {"ReadoutPhotonMotion", "hat den Beobachter erreicht"}}};
+    {{"ReadoutPhotonDistance", "0,00"}, {"ReadoutPhotonMotion", "ist 0: angekommen"}}};
 
 // No expansion: H = 0, no Hubble radius, light at c.
 const ReadoutCase kStaticCase{"StaticUniverse",
@@ -164,7 +164,7 @@ const ReadoutCase kStaticCase{"StaticUniverse",
                                {"ReadoutHubbleRate", "0,000000"},
                                {"ReadoutHubbleRadius", "unendlich"},
                                {"ReadoutPhotonSpeed", "-1,0000"},
-                               {"ReadoutPhotonMotion", "nähert sich"},
+                               {"ReadoutPhotonMotion", "nimmt ab"},
                                {"ReadoutPhotonRegion", "innerhalb des Hubble-Radius"},
                                {"ReadoutRecessionSpeed", "0,0000"}}};
 
@@ -254,7 +254,7 @@ TEST_P(ArrivalReadouts, ThePhotonsOwnReadoutsHoldTheirArrivalValues) {
     };
     EXPECT_EQ(ValueOf(readouts, "ReadoutPhotonDistance"), "0,00");
     EXPECT_EQ(ValueOf(readouts, "ReadoutPhotonSpeed"), "-1,0000") << "light at c, at the observer";
-    EXPECT_EQ(ValueOf(readouts, "ReadoutPhotonMotion"), "hat den Beobachter erreicht");
+    EXPECT_EQ(ValueOf(readouts, "ReadoutPhotonMotion"), "ist 0: angekommen");
     EXPECT_EQ(ValueOf(readouts, "ReadoutPhotonRegion"), "innerhalb des Hubble-Radius");
     for (std::string_view name : {"ReadoutPhotonDistance", "ReadoutPhotonSpeed", "ReadoutPhotonMotion", "ReadoutPhotonRegion"}) {
         EXPECT_NE(labelOf(name).find("bei der Ankunft"), std::string::npos) << name << ": " << labelOf(name);

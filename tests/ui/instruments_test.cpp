@@ -81,7 +81,7 @@ TEST_F(InstrumentsTest, ReadoutsFollowTheModel) {
     EXPECT_TRUE(Visible("ReadoutPhotonDistance"));
     EXPECT_FALSE(Visible("ReadoutGalaxyNumber"));
     EXPECT_EQ(Text("ReadoutPhotonDistance"), "300,00");
-    EXPECT_EQ(Text("ReadoutPhotonMotion"), "entfernt sich");
+    EXPECT_EQ(Text("ReadoutPhotonMotion"), "wächst");
     EXPECT_TRUE(Visible("SpaceTimeDiagram"));
     EXPECT_FALSE(Visible("HubbleDiagram"));
     EXPECT_TRUE(Visible("ComovingBox"));
@@ -92,12 +92,12 @@ TEST_F(InstrumentsTest, ReadoutsSpeakTheWindowsLanguageWithItsDecimalMark) {
     ASSERT_TRUE(form_->SetLanguage("en"));
     Settle();
     EXPECT_EQ(Text("ReadoutPhotonDistance"), "300.00");
-    EXPECT_EQ(Text("ReadoutPhotonMotion"), "recedes");
+    EXPECT_EQ(Text("ReadoutPhotonMotion"), "grows");
     EXPECT_EQ(Text("ReadoutTimeLabel"), "Time t (time units)");
     ASSERT_TRUE(form_->SetLanguage("de"));
     Settle();
     EXPECT_EQ(Text("ReadoutPhotonDistance"), "300,00");
-    EXPECT_EQ(Text("ReadoutPhotonMotion"), "entfernt sich");
+    EXPECT_EQ(Text("ReadoutPhotonMotion"), "wächst");
 }
 
 TEST_F(InstrumentsTest, SingleStepRunsOneFrameOfAPausedRun) {
@@ -144,7 +144,7 @@ TEST_F(InstrumentsTest, AutoPauseStopsAtTheTurnAndTheArrivalWithACaption) {
     });
     Click("Button1");
     ASSERT_EQ(captions.size(), 2u);
-    EXPECT_TRUE(captions[0].contains("kehrt um")) << captions[0].toStdString();
+    EXPECT_TRUE(captions[0].contains("nimmt seine Entfernung ab")) << captions[0].toStdString();
     EXPECT_TRUE(captions[1].contains("rotverschoben")) << captions[1].toStdString();
     EXPECT_EQ(statusLines, captions) << "each caption is announced";
     EXPECT_NE(Text("ReadoutRedshift"), "–") << "measured on arrival";

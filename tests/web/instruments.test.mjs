@@ -45,11 +45,11 @@ test("A photon run pauses at the turn and at the arrival with a caption; Einzels
   assert.equal(await page.isDisabled("#StepButton"), true, "Einzelschritt before the run");
 
   await page.click("#Button1");
-  await page.waitForFunction(() => /kehrt um/.test(document.getElementById("EventCaption").textContent),
+  await page.waitForFunction(() => /nimmt seine Entfernung ab/.test(document.getElementById("EventCaption").textContent),
     null, { timeout: 60_000 });
   await waitIdle(page, 5000);
   assert.equal(await isShown(page, "Button5"), true, "paused: Weiter shown");
-  assert.match(await text("EventCaption"), /kehrt um/);
+  assert.match(await text("EventCaption"), /nimmt seine Entfernung ab/);
   assert.equal(await text("StatusLine"), await text("EventCaption"), "the caption is announced");
 
   assert.equal(await page.isDisabled("#StepButton"), false, "Einzelschritt while paused");

@@ -266,25 +266,23 @@ void WriteChainSection(QPainter& painter, PageWriter& page) {
     pen.Math(QStringLiteral("H(t) = "));
     pen.Fraction(QStringLiteral("2"), QStringLiteral("3 · t"));
     page.Skip(4);
-    // "x‑Achse" has a non-breaking hyphen, so the line is not wrapped inside it.
     page.Point(
-        Pictures::tr("Der expandierende Raum wird als Koordinatensystem dargestellt, das sich "
-                       "mit der Zeit entlang der x‑Achse dehnt."));
+        Pictures::tr("Der Streifen zeigt eine Linie durch das Weltall; das Gitter dehnt sich mit dem Raum."));
     page.Point(
-        Pictures::tr("Die Expansion verläuft gebremst: Die Hubble-Funktion H(t) nimmt mit der "
-                       "Zeit ab, wie im Einstein-de-Sitter-Modell eines materiedominierten "
-                       "Universums."));
+        Pictures::tr("Die Expansion wird langsamer: H(t) nimmt ab, wie in einem Universum nur aus Materie "
+                     "(Einstein-de-Sitter)."));
     page.Point(
-        Pictures::tr("Die Galaxien sind in gleichen Abständen aufgereiht und ruhen in den "
-                       "mitbewegten Koordinaten. Mit dem Raum werden sie vom Beobachter am linken "
-                       "Rand fortgetragen."));
+        Pictures::tr("Die Galaxien sitzen fest auf dem Gitter und werden so vom Beobachter am linken Rand "
+                     "fortgetragen."));
     page.Point(
-        Pictures::tr("Ihre Fluchtgeschwindigkeit wächst mit der Entfernung: Eine doppelt so weit "
-                       "entfernte Galaxie flieht doppelt so schnell."));
+        Pictures::tr("Eine doppelt so weit entfernte Galaxie entfernt sich doppelt so schnell."));
+    page.Point(
+        Pictures::tr("Einheiten: Entfernungen in Pixeln, Zeiten in Zeiteinheiten. Licht legt in jeder "
+                     "Zeiteinheit 1 Pixel zurück (c = 1)."));
 }
 
 void WritePhotonSection(QPainter& painter, PageWriter& page) {
-    page.Heading(Pictures::tr("Bewegung von Photonen im superluminaren Raum"));
+    page.Heading(Pictures::tr("Licht aus großer Entfernung"));
     page.Skip(2);
     FormulaPen pen(painter, page.FormulaLine(22, 58));
     pen.Words(Pictures::tr("Hubble-Radius:"));
@@ -297,19 +295,20 @@ void WritePhotonSection(QPainter& painter, PageWriter& page) {
     pen.Words(Pictures::tr("(dort ist die Fluchtgeschwindigkeit gleich c)"));
     page.Skip(4);
     page.Point(
-        Pictures::tr("Auch das Licht einer sich entfernenden Galaxie wird von der Expansion des "
-                       "Raumes mitgeführt."));
+        Pictures::tr("Ein Photon fliegt immer mit c durch den Raum an seinem Ort; zugleich trägt die Expansion "
+                     "es mit."));
     page.Point(
-        Pictures::tr("Ein Photon, das jenseits des Hubble-Radius, wo die Fluchtgeschwindigkeit "
-                       "größer als die Lichtgeschwindigkeit ist, in Richtung des Beobachters "
-                       "ausgesandt wird, entfernt sich zunächst vom Beobachter, allerdings "
-                       "langsamer als der Raum in seiner Umgebung."));
+        Pictures::tr("Startet es jenseits des Hubble-Radius (rote Linie), wo die Fluchtgeschwindigkeit größer "
+                     "als c ist, wächst seine Entfernung zunächst, obwohl es auf uns zufliegt."));
     page.Point(
-        Pictures::tr("Weil die Expansion gebremst verläuft, wächst der Hubble-Radius (die rote "
-                       "Linie) und überholt das Photon nach einiger Zeit."));
+        Pictures::tr("Weil die Expansion langsamer wird, wächst der Hubble-Radius und überholt das Photon. "
+                     "Von da an nimmt seine Entfernung ab, bis es bei uns ankommt."));
     page.Point(
-        Pictures::tr("Von da an befindet sich das Photon in Bereichen langsamerer Expansion und "
-                       "bewegt sich auf den Beobachter zu."));
+        Pictures::tr("Der Lichtkegel zeichnet den Weg des Photons auf: seine Entfernung nach rechts, die Zeit "
+                     "nach oben."));
+    page.Point(
+        Pictures::tr("Im statischen Universum dehnt sich nichts: Das Licht kommt mit c an, ohne "
+                     "Rotverschiebung."));
 }
 
 }  // namespace

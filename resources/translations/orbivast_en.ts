@@ -296,24 +296,28 @@
         <translation>with</translation>
     </message>
     <message>
-        <source>Der expandierende Raum wird als Koordinatensystem dargestellt, das sich mit der Zeit entlang der x‑Achse dehnt.</source>
-        <translation>Expanding space is shown as a coordinate system that stretches along the x‑axis as time goes on.</translation>
+        <source>Der Streifen zeigt eine Linie durch das Weltall; das Gitter dehnt sich mit dem Raum.</source>
+        <translation>The strip shows a line through the universe; the grid stretches with space.</translation>
     </message>
     <message>
-        <source>Die Expansion verläuft gebremst: Die Hubble-Funktion H(t) nimmt mit der Zeit ab, wie im Einstein-de-Sitter-Modell eines materiedominierten Universums.</source>
-        <translation>The expansion decelerates: the Hubble parameter H(t) falls with time, as in the Einstein–de Sitter model of a matter-dominated universe.</translation>
+        <source>Die Expansion wird langsamer: H(t) nimmt ab, wie in einem Universum nur aus Materie (Einstein-de-Sitter).</source>
+        <translation>The expansion slows down: H(t) falls, as in a universe made of matter alone (Einstein–de Sitter).</translation>
     </message>
     <message>
-        <source>Die Galaxien sind in gleichen Abständen aufgereiht und ruhen in den mitbewegten Koordinaten. Mit dem Raum werden sie vom Beobachter am linken Rand fortgetragen.</source>
-        <translation>The galaxies are lined up at equal distances and rest in the comoving coordinates. Space carries them away from the observer at the left edge.</translation>
+        <source>Die Galaxien sitzen fest auf dem Gitter und werden so vom Beobachter am linken Rand fortgetragen.</source>
+        <translation>The galaxies sit fixed on the grid and so are carried away from the observer at the left edge.</translation>
     </message>
     <message>
-        <source>Ihre Fluchtgeschwindigkeit wächst mit der Entfernung: Eine doppelt so weit entfernte Galaxie flieht doppelt so schnell.</source>
-        <translation>Their recession speed grows with distance: a galaxy twice as far away recedes twice as fast.</translation>
+        <source>Eine doppelt so weit entfernte Galaxie entfernt sich doppelt so schnell.</source>
+        <translation>A galaxy twice as far away recedes twice as fast.</translation>
     </message>
     <message>
-        <source>Bewegung von Photonen im superluminaren Raum</source>
-        <translation>Motion of photons in superluminal space</translation>
+        <source>Einheiten: Entfernungen in Pixeln, Zeiten in Zeiteinheiten. Licht legt in jeder Zeiteinheit 1 Pixel zurück (c = 1).</source>
+        <translation>Units: distances in pixels, times in time units. Light covers 1 pixel in each time unit (c = 1).</translation>
+    </message>
+    <message>
+        <source>Licht aus großer Entfernung</source>
+        <translation>Light from far away</translation>
     </message>
     <message>
         <source>Hubble-Radius:</source>
@@ -324,20 +328,24 @@
         <translation>(where the recession speed equals c)</translation>
     </message>
     <message>
-        <source>Auch das Licht einer sich entfernenden Galaxie wird von der Expansion des Raumes mitgeführt.</source>
-        <translation>The light of a receding galaxy is carried along by the expansion of space as well.</translation>
+        <source>Ein Photon fliegt immer mit c durch den Raum an seinem Ort; zugleich trägt die Expansion es mit.</source>
+        <translation>A photon always flies at c through the space where it is; at the same time the expansion carries it along.</translation>
     </message>
     <message>
-        <source>Ein Photon, das jenseits des Hubble-Radius, wo die Fluchtgeschwindigkeit größer als die Lichtgeschwindigkeit ist, in Richtung des Beobachters ausgesandt wird, entfernt sich zunächst vom Beobachter, allerdings langsamer als der Raum in seiner Umgebung.</source>
-        <translation>A photon sent towards the observer from beyond the Hubble radius, where recession is faster than light, at first moves away from the observer, though more slowly than the space around it.</translation>
+        <source>Startet es jenseits des Hubble-Radius (rote Linie), wo die Fluchtgeschwindigkeit größer als c ist, wächst seine Entfernung zunächst, obwohl es auf uns zufliegt.</source>
+        <translation>If it starts beyond the Hubble radius (red line), where the recession speed exceeds c, its distance grows at first, although it flies towards us.</translation>
     </message>
     <message>
-        <source>Weil die Expansion gebremst verläuft, wächst der Hubble-Radius (die rote Linie) und überholt das Photon nach einiger Zeit.</source>
-        <translation>Because the expansion decelerates, the Hubble radius (the red line) grows and in time overtakes the photon.</translation>
+        <source>Weil die Expansion langsamer wird, wächst der Hubble-Radius und überholt das Photon. Von da an nimmt seine Entfernung ab, bis es bei uns ankommt.</source>
+        <translation>Because the expansion slows down, the Hubble radius grows and overtakes the photon. From then on its distance shrinks until it reaches us.</translation>
     </message>
     <message>
-        <source>Von da an befindet sich das Photon in Bereichen langsamerer Expansion und bewegt sich auf den Beobachter zu.</source>
-        <translation>From then on the photon is in regions of slower expansion and moves towards the observer.</translation>
+        <source>Der Lichtkegel zeichnet den Weg des Photons auf: seine Entfernung nach rechts, die Zeit nach oben.</source>
+        <translation>The light cone records the photon's path: its distance to the right, time upwards.</translation>
+    </message>
+    <message>
+        <source>Im statischen Universum dehnt sich nichts: Das Licht kommt mit c an, ohne Rotverschiebung.</source>
+        <translation>In the static universe nothing stretches: the light arrives at c, without redshift.</translation>
     </message>
     <message>
         <source>Zeit</source>

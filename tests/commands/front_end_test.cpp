@@ -117,7 +117,9 @@ TEST_P(FitScaleTest, FitsAndKeepsPixelsWholeWherePossible) {
     EXPECT_LE(kFormWidth * scale, c.availableWidth) << "too wide";
     EXPECT_LE(kFormHeight * scale, c.availableHeight) << "too high";
     const double devicePixels = scale * c.devicePixelRatio;
-    if (devicePixels >= 2) EXPECT_DOUBLE_EQ(devicePixels, std::round(devicePixels)) << "a pixel is split";
+    if (devicePixels >= 2) {
+        EXPECT_DOUBLE_EQ(devicePixels, std::round(devicePixels)) << "a pixel is split";
+    }
 }
 
 // clang-format off

@@ -156,7 +156,7 @@ TEST_F(KeyboardTest, EscClosesTheKeyListBeforeTheInformationPage) {
 TEST_F(KeyboardTest, TooltipsNameTheKeys) {
     EXPECT_EQ(Control("Button1")->toolTip(), "Start (S)");
     EXPECT_EQ(Control("Button8")->toolTip(), "Lichtkegel schließen (X)");
-    EXPECT_EQ(Control("Button3")->toolTip(), "Ende (Ctrl+Q)");
+    EXPECT_EQ(Control("Button3")->toolTip(), "Ende (Strg+Q)") << "named as a German keyboard labels it";
 }
 
 }  // namespace

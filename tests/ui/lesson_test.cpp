@@ -110,7 +110,9 @@ class LessonNote : public LessonTest, public ::testing::WithParamInterface<NoteC
 TEST_P(LessonNote, SpeaksTheWindowsLanguage) {
     const NoteCase& c = GetParam();
     Open(c.args);
-    if (c.switchTo) ASSERT_TRUE(form_->SetLanguage(c.switchTo));
+    if (c.switchTo) {
+        ASSERT_TRUE(form_->SetLanguage(c.switchTo));
+    }
     for (int i = 0; i < 3; ++i) QApplication::processEvents();  // the language change arrives as an event
     EXPECT_EQ(Control<QLabel>("LessonNotes")->text().toStdString(), c.note);
 }

@@ -58,11 +58,11 @@ test("F1 shows every key with what it does, and hides it again", async () => {
   await page.keyboard.press("F1");
   await page.waitForSelector("#HelpOverlay", { state: "visible", timeout: 5000 });
   const rows = await page.$$eval("#HelpOverlay tr", (trs) => trs.map((tr) => tr.textContent));
-  for (const expected of ["SStart", "PPause", "PWeiter", "RReset", "IInfo", "Esczurück", "Ctrl+QEnde", "F11Vollbild",
+  for (const expected of ["SStart", "PPause", "PWeiter", "RReset", "IInfo", "Esczurück", "Strg+QEnde", "F11Vollbild",
                           "BBeamer", "ZZoom: alles so groß, wie das Fenster erlaubt"]) {
     assert.ok(rows.includes(expected), `${expected} missing in ${rows.join(", ")}`);
   }
-  assert.equal(await page.getAttribute("#Button3", "title"), "Ende (Ctrl+Q)", "the tooltip shows the key");
+  assert.equal(await page.getAttribute("#Button3", "title"), "Ende (Strg+Q)", "the tooltip shows the key as a German keyboard labels it");
   await page.keyboard.press("F1");
   await page.waitForSelector("#HelpOverlay", { state: "hidden", timeout: 5000 });
   await page.close();

@@ -40,7 +40,7 @@ async function chooseLanguage(page, code) {
 }
 
 const kGerman = { lang: "de", box: "de", quit: "Ende", resume: "Weiter", chain: "Galaxienkette",
-                  speedLabel: "Simulationsgeschwindigkeit", startName: "Start", quitTooltip: "Ende (Ctrl+Q)",
+                  speedLabel: "Simulationsgeschwindigkeit", startName: "Start", quitTooltip: "Ende (Strg+Q)",
                   stripName: "Raumstreifen" };
 const kEnglish = { lang: "en", box: "en", quit: "Quit", resume: "Continue", chain: "Galaxy chain",
                    speedLabel: "Simulation speed", startName: "Start", quitTooltip: "Quit (Ctrl+Q)",

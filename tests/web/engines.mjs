@@ -12,7 +12,8 @@
 // names and arguments: goto, evaluate(fn, arg), waitForFunction(fn, arg,
 // { timeout }), click(selector), focus(selector), keyboard.press(key) with
 // keys such as "S", "Escape", "Control+q", waitForTimeout(ms), screenshot()
-// (a PNG of the view), on("pageerror" | "console", ...) and close().
+// (a PNG of the view), on("pageerror" | "console", ...), isClosed() and
+// close().
 // Chromium's pages are Playwright's own and offer the rest of its interface.
 import { chromium } from "playwright-core";
 import puppeteer from "puppeteer-core";
@@ -74,7 +75,8 @@ async function launchChromium({ hasTouch, deviceScaleFactor, locale, viewport })
 // ---- Firefox ----
 
 // Playwright's key names as puppeteer's keyboard has them.
-const kPuppeteerModifiers = { Control: "Control", Shift: "Shift", Alt: "Alt", Meta: "Meta" };
+const kPuppeteerKeys = { Space: " " };
+const puppeteerKey = (name) => kPuppeteerKeys[name] ?? name;
 
 function puppeteerPage(page) {
   return {
@@ -87,17 +89,23 @@ function puppeteerPage(page) {
     focus: (selector) => page.focus(selector),
     keyboard: {
       async press(key) {
-        const parts = key.split("+");
-        const modifiers = parts.length > 1 ? parts.slice(0, -1) : [];
-        for (const modifier of modifiers) await page.keyboard.down(kPuppeteerModifiers[modifier]);
-        await page.keyboard.press(parts.at(-1));
-        for (const modifier of modifiers.reverse()) await page.keyboard.up(kPuppeteerModifiers[modifier]);
+        const parts = key.split("+").map(puppeteerKey);
+        const modifiers = parts.slice(0, -1);
+        try {
+          for (const modifier of modifiers) await page.keyboard.down(modifier);
+          await page.keyboard.press(parts.at(-1));
+          for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
+        } catch (error) {
+          // A key that closed the tab ("Ende") cannot be released in it.
+          if (!page.isClosed()) throw error;
+        }
       },
     },
     waitForTimeout: sleep,
     screenshot: async () => Buffer.from(await page.screenshot({ type: "png" })),
     on: (event, listener) => page.on(event, listener),
-    close: () => page.close(),
+    isClosed: () => page.isClosed(),
+    close: async () => { if (!page.isClosed()) await page.close(); },
   };
 }
 
@@ -181,6 +189,7 @@ function webDriverPage(driver) {
     screenshot: async () => Buffer.from(await driver.takeScreenshot(), "base64"),
     // Classic WebDriver reports neither page errors nor the console.
     on() {},
+    isClosed: () => false,
     close: async () => {},
   };
 }
@@ -206,14 +215,11 @@ async function launchWebKit({ viewport }) {
     await driver.manage().window().setRect({
       width: 2 * viewport.width - inside[0], height: 2 * viewport.height - inside[1],
     });
-    let open = false;
     return {
+      // One session has one window: a new page replaces the one before.
       async newPage() {
-        // One session has one window, so one page at a time.
-        if (open) throw new Error("WebKit: one page at a time");
-        open = true;
         const page = webDriverPage(driver);
-        page.close = async () => { open = false; await driver.get("about:blank"); };
+        page.close = () => driver.get("about:blank");
         return page;
       },
       async close() {

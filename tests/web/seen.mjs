@@ -9,7 +9,8 @@ const kSlack = 1;
 // WCAG's least contrast for normal text.
 export const kLeastContrast = 4.5;
 
-// Every text node a person can see now, with the boxes of its lines and of
+// Every text node a person can see now, with the boxes of its lines (from
+// the first to the last word of each) and of
 // the control it stands in (the nearest element of class "control": a
 // button, a label, a check box with its caption), in CSS pixels of the view.
 export function visibleTexts(page) {
@@ -23,9 +24,23 @@ export function visibleTexts(page) {
       if (!node.textContent.trim() || element.closest("script, style, select")) continue;
       const style = getComputedStyle(element);
       if (style.visibility !== "visible" || Number(style.opacity) === 0) continue;
-      const range = document.createRange();
-      range.selectNodeContents(node);
-      const lines = Array.from(range.getClientRects()).filter((r) => r.width > 0 && r.height > 0).map(box);
+      // Each line's box holds its words; spaces a wrapped line leaves
+      // hanging at its end draw nothing.
+      const lineOf = new Map();
+      for (const word of node.textContent.matchAll(/\S+/g)) {
+        const range = document.createRange();
+        range.setStart(node, word.index);
+        range.setEnd(node, word.index + word[0].length);
+        for (const r of range.getClientRects()) {
+          if (r.width === 0 || r.height === 0) continue;
+          const key = `${Math.round(r.top)}:${Math.round(r.height)}`;
+          const line = lineOf.get(key);
+          lineOf.set(key, line ? { left: Math.min(line.left, r.left), right: Math.max(line.right, r.right), top: r.top,
+                                   height: r.height }
+                               : { left: r.left, right: r.right, top: r.top, height: r.height });
+        }
+      }
+      const lines = [...lineOf.values()].map((l) => ({ x: l.left, y: l.top, width: l.right - l.left, height: l.height }));
       if (lines.length === 0) continue;
       const control = element.closest(".control") ?? element;
       const named = element.closest("[id]") ?? control;

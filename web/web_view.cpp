@@ -416,9 +416,7 @@ void WebView::Deliver(std::string_view name, int value) {
         PageDownloadPicture("orbivast.png", shown_["SpaceTimeDiagram"] ? "SpaceTimeDiagram" : "HubbleDiagram");
         return;
     }
-    for (int which = 0; which < int(std::size(kSwitchNames)); ++which) {
-        if (name == kSwitchNames[which]) on_[which] = value != 0;
-    }
+    if (const std::optional<Switch> which = SwitchNamed(name)) on_[int(*which)] = value != 0;
     for (int choice = 1; choice <= kLastChoice; ++choice) {
         if (name != kChoiceNames[choice]) continue;
         // A choice's handler is for its becoming checked; choosing the

@@ -23,39 +23,47 @@ const kScenes = [
   ["at start-up",                                   "",              false, ["Button1", "HubbleDiagram"]],
   ["after a photon run, with a lesson note",        kPhotonLesson,   true,  ["LessonNotes", "SpaceTimeDiagram"]],
 ];
-const kLooks = [
-  // look            query
-  ["normal view",    ""],
-  ["Beamer",         "beamer=1"],
-];
 
-// Opens the scene in `language` and `look` and runs it if it runs.
-async function openScene(scene, look, language) {
-  const query = "?" + [scene, look, `language=${language}`].filter(Boolean).join("&");
-  const opened = await openPage(browser.context, query);
+// Opens the scene at `query` in `language` and runs it if it runs.
+async function openScene(query, language, runs) {
+  const opened = await openPage(browser.context, "?" + [query, `language=${language}`].filter(Boolean).join("&"));
+  if (runs) {
+    await opened.page.click("#Button1");
+    await waitIdle(opened.page, 300_000);
+  }
   return opened;
 }
 
-for (const [scene, sceneQuery, runs, shows] of kScenes) {
-  for (const [look, lookQuery] of kLooks) {
-    for (const language of ["de", "en"]) {
-      test(`${scene}, ${look}, ${language}: every text readable, inside its control and apart from the others`, async () => {
-        const { page, errors } = await openScene(sceneQuery, lookQuery, language);
-        if (runs) {
-          await page.click("#Button1");
-          await waitIdle(page, 300_000);
-        }
-        const texts = await visibleTexts(page);
-        for (const id of shows) {
-          assert.ok(await page.evaluate((shown) => document.getElementById(shown).getClientRects().length > 0, id),
-                    `${id} is shown`);
-        }
-        const faults = [...layoutFaults(texts, kView), ...await contrastFaults(page, texts, await page.screenshot())];
-        assert.deepEqual(faults, [], `${faults.length} of ${texts.length} texts:\n${faults.join("\n")}`);
-        assert.deepEqual(errors, []);
-        await page.close();
+// The faults of what `page` shows now, named; `shows` must be among it.
+async function seenFaults(page, shows) {
+  for (const id of shows) {
+    assert.ok(await page.evaluate((shown) => document.getElementById(shown).getClientRects().length > 0, id),
+              `${id} is shown`);
+  }
+  const texts = await visibleTexts(page);
+  const faults = [...layoutFaults(texts, kView), ...await contrastFaults(page, texts, await page.screenshot())];
+  return { faults, message: `${faults.length} faults among ${texts.length} texts:\n${faults.join("\n")}` };
+}
+
+// Each scene is seen in the normal view, then in Beamer contrast, which
+// the B key switches at once, without a new run.
+for (const [scene, query, runs, shows] of kScenes) {
+  for (const language of ["de", "en"]) {
+    test(`${scene}, ${language}: every text readable, inside its control and apart from the others`, async (t) => {
+      const { page, errors } = await openScene(query, language, runs);
+      await t.test("normal view", async () => {
+        const { faults, message } = await seenFaults(page, shows);
+        assert.deepEqual(faults, [], message);
       });
-    }
+      await t.test("Beamer", async () => {
+        await page.keyboard.press("B");
+        await page.waitForFunction(() => document.getElementById("BeamerBox").checked, null, { timeout: 10_000 });
+        const { faults, message } = await seenFaults(page, shows);
+        assert.deepEqual(faults, [], message);
+      });
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
   }
 }
 
@@ -72,11 +80,7 @@ for (const [diagram, sceneQuery, runs] of kDiagrams) {
   test(`${diagram} speaks the language shown`, async () => {
     const pictures = {};
     for (const language of ["de", "en"]) {
-      const { page } = await openScene(sceneQuery, "", language);
-      if (runs) {
-        await page.click("#Button1");
-        await waitIdle(page, 300_000);
-      }
+      const { page } = await openScene(sceneQuery, language, runs);
       pictures[language] = await canvasPixels(page, diagram);
       await page.close();
     }

@@ -111,10 +111,9 @@ export async function contrastFaults(page, texts, png) {
     };
     const contrast = (a, b) => { const [l, d] = [luminance(a), luminance(b)].sort((x, y) => y - x); return (l + 0.05) / (d + 0.05); };
     return lines.map(({ x, y, width, height }) => {
-      const [left, top] = [Math.max(0, Math.floor(x * scale)), Math.max(0, Math.floor(y * scale))];
-      const right = Math.min(canvas.width, Math.ceil((x + width) * scale));
-      const bottom = Math.min(canvas.height, Math.ceil((y + height) * scale));
-      if (right <= left || bottom <= top) return null;
+      const [left, top] = [Math.floor(x * scale), Math.floor(y * scale)];
+      const [right, bottom] = [Math.ceil((x + width) * scale), Math.ceil((y + height) * scale)];
+      if (left < 0 || top < 0 || right > canvas.width || bottom > canvas.height) return null;
       const data = context.getImageData(left, top, right - left, bottom - top).data;
       const counts = new Map();
       for (let i = 0; i < data.length; i += 4) {
@@ -134,7 +133,7 @@ export async function contrastFaults(page, texts, png) {
   }, { base64: png.toString("base64"), lines: boxes.map((box) => box.line) });
   const faults = [];
   ratios.forEach((measured, i) => {
-    if (measured === null) return;  // outside the view, reported as such
+    if (measured === null) return;  // not wholly in the view, reported as such
     if (measured.ratio < kLeastContrast) {
       faults.push(`${boxes[i].name} at ${round(boxes[i].line)}: contrast ${measured.ratio.toFixed(2)}:1, ` +
                   `rgb(${measured.text}) on rgb(${measured.behind})`);

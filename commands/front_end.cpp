@@ -58,4 +58,21 @@ std::vector<std::string_view> LessonPresses(const LessonSetup& setup) {
     return presses;
 }
 
+std::vector<LessonStep> LessonSteps(const LessonSetup& setup) {
+    std::vector<LessonStep> steps{{"BeamerBox", setup.beamer}};
+    for (const std::string_view control : LessonPresses(setup)) steps.push_back({control});
+    steps.push_back({"InstrumentsToggle", setup.instrumentsShown});
+    steps.push_back({"AutoPauseBox", setup.autoPause});
+    return steps;
+}
+
+ReadoutRowPlace PlaceOfReadoutRow(int row) {
+    constexpr int kFirstTop = 26;  // below the panel's title
+    constexpr int kRowHeight = 17;
+    constexpr int kLabelLeft = 8;
+    constexpr int kLabelWidth = 330;
+    constexpr int kValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
+    return {kFirstTop + row * kRowHeight, kRowHeight, kLabelLeft, kLabelWidth, kLabelLeft + kLabelWidth, kValueWidth};
+}
+
 }  // namespace orbivast

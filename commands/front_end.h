@@ -50,6 +50,28 @@ double FitScale(double availableWidth, double availableHeight, double width, dou
 // set directly.
 std::vector<std::string_view> LessonPresses(const LessonSetup& setup);
 
+// One step of setting a lesson up: a button or choice to press, or a check
+// box to set to `on` (also while it is hidden, as with the instruments off).
+struct LessonStep {
+    std::string_view control;
+    bool on = true;
+    friend bool operator==(const LessonStep&, const LessonStep&) = default;
+};
+
+// Every step a front end takes for `setup` after its language and speed, in
+// this order: the Beamer box, LessonPresses, the instruments, pausing at the
+// key moments. Full screen comes last, by the front end's own means.
+std::vector<LessonStep> LessonSteps(const LessonSetup& setup);
+
+// Where the readout panel shows its `row`th row (0 the top one), in the
+// panel's pixels: the label from the left, the value right-aligned beside it.
+struct ReadoutRowPlace {
+    int top, height;
+    int labelLeft, labelWidth;
+    int valueLeft, valueWidth;
+};
+ReadoutRowPlace PlaceOfReadoutRow(int row);
+
 // The control that `key` ("S", "Esc", "Ctrl+Q") presses now: the first of
 // its controls for which `canPress(name)` holds; empty for none.
 template <typename CanPress>

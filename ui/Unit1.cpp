@@ -122,11 +122,6 @@ const QPoint kDiagramPlace(516, 502);
 const QRect kComovingBoxPlace(516, 826, 300, 22);
 // Inside the readout panel: the title, then one row per readout.
 const QRect kReadoutTitlePlace(8, 4, 474, 18);
-constexpr int kReadoutTop = 26;
-constexpr int kReadoutRowHeight = 17;
-constexpr int kReadoutLabelLeft = 8;
-constexpr int kReadoutLabelWidth = 330;
-constexpr int kReadoutValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
 
 char DecimalMarkOf(const QLocale& locale) { return locale.decimalPoint() == "," ? ',' : '.'; }
 
@@ -303,7 +298,9 @@ void TForm1::ShowLessonNotes() {
     // Plain text: a value quoted from the command line is never markup.
     lessonNotes_->setText(QString::fromStdString(Join(lines, "\n")));
     lessonNotes_->setVisible(!lines.empty());
-    lessonNotes_->adjustSize();
+    // As wide as its place, whatever it says, so that a page made from this
+    // window, before any note, wraps a note where the window does.
+    lessonNotes_->resize(kLessonNotesPlace.width(), lessonNotes_->heightForWidth(kLessonNotesPlace.width()));
 }
 
 void TForm1::ApplyLesson() {
@@ -313,12 +310,14 @@ void TForm1::ApplyLesson() {
         SetLanguage(QString::fromUtf8(code));
     }
     ScrollBar1->setValue(lesson.speed);
-    BeamerBox->setChecked(lesson.beamer);
-    for (const std::string_view control : LessonPresses(lesson)) {
-        client_->findChild<QAbstractButton*>(QString::fromUtf8(control))->click();
+    for (const LessonStep& step : LessonSteps(lesson)) {
+        auto* control = client_->findChild<QAbstractButton*>(QString::fromUtf8(step.control));
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            box->setChecked(step.on);
+        } else {
+            control->click();
+        }
     }
-    InstrumentsToggle->setChecked(lesson.instrumentsShown);
-    AutoPauseBox->setChecked(lesson.autoPause);
     if (lesson.fullScreen) {
         showFullScreen();
         SetZoomed(true);
@@ -713,9 +712,9 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         const auto found = readoutRows_.find(readout.name);
         if (found == readoutRows_.end()) continue;
         const ReadoutRow& row = found->second;
-        const int top = kReadoutTop + rowOf[readout.name] * kReadoutRowHeight;
-        row.label->setGeometry(kReadoutLabelLeft, top, kReadoutLabelWidth, kReadoutRowHeight);
-        row.value->setGeometry(kReadoutLabelLeft + kReadoutLabelWidth, top, kReadoutValueWidth, kReadoutRowHeight);
+        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name]);
+        row.label->setGeometry(place.labelLeft, place.top, place.labelWidth, place.height);
+        row.value->setGeometry(place.valueLeft, place.top, place.valueWidth, place.height);
         // Words and labels are translated; numbers have no entry and stay as they are.
         row.label->setText(QCoreApplication::translate("Orbivast", readout.label.data()));
         row.value->setText(QCoreApplication::translate("Orbivast", readout.value.c_str()));

@@ -53,7 +53,10 @@ EM_JS(void, PageSetShown, (const char* id, int shown), {
 EM_JS(void, PageSetText, (const char* id, const char* text), {
     document.getElementById(UTF8ToString(id)).textContent = UTF8ToString(text);
 });
-EM_JS(void, PageSetTop, (const char* id, int top), { document.getElementById(UTF8ToString(id)).style.top = top + "px"; });
+EM_JS(void, PageSetPlace, (const char* id, int left, int top, int width, int height), {
+    const style = document.getElementById(UTF8ToString(id)).style;
+    [style.left, style.top, style.width, style.height] = [left + "px", top + "px", width + "px", height + "px"];
+});
 EM_JS(void, PageSetEnabled, (const char* id, int enabled), {
     document.getElementById(UTF8ToString(id)).disabled = enabled === 0;
 });
@@ -130,15 +133,19 @@ constexpr const char* kStepButton = "StepButton";
 // Everything the instruments add but their switch and the scene's diagram.
 constexpr const char* kInstrumentElements[] = {"ReadoutPanel", "StepButton",      "AutoPauseBox",
                                                "EventCaption", "CsvExportButton", "PngExportButton"};
-// The readout panel's rows, as the window lays them out.
-constexpr int kReadoutTop = 26;
-constexpr int kReadoutRowHeight = 17;
 
 
 // The two groups of choices: the model, and where the photon's galaxy is.
 constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
 constexpr Choice kLocationChoices[] = {Choice::Subluminal, Choice::Superluminal, Choice::StaticUniverse};
 
+
+std::optional<Switch> SwitchNamed(std::string_view name) {
+    for (int which = 0; which < int(std::size(kSwitchNames)); ++which) {
+        if (name == kSwitchNames[which]) return Switch(which);
+    }
+    return std::nullopt;
+}
 
 void FillTransparent(Bitmap& bitmap) {
     std::fill(bitmap.Data(), bitmap.Data() + bitmap.Width() * bitmap.Height(), kTransparent);
@@ -235,11 +242,15 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
     speed_ = setup.speed;
     page::SetSpeedBar(setup.speed);
     // Through the controls, as a teacher would set them up by hand.
-    if (setup.beamer) SetBeamer(true);
-    for (const std::string_view control : LessonPresses(setup)) Deliver(control, 0);
-    // The pause box first: it hides with the instruments.
-    SetSwitch(Switch::AutoPauseBox, setup.autoPause);
-    SetSwitch(Switch::InstrumentsToggle, setup.instrumentsShown);
+    for (const LessonStep& step : LessonSteps(setup)) {
+        if (step.control == kBeamerBox) {
+            if (step.on != beamer_) SetBeamer(step.on);
+        } else if (const std::optional<Switch> which = SwitchNamed(step.control)) {
+            SetSwitch(*which, step.on);
+        } else {
+            Deliver(step.control, 0);
+        }
+    }
     if (setup.fullScreen) ToggleFullScreen();
 }
 
@@ -255,6 +266,8 @@ void WebView::UseLanguage(const std::string& code) {
     if (!lesson_.problems.empty()) ShowLessonNotes();
     decimalMark_ = char(PageDecimalMarkOf(code.c_str()));
     descriptions_.clear();
+    // The diagram's words are drawn into its picture: drawn again.
+    diagramShown_.reset();
     // The instruments' texts and the descriptions follow at once, in a run or at rest.
     if (commands_) {
         commands_->SetDecimalMark(decimalMark_);
@@ -264,8 +277,10 @@ void WebView::UseLanguage(const std::string& code) {
 
 void WebView::SetSwitch(Switch which, bool on) {
     if (IsOn(which) == on) return;
+    // Set as the box is, shown or hidden with the instruments.
     PageSetChecked(NameOf(which), on ? 1 : 0);
-    Deliver(NameOf(which), on ? 1 : 0);
+    on_[int(which)] = on;
+    commands_->Click(NameOf(which));
 }
 
 void WebView::SetBeamer(bool on) {
@@ -402,9 +417,7 @@ void WebView::Deliver(std::string_view name, int value) {
         PageDownloadPicture("orbivast.png", shown_["SpaceTimeDiagram"] ? "SpaceTimeDiagram" : "HubbleDiagram");
         return;
     }
-    for (int which = 0; which < int(std::size(kSwitchNames)); ++which) {
-        if (name == kSwitchNames[which]) on_[which] = value != 0;
-    }
+    if (const std::optional<Switch> which = SwitchNamed(name)) on_[int(*which)] = value != 0;
     for (int choice = 1; choice <= kLastChoice; ++choice) {
         if (name != kChoiceNames[choice]) continue;
         // A choice's handler is for its becoming checked; choosing the
@@ -462,7 +475,9 @@ void WebView::ShowDiagram(const char* id, const Diagram& diagram) {
     PutImage(id, diagram.picture, rgba_);
     for (const DiagramLabel& label : diagram.labels) {
         const int rgb = int(((label.colour & 0xFF) << 16) | (label.colour & 0xFF00) | ((label.colour >> 16) & 0xFF));
-        PageDiagramLabel(id, label.text.c_str(), label.x, label.y, int(label.horizontal), int(label.vertical), rgb);
+        // Words are translated; numbers have no entry and stay as they are.
+        const std::string text = page::Translated(kMessagesContext, label.text.c_str());
+        PageDiagramLabel(id, text.c_str(), label.x, label.y, int(label.horizontal), int(label.vertical), rgb);
     }
 }
 
@@ -480,11 +495,12 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
     for (const Readout& readout : display.readouts) {
         const std::string name(readout.name);
         const std::string label = name + "Label";
-        const int top = kReadoutTop + int(listed.size()) * kReadoutRowHeight;
-        if (rowTops_[name] != top) {
-            rowTops_[name] = top;
-            PageSetTop(name.c_str(), top);
-            PageSetTop(label.c_str(), top);
+        const int row = int(listed.size());
+        if (const auto shownAt = rowOf_.find(name); shownAt == rowOf_.end() || shownAt->second != row) {
+            rowOf_[name] = row;
+            const ReadoutRowPlace place = PlaceOfReadoutRow(row);
+            PageSetPlace(label.c_str(), place.labelLeft, place.top, place.labelWidth, place.height);
+            PageSetPlace(name.c_str(), place.valueLeft, place.top, place.valueWidth, place.height);
         }
         SetText(label, page::Translated(kMessagesContext, std::string(readout.label).c_str()));
         // Words are translated; numbers have no entry and stay as they are.
@@ -493,7 +509,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         SetShown(name, true);
         listed.push_back(name);
     }
-    for (auto& [name, top] : rowTops_) {
+    for (auto& [name, row] : rowOf_) {
         if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
         SetShown(name, false);
         SetShown(name + "Label", false);

@@ -97,7 +97,7 @@ private:
     std::array<bool, 3> on_{};       // indexed by Switch
     std::map<std::string, std::string> texts_;  // as the page shows them, by element id
     std::map<std::string, bool> shown_;
-    std::map<std::string, int> rowTops_;
+    std::map<std::string, int> rowOf_;  // the readouts' rows as placed, by element id
     std::optional<Bitmap> diagramShown_;
     std::string diagramId_;
     bool stepEnabled_ = false;

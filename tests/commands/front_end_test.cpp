@@ -1,5 +1,6 @@
 // What both front ends decide the same way: the language, the control a key
-// presses, the zoom's scale, and the presses that set a lesson up.
+// presses, the zoom's scale, the steps that set a lesson up and where the
+// readout rows stand.
 #include "commands/front_end.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,31 @@ INSTANTIATE_TEST_SUITE_P(Setups, LessonPressesTest, ::testing::Values(
                                                                                                                          {"RadioButton2", "RadioButton5", "Button9"}}),
     [](const ::testing::TestParamInfo<PressesCase>& info) { return std::string(info.param.name); });
 // clang-format on
+
+// Every box is set, off as well as on, so that a lesson never depends on what
+// was checked before; the model's controls come first, since the light cone
+// shows only with the photon, and the instruments before the pause box that
+// they show and hide.
+TEST(LessonStepsTest, SetEveryBoxAfterTheModelsControls) {
+    const LessonSetup setup{.model = M::GalaxyPhoton, .lightConeOpen = true, .instrumentsShown = false,
+                            .autoPause = true, .beamer = true};
+    const std::vector<LessonStep> expected{{"BeamerBox", true},         {"RadioButton2"}, {"RadioButton4"}, {"Button9"},
+                                           {"InstrumentsToggle", false}, {"AutoPauseBox", true}};
+    EXPECT_EQ(LessonSteps(setup), expected);
+    const std::vector<LessonStep> defaults{{"BeamerBox", false}, {"InstrumentsToggle", true}, {"AutoPauseBox", false}};
+    EXPECT_EQ(LessonSteps({}), defaults);
+}
+
+// ---- readout rows ----
+
+TEST(ReadoutRowPlaceTest, RowsFollowOneAnotherWithoutOverlapAndValuesBesideTheirLabels) {
+    for (int row = 0; row < 12; ++row) {
+        const ReadoutRowPlace place = PlaceOfReadoutRow(row);
+        const ReadoutRowPlace next = PlaceOfReadoutRow(row + 1);
+        EXPECT_EQ(next.top, place.top + place.height) << "row " << row;
+        EXPECT_GE(place.valueLeft, place.labelLeft + place.labelWidth) << "row " << row;
+    }
+}
 
 }  // namespace
 }  // namespace orbivast

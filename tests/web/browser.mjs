@@ -1,46 +1,33 @@
-// Opens the web edition in headless Chromium, as a fresh profile would.
-import { chromium } from "playwright-core";
+// Opens the web edition in a browser of the engine ORBIVAST_ENGINE names
+// (see engines.mjs), as a fresh profile would.
+import { launchEngine, withLanguage } from "./engines.mjs";
 import { after, afterEach, before, beforeEach } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+
+export { engine } from "./engines.mjs";
 
 // Where the web build puts things, unless the test run says otherwise.
 const webBuild = fileURLToPath(new URL("../../build/web/", import.meta.url));
 export const pagePath = resolve(process.env.ORBIVAST_PAGE ?? join(webBuild, "orbivast.html"));
 
-// Playwright adds --headless itself (headless: true).
-const kFlags = [
-  "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-];
+// The language each browser's pages are opened for.
+const localeOf = new WeakMap();
 
 // A browser with a fresh profile; close() also removes the profile.
 // `hasTouch`: the page sees a touch screen; `deviceScaleFactor`: device
-// pixels per CSS pixel; `locale`: the browser's language, German unless a
-// test asks for another; `viewport`: the inside of the browser's window.
+// pixels per CSS pixel (both Chromium only); `locale`: the browser's
+// language, German unless a test asks for another; `viewport`: the inside
+// of the browser's window. `context.newPage()` opens a page.
 export async function launch({ hasTouch = false, deviceScaleFactor = 1, locale = "de-DE",
                                viewport = { width: 1280, height: 900 } } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), "orbivast-chromium-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    headless: true,
-    args: kFlags,
-    viewport,
-    locale,
-    hasTouch,
-    deviceScaleFactor,
-  });
-  return {
-    context,
-    profile,
-    async close() {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
+  const browser = await launchEngine({ hasTouch, deviceScaleFactor, locale, viewport });
+  const context = browser.context ?? browser;
+  localeOf.set(context, locale);
+  return { context, close: () => browser.close() };
 }
 
 // Opens the page from its file (as a double click would) and waits until the
@@ -56,7 +43,7 @@ export async function openPage(context, query = "") {
     if (message.type() === "error") errors.push(message.text());
     if (message.type() === "warning") warnings.push(message.text());
   });
-  await page.goto(pathToFileURL(pagePath).href + query);
+  await page.goto(pathToFileURL(pagePath).href + withLanguage(query, localeOf.get(context) ?? "de-DE"));
   await waitIdle(page);
   return { page, errors, warnings };
 }
@@ -124,6 +111,11 @@ export function comparePixels(name, actual, expected, width) {
   return `${name}: ${count} pixels differ, first at (${x}, ${y}): ${at(actual)} instead of ${at(expected)}; ` +
          `actual, expected and diff (${width} px wide, RGBA) written to ${output}/${name}.*.rgba. ` +
          "The expected picture is the desktop's own, so a difference is a fault of the page, not a change to accept.";
+}
+
+// The text of the element `selector` finds, as the DOM holds it.
+export function textOf(page, selector) {
+  return page.evaluate((css) => document.querySelector(css).textContent, selector);
 }
 
 // Whether a person can see the control now.

@@ -1,17 +1,17 @@
 // Keyboard and screen readers on the page: every shortcut presses its
 // control only while a person could click it, F1 shows the keys, the focus
-// stays visible and moves between Pause and Weiter, and Chromium's
+// stays visible and moves between Pause and Weiter, and (in Chromium) the
 // accessibility tree names every control and holds the live region.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, comparePixels, isShown, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
+import { canvasPixels, comparePixels, engine, isShown, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
 const isIdle = (page) => page.evaluate(() => document.documentElement.dataset.idle === "1");
-const checked = (id) => (page) => page.isChecked(`#${id}`);
+const checked = (id) => (page) => page.evaluate((choice) => document.getElementById(choice).checked, id);
 const shown = (id) => (page) => isShown(page, id);
 const not = (check) => async (page) => !(await check(page));
 const running = not(isIdle);
@@ -48,37 +48,47 @@ test("every shortcut presses its control only while it can be clicked", async ()
     assert.equal(await check(page), true, step);
   }
   await page.keyboard.press("Control+q");
-  await page.waitForFunction(() => document.documentElement.dataset.ended === "1", null, { timeout: 5000 });
+  // Firefox lets a page close a tab that has shown nothing else, and this
+  // one does; elsewhere the page stays and says that the program has ended.
+  if (!page.isClosed()) {
+    await page.waitForFunction(() => document.documentElement.dataset.ended === "1", null, { timeout: 5000 });
+  }
   assert.deepEqual(errors, []);
   await page.close();
 });
 
 test("F1 shows every key with what it does, and hides it again", async () => {
   const { page } = await openPage(browser.context);
+  const helpShown = (shown) => page.waitForFunction(
+    (wanted) => (document.getElementById("HelpOverlay").getClientRects().length > 0) === wanted, shown, { timeout: 5000 });
   await page.keyboard.press("F1");
-  await page.waitForSelector("#HelpOverlay", { state: "visible", timeout: 5000 });
-  const rows = await page.$$eval("#HelpOverlay tr", (trs) => trs.map((tr) => tr.textContent));
+  await helpShown(true);
+  const rows = await page.evaluate(() => Array.from(document.querySelectorAll("#HelpOverlay tr"), (tr) => tr.textContent));
   for (const expected of ["SStart", "PPause", "PWeiter", "RReset", "IInfo", "Esczurück", "Strg+QEnde", "F11Vollbild",
                           "BBeamer", "ZZoom: alles so groß, wie das Fenster erlaubt"]) {
     assert.ok(rows.includes(expected), `${expected} missing in ${rows.join(", ")}`);
   }
-  assert.equal(await page.getAttribute("#Button3", "title"), "Ende (Strg+Q)", "the tooltip shows the key as a German keyboard labels it");
+  assert.equal(await page.evaluate(() => document.getElementById("Button3").title), "Ende (Strg+Q)",
+               "the tooltip shows the key as a German keyboard labels it");
   await page.keyboard.press("F1");
-  await page.waitForSelector("#HelpOverlay", { state: "hidden", timeout: 5000 });
+  await helpShown(false);
   await page.close();
 });
 
 test("Esc closes the key list before it leaves the information page", async () => {
   const { page } = await openPage(browser.context);
+  const shown = (id, wanted) => page.waitForFunction(
+    ([id, wanted]) => (document.getElementById(id).getClientRects().length > 0) === wanted, [id, wanted], { timeout: 5000 });
   await page.keyboard.press("i");
-  await page.waitForSelector("#Panel5", { state: "visible", timeout: 5000 });
+  await shown("Panel5", true);
   await page.keyboard.press("F1");
-  await page.waitForSelector("#HelpOverlay", { state: "visible", timeout: 5000 });
+  await shown("HelpOverlay", true);
   await page.keyboard.press("Escape");
-  await page.waitForSelector("#HelpOverlay", { state: "hidden", timeout: 5000 });
-  assert.ok(await page.isVisible("#Panel5"), "the same Esc also left the information page");
+  await shown("HelpOverlay", false);
+  assert.equal(await page.evaluate(() => document.getElementById("Panel5").getClientRects().length > 0), true,
+               "the same Esc also left the information page");
   await page.keyboard.press("Escape");
-  await page.waitForSelector("#Panel5", { state: "hidden", timeout: 5000 });
+  await shown("Panel5", false);
   await page.close();
 });
 
@@ -94,12 +104,16 @@ test("Space and Enter on Pause and Weiter keep the focus on the one shown", asyn
     assert.equal(await focused(), nowShown, `${press}: the focus follows to ${nowShown}`);
   }
   assert.equal(await isIdle(page), false, "still running after pausing and continuing twice");
-  const ring = await page.$eval("#Button4", (button) => {
-    const style = getComputedStyle(button);
-    return [style.outlineStyle, parseFloat(style.outlineWidth)];
-  });
-  assert.notEqual(ring[0], "none", "the focus is visible");
-  assert.ok(ring[1] >= 2, `focus ring ${ring[1]} px wide`);
+  // WebKitGTK on a bare virtual display (no window manager) never has an
+  // active window, so it draws no focus there at all.
+  if (engine !== "webkit") {
+    const ring = await page.evaluate(() => {
+      const style = getComputedStyle(document.getElementById("Button4"));
+      return [style.outlineStyle, parseFloat(style.outlineWidth)];
+    });
+    assert.notEqual(ring[0], "none", "the focus is visible");
+    assert.ok(ring[1] >= 2, `focus ring ${ring[1]} px wide`);
+  }
   await page.click("#Button6");
   await waitIdle(page, 10_000);
   assert.deepEqual(errors, []);
@@ -140,7 +154,9 @@ const kAccessible = [
   ["image",      "Lichtkegel-Diagramm",                       "Weg des Photons"],
 ];
 
-test("the accessibility tree names and describes every control and holds the live region", async () => {
+// The accessibility tree is read through Chromium's own protocol.
+test("the accessibility tree names and describes every control and holds the live region",
+     { skip: engine !== "chromium" && "reads Chromium's accessibility tree" }, async () => {
   const { page } = await openPage(browser.context, "?model=photon&lightcone=1&pace=off");
   const nodes = await accessibleNodes(page);
   for (const [role, name, description] of kAccessible) {

@@ -67,3 +67,26 @@ test("the page's own ?pace=off is no lesson option and draws no message", async 
     assert.deepEqual(warnings, []);
   });
 });
+
+// The boxes a lesson sets, in the order both front ends take: the Beamer
+// box, the model's controls, the instruments, then pausing at key moments,
+// which is set even while the instruments hide it.
+const kSwitches = [
+  // name                                    query                                       Beamer  instruments  pause
+  ["pausing with the instruments hidden",    "?instruments=0&autopause=1",               false,  false,       true],
+  ["Beamer with the instruments",            "?beamer=1&model=photon&autopause=1",       true,   true,        true],
+  ["the defaults",                           "?model=photon",                            false,  true,        false],
+];
+
+for (const [name, query, beamer, instruments, pause] of kSwitches) {
+  test(`a lesson sets its boxes: ${name}`, async () => {
+    await withPage(query, async (page, warnings, errors) => {
+      const boxes = await page.evaluate(() => ["BeamerBox", "InstrumentsToggle", "AutoPauseBox"].map(
+        (id) => document.getElementById(id).checked));
+      assert.deepEqual(boxes, [beamer, instruments, pause]);
+      assert.equal(await page.isVisible("#AutoPauseBox"), instruments, "the pause box shows with the instruments");
+      assert.deepEqual(warnings, []);
+      assert.deepEqual(errors, []);
+    });
+  });
+}

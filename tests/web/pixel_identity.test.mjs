@@ -16,7 +16,7 @@ before(async () => {
 after(async () => { await browser.close(); });
 
 test("the speed bar reached 200 by keyboard", async () => {
-  assert.equal(await page.$eval("#ScrollBar1", (e) => e.value), "200");
+  assert.equal(await page.evaluate(() => document.getElementById("ScrollBar1").value), "200");
 });
 
 test("the last strip is the desktop's", async () => {

@@ -2,7 +2,7 @@
 // focus and the chain's initial strip, as on the desktop.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, comparePixels, isShown, launch, openPage, referencePixels } from "./browser.mjs";
+import { canvasPixels, comparePixels, isShown, launch, openPage, referencePixels, textOf } from "./browser.mjs";
 
 let browser;
 let page;
@@ -39,7 +39,7 @@ const kControls = [
 for (const [id, shown, text] of kControls) {
   test(`${id} is ${shown ? "shown" : "hidden"}${text === null ? "" : ` and reads "${text}"`}`, async () => {
     assert.equal(await isShown(page, id), shown, `${id} shown`);
-    if (text !== null) assert.equal(await page.textContent(`#${id}`), text);
+    if (text !== null) assert.equal(await textOf(page, `#${id}`), text);
   });
 }
 
@@ -54,13 +54,16 @@ const kChoices = [
 
 for (const [id, label, checked] of kChoices) {
   test(`${id} "${label}" starts ${checked ? "checked" : "unchecked"}`, async () => {
-    assert.equal(await page.isChecked(`#${id}`), checked);
-    assert.equal(await page.textContent(`label[for=${id}]`), label);
+    assert.equal(await page.evaluate((choice) => document.getElementById(choice).checked, id), checked);
+    assert.equal(await textOf(page, `label[for=${id}]`), label);
   });
 }
 
 test("the speed bar stands at 100 of 1 to 200", async () => {
-  const bar = await page.$eval("#ScrollBar1", (e) => [e.type, e.min, e.max, e.value]);
+  const bar = await page.evaluate(() => {
+    const e = document.getElementById("ScrollBar1");
+    return [e.type, e.min, e.max, e.value];
+  });
   assert.deepEqual(bar, ["range", "1", "200", "100"]);
 });
 
@@ -74,6 +77,6 @@ test("the strip shows the chain's initial scene, pixel for pixel as on the deskt
 });
 
 test("the window title is Orbivast and nothing went wrong", async () => {
-  assert.equal(await page.title(), "Orbivast");
+  assert.equal(await page.evaluate(() => document.title), "Orbivast");
   assert.deepEqual(errors, []);
 });

@@ -18,7 +18,8 @@ const char* const kRunStopped = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf wurde ab
 
 FormCommands::FormCommands(FormView& view, int slotsBehindBeforeRestart)
     : view_(view),
-      pacer_(std::chrono::microseconds(1'000'000 / kFramesPerSecond), slotsBehindBeforeRestart) {}
+      pacer_(std::chrono::microseconds(1'000'000 / kFramesPerSecond), slotsBehindBeforeRestart,
+             [this] { return view_.Now(); }) {}
 
 // ---- start-up ----
 
@@ -37,18 +38,35 @@ void FormCommands::FormActivate() {
 // ---- commands ----
 
 void FormCommands::Button1Click() {
+    if (runDepth_ >= kMaxRunDepth) {
+        // The reset's stop request ends the innermost run after its frame,
+        // which then shows the initial scene; the run's own Start begins it again.
+        ResetScene();
+        state_.PauseFlag = false;
+        SetMarkersVisible(false);
+        restartRequested_ = true;
+        return;
+    }
     ++runDepth_;
     ResetScene();
+    RunCheckedModel();
+    while (restartRequested_ && !ended_) {
+        restartRequested_ = false;
+        RunCheckedModel();
+    }
+    --runDepth_;
+    if (ended_) return;
+    Display();
+    view_.Announce(state_.StopFlag ? kRunStopped : kRunCompleted);
+}
+
+void FormCommands::RunCheckedModel() {
     state_.StopFlag = false;
     state_.PauseFlag = false;
     SetMarkersVisible(false);
     view_.ClearAnnouncement();
     if (view_.IsChecked(Choice::GalaxyChain)) RunChain(state_, *this);
     if (view_.IsChecked(Choice::GalaxyPhoton)) RunPhoton(state_, *this);
-    --runDepth_;
-    if (ended_) return;
-    Display();
-    view_.Announce(state_.StopFlag ? kRunStopped : kRunCompleted);
 }
 
 void FormCommands::Button4Click() { Pause(); }
@@ -93,11 +111,13 @@ void FormCommands::RadioButton4Click() { ShowPhoton(); }
 void FormCommands::RadioButton5Click() { ShowPhoton(); }
 
 void FormCommands::ShowChain() {
+    restartRequested_ = false;
     ShowChainStart(state_, *this);
     BeginObserving();
 }
 
 void FormCommands::ShowPhoton() {
+    restartRequested_ = false;
     ShowPhotonStart(state_, *this);
     BeginObserving();
 }
@@ -157,7 +177,7 @@ void FormCommands::ObserveFrame() {
         view_.Announce(CurrentCaption(instruments_).data());
     }
     // A paused run, after a single step or a key moment, shows where it stands.
-    const auto now = FramePacer::Clock::now();
+    const auto now = view_.Now();
     if (now < nextDisplay_ && !state_.PauseFlag) return;
     nextDisplay_ = now + kDisplayInterval;
     Display();
@@ -207,6 +227,7 @@ void FormCommands::Button9Click() { view_.SetVisible(Control::Panel4, true); }
 void FormCommands::Button8Click() { view_.SetVisible(Control::Panel4, false); }
 
 void FormCommands::Button2Click() {
+    restartRequested_ = false;
     state_.StopFlag = true;
     view_.SetVisible(Control::Panel5, true);
 }

@@ -19,6 +19,11 @@ namespace orbivast {
 class FormCommands : public WindowPort {
 public:
     static constexpr int kFramesPerSecond = 1000;
+    // How many runs may be active, one inside another. Each nested run keeps
+    // its caller's frames on the stack (under Asyncify, the page's 1 MB
+    // stack too), so a Start at this depth restarts the innermost run in
+    // place instead of nesting another one.
+    static constexpr int kMaxRunDepth = 64;
 
     // `slotsBehindBeforeRestart`: see FramePacer.
     explicit FormCommands(FormView& view, int slotsBehindBeforeRestart = 4);
@@ -102,6 +107,9 @@ public:
 private:
     // Shows "Pause" (true) or "Weiter" (false) in their shared place.
     void ShowPauseButton(bool pause);
+    // Start's steps after the reset: clears both flags, hides the markers
+    // and runs the checked model.
+    void RunCheckedModel();
     void Pause();
     // The initial scene of the checked model, and the instruments with it.
     void ShowChain();
@@ -123,6 +131,9 @@ private:
     // that until then it looks exactly as it always has.
     bool galaxyMarked_ = false;
     bool stepRequested_ = false;
+    // A Start at kMaxRunDepth: the innermost run ends after its frame and
+    // begins again. A later command that stops the run cancels it.
+    bool restartRequested_ = false;
     char decimalMark_ = ',';
     FramePacer::Clock::time_point nextDisplay_{};
 

@@ -92,6 +92,8 @@ public:
     // Waits until `deadline` or a little past it; events that arrive
     // meanwhile wait for the next pump.
     virtual void SleepUntil(FramePacer::Clock::time_point deadline) = 0;
+    // The time that runs are paced by and the instruments updated by.
+    virtual FramePacer::Clock::time_point Now() const { return FramePacer::Clock::now(); }
 };
 
 }  // namespace orbivast

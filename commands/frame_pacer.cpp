@@ -4,7 +4,7 @@ namespace orbivast {
 
 void FramePacer::Advance() {
     deadline_ += slot_;
-    const auto now = Clock::now();
+    const auto now = now_();
     if (now > deadline_ + slotsBehindBeforeRestart_ * slot_) deadline_ = now + slot_;
 }
 

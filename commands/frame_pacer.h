@@ -4,6 +4,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 namespace orbivast {
 
@@ -14,14 +16,16 @@ public:
     // `slotsBehindBeforeRestart`: how far the frames may fall behind and
     // still catch up. A front end that wakes only at each display refresh
     // runs a refresh's worth of frames at once, so it allows more.
-    FramePacer(Clock::duration slot, int slotsBehindBeforeRestart)
-        : slot_(slot), slotsBehindBeforeRestart_(slotsBehindBeforeRestart) {
+    // `now` tells the time the frames go by: the steady clock, or a test's own.
+    FramePacer(Clock::duration slot, int slotsBehindBeforeRestart,
+               std::function<Clock::time_point()> now = &Clock::now)
+        : slot_(slot), slotsBehindBeforeRestart_(slotsBehindBeforeRestart), now_(std::move(now)) {
         Restart();
     }
 
     // The next frame is due one slot from now.
-    void Restart() { deadline_ = Clock::now() + slot_; }
-    bool SlotReached() const { return Clock::now() >= deadline_; }
+    void Restart() { deadline_ = now_() + slot_; }
+    bool SlotReached() const { return now_() >= deadline_; }
     Clock::time_point Deadline() const { return deadline_; }
     // Moves to the next slot; when too far behind, starts over.
     void Advance();
@@ -29,6 +33,7 @@ public:
 private:
     Clock::duration slot_;
     int slotsBehindBeforeRestart_;
+    std::function<Clock::time_point()> now_;
     Clock::time_point deadline_;
 };
 

@@ -23,6 +23,7 @@ constexpr struct GermanTexts {
     std::string_view unknownValue = QT_TRANSLATE_NOOP("Orbivast", "Unbekannter Wert „{value}“ für {option}: erlaubt sind {allowed}.");
     std::string_view missingValue = QT_TRANSLATE_NOOP("Orbivast", "Kein Wert für {option}: erlaubt sind {allowed}.");
     std::string_view repeated = QT_TRANSLATE_NOOP("Orbivast", "{option} ist mehrfach angegeben; es gilt die letzte Angabe.");
+    std::string_view repeatedLastBad = QT_TRANSLATE_NOOP("Orbivast", "{option} ist mehrfach angegeben; da die letzte Angabe ungültig ist, gilt der Standard.");
     std::string_view unknownOption = QT_TRANSLATE_NOOP("Orbivast", "Unbekannte Option „{option}“; orbivast --help zeigt alle Optionen.");
     std::string_view unknownParameter = QT_TRANSLATE_NOOP("Orbivast", "Unbekannter Parameter „{option}“.");
     std::string_view strayArgument = QT_TRANSLATE_NOOP("Orbivast", "Unerwartetes Argument „{value}“: Optionen werden als --name=wert angegeben.");
@@ -126,8 +127,35 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
     return 0;
 }
 
+// The code point of the well-formed UTF-8 sequence of `length` bytes at `at`.
+char32_t CodePoint(std::string_view text, std::size_t at, std::size_t length) {
+    static constexpr unsigned kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t point = (unsigned char)text[at] & kLeadBits[length];
+    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | ((unsigned char)text[at + i] & 0x3F);
+    return point;
+}
+
+// Characters that show nothing yet change what a line shows: the marks and
+// overrides of bidirectional text (which can turn a message around), zero
+// widths, joiners, the soft hyphen, the byte order mark, invisible
+// operators and tags.
+bool IsInvisibleFormat(char32_t c) {
+    return c == 0x00AD || c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+// An invisible character written so that it can be seen: <U+202E>.
+std::string Visible(char32_t c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string digits;
+    for (char32_t rest = c; rest != 0 || digits.size() < 4; rest >>= 4) digits.insert(digits.begin(), kHex[rest & 0xF]);
+    return "<U+" + digits + ">";
+}
+
 // A given text as a message may show it: control characters (which could
-// steer a terminal) and broken UTF-8 become '?', and a long text is cut.
+// steer a terminal) and broken UTF-8 become '?', invisible formatting
+// characters are named, and a long text is cut.
 std::string Printable(std::string_view text) {
     std::string shown;
     std::size_t characters = 0;
@@ -140,6 +168,9 @@ std::string Printable(std::string_view text) {
         if (length == 0 || c0 || c1) {
             shown += '?';
             at += length == 0 ? 1 : length;
+        } else if (const char32_t c = CodePoint(text, at, length); IsInvisibleFormat(c)) {
+            shown += Visible(c);
+            at += length;
         } else {
             shown += text.substr(at, length);
             at += length;
@@ -312,16 +343,19 @@ public:
             return;
         }
         const std::string shownName = std::string(namePrefix_) + std::string(option->name);
-        if (!seen_.insert(option->name).second) Report({kGerman.repeated.data(), shownName});
+        const bool repeated = !seen_.insert(option->name).second;
 
         const std::string given = value ? Lowercase(*value) : option->isSwitch ? "1" : "";
+        std::optional<LessonProblem> bad;
         if (given.empty()) {
-            Report({kGerman.missingValue.data(), shownName, "", std::string(option->name)});
-            RestoreDefault(*option);
+            bad = LessonProblem{kGerman.missingValue.data(), shownName, "", std::string(option->name)};
         } else if (!option->assign(result_.setup, given)) {
-            Report({kGerman.unknownValue.data(), shownName, Printable(*value), std::string(option->name)});
-            RestoreDefault(*option);
+            bad = LessonProblem{kGerman.unknownValue.data(), shownName, Printable(*value), std::string(option->name)};
         }
+        if (bad) RestoreDefault(*option);
+        // A repeated option's note says which value holds: the last, or the default when that one is bad.
+        if (repeated) Report({(bad ? kGerman.repeatedLastBad : kGerman.repeated).data(), shownName});
+        if (bad) Report(std::move(*bad));
     }
 
     void Report(LessonProblem problem) { result_.problems.push_back(std::move(problem)); }

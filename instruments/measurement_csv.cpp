@@ -1,8 +1,15 @@
 #include "instruments/measurement_csv.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <fstream>
 
+#include "commands/texts.h"
+#include "instruments/descriptions.h"
 #include "instruments/readouts.h"
 
 namespace orbivast {
@@ -11,7 +18,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kNotSaved = " Die Messreihe wurde nicht gespeichert.";
 
 // No title or word of ours holds a separator or a quote, so no field needs quoting.
 template <class FieldOf>
@@ -25,32 +31,132 @@ void AppendRow(std::string& csv, std::span<const Quantity> quantities, char sepa
 
 // errno after a failed stream operation, which the C library sets.
 std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
+std::error_code ErrnoError() { return {errno, std::generic_category()}; }
 
-bool MeansDiskFull(std::error_code error) {
-    return error == std::errc::no_space_on_device || error == std::errc::file_too_large
-#ifdef EDQUOT
-           || error.value() == EDQUOT
-#endif
-        ;
-}
+// Every failure of a save, and its outcome, in German; %1 is the file, %2
+// its folder, %3 the system's words for the error.
+constexpr struct SaveTexts {
+    const char* measurementsSaved = QT_TRANSLATE_NOOP("Orbivast", "Die Messreihe wurde gespeichert: %1");
+    const char* pictureSaved = QT_TRANSLATE_NOOP("Orbivast", "Das Bild wurde gespeichert: %1");
+    const char* measurementsNotSaved = QT_TRANSLATE_NOOP("Orbivast", "Die Messreihe wurde nicht gespeichert.");
+    const char* pictureNotSaved = QT_TRANSLATE_NOOP("Orbivast", "Das Bild wurde nicht gespeichert.");
+
+    const char* missingFolder = QT_TRANSLATE_NOOP("Orbivast", "Der Ordner „%2“ existiert nicht.");
+    const char* noPermission = QT_TRANSLATE_NOOP("Orbivast", "In den Ordner „%2“ kann nicht geschrieben werden: Dafür fehlt die Berechtigung.");
+    const char* readOnlyDisk = QT_TRANSLATE_NOOP("Orbivast", "Der Ordner „%2“ liegt auf einem schreibgeschützten Datenträger.");
+    const char* noSpace = QT_TRANSLATE_NOOP("Orbivast", "Auf dem Datenträger ist nicht genug Platz.");
+    const char* noInodes = QT_TRANSLATE_NOOP("Orbivast", "Auf dem Datenträger ist kein Platz für eine weitere Datei: Alle Dateieinträge sind belegt.");
+    const char* nameTooLong = QT_TRANSLATE_NOOP("Orbivast", "Der Name „%1“ ist zu lang für den Datenträger.");
+    const char* readOnlyFile = QT_TRANSLATE_NOOP("Orbivast", "Die Datei „%1“ ist schreibgeschützt und wurde nicht ersetzt.");
+    const char* folderOfThatName = QT_TRANSLATE_NOOP("Orbivast", "„%1“ ist ein Ordner und kann nicht ersetzt werden.");
+    const char* writeError = QT_TRANSLATE_NOOP("Orbivast", "Beim Schreiben von „%1“ ist ein Fehler aufgetreten (%3).");
+    const char* replaceError = QT_TRANSLATE_NOOP("Orbivast", "„%1“ kann nicht ersetzt werden (%3).");
+} kSaveTexts;
+
+// Links followed before giving up; as many as Linux follows itself.
+constexpr int kMaxLinkHops = 40;
 
 std::string PathText(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "„" + PathText(path) + "“"; }
-
-SaveResult NotSaved(const std::string& reason) { return {false, reason + std::string(kNotSaved)}; }
-
-// A name beside `target` that no file has yet.
-std::filesystem::path TemporaryNameFor(const std::filesystem::path& target) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path candidate = target;
-        candidate += ".~" + std::to_string(n);
+// The file a save replaces: `target`, or through any symbolic links the
+// file they point to, so that the link stays and the file gets the content.
+std::filesystem::path ResolveLinks(const std::filesystem::path& target) {
+    std::filesystem::path at = target;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         std::error_code error;
-        if (!std::filesystem::exists(candidate, error)) return candidate;
+        if (!std::filesystem::is_symlink(at, error)) return at;
+        const std::filesystem::path link = std::filesystem::read_symlink(at, error);
+        if (error) return at;
+        at = link.is_absolute() ? link : at.parent_path() / link;
     }
+    return at;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// A full disk reports ENOSPC both when its blocks and when its file entries
+// (inodes) run out; only the folder's file system can tell which.
+bool OutOfFileEntries(const std::filesystem::path& folder) {
+    struct statvfs disk {};
+    return statvfs(folder.c_str(), &disk) == 0 && disk.f_files > 0 && disk.f_favail == 0 && disk.f_bavail > 0;
+}
+
+// The text that names `error` for what it is; null where only the system's words say it.
+const char* ReasonFor(std::error_code error, const std::filesystem::path& folder) {
+    if (error == std::errc::no_space_on_device)
+        return OutOfFileEntries(folder) ? kSaveTexts.noInodes : kSaveTexts.noSpace;
+    if (error == std::errc::file_too_large) return kSaveTexts.noSpace;
+#ifdef EDQUOT
+    if (error.value() == EDQUOT) return kSaveTexts.noSpace;
+#endif
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return kSaveTexts.noPermission;
+    if (error == std::errc::read_only_file_system) return kSaveTexts.readOnlyDisk;
+    if (error == std::errc::filename_too_long) return kSaveTexts.nameTooLong;
+    if (error == std::errc::is_a_directory) return kSaveTexts.folderOfThatName;
+    return nullptr;
+}
+
+class Save {
+public:
+    Save(const std::filesystem::path& target, SavedContent what)
+        : target_(target), final_(ResolveLinks(target)), folder_(FolderOf(final_)), what_(what) {}
+
+    SaveResult Saved() const {
+        return Result(true, nullptr, what_ == SavedContent::Picture ? kSaveTexts.pictureSaved
+                                                                    : kSaveTexts.measurementsSaved);
+    }
+    SaveResult Failed(const char* reason, std::error_code error = {}) const {
+        return Result(false, reason, what_ == SavedContent::Picture ? kSaveTexts.pictureNotSaved
+                                                                    : kSaveTexts.measurementsNotSaved,
+                      error);
+    }
+    // Named for what it is where possible, else with `fallback` and the system's words.
+    SaveResult Failed(std::error_code error, const char* fallback) const {
+        const char* reason = ReasonFor(error, folder_);
+        return Failed(reason ? reason : fallback, error);
+    }
+
+    const std::filesystem::path& FinalTarget() const { return final_; }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    SaveResult Result(bool saved, const char* reason, const char* outcome, std::error_code error = {}) const {
+        SaveResult result{saved, reason, outcome,
+                          {PathText(target_), PathText(folder_), error ? error.message() : std::string()}, ""};
+        result.message = SaveMessage(result, [](const char* german) { return std::string(german); });
+        return result;
+    }
+
+    std::filesystem::path target_;
+    std::filesystem::path final_;
+    std::filesystem::path folder_;
+    SavedContent what_;
+};
+
+// A file of our own beside the target, under a short name, so that it fits
+// wherever the target's name fits; created with the mode a new file gets.
+int CreateTemporaryFile(const std::filesystem::path& folder, std::filesystem::path& name) {
+    constexpr int kNewFileMode = 0666;  // less the user's umask, as for any new file
+    for (unsigned n = 1;; ++n) {
+        name = folder / (".orbivast-" + std::to_string(n) + ".tmp");
+        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+}
+
+// Writes the folder's entry of a renamed file to the disk. Some file systems
+// cannot sync a folder; the file itself is on the disk by then.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
 }
 
 }  // namespace
@@ -87,36 +193,73 @@ std::error_code WriteAndFlush(std::ostream& out, std::string_view content) {
     return LastError();
 }
 
+std::string SaveMessage(const SaveResult& result, const std::function<std::string(const char*)>& translate) {
+    const std::string outcome = result.outcome ? Filled(translate(result.outcome), result.fields) : std::string();
+    if (!result.reason) return outcome;
+    return Filled(translate(result.reason), result.fields) + " " + outcome;
+}
+
+SaveResult SaveFileWhole(const std::filesystem::path& target, std::string_view content, SavedContent what,
+                         const ContentWriter& write) {
+    const Save save(target, what);
+    std::error_code error;
+    if (!std::filesystem::is_directory(save.Folder(), error)) return save.Failed(kSaveTexts.missingFolder);
+
+    if (access(save.Folder().c_str(), W_OK | X_OK) != 0) return save.Failed(ErrnoError(), kSaveTexts.noPermission);
+
+    struct stat existing {};
+    const bool replaces = stat(save.FinalTarget().c_str(), &existing) == 0;
+    if (replaces && S_ISDIR(existing.st_mode)) return save.Failed(kSaveTexts.folderOfThatName);
+    // Root may write any file; a file without any write permission is still
+    // meant to stay as it is.
+    constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if (replaces && ((existing.st_mode & kAnyWrite) == 0 || access(save.FinalTarget().c_str(), W_OK) != 0))
+        return save.Failed(kSaveTexts.readOnlyFile);
+
+    std::filesystem::path temporary;
+    const int file = CreateTemporaryFile(save.Folder(), temporary);
+    if (file < 0) return save.Failed(ErrnoError(), kSaveTexts.writeError);
+    const auto discard = [&](std::error_code failure, const char* fallback) {
+        close(file);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return save.Failed(failure, fallback);
+    };
+
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        error = out ? write(out, content) : LastError();
+        errno = 0;
+        out.close();
+        if (!error && out.fail()) error = LastError();
+    }
+    if (error) return discard(error, kSaveTexts.writeError);
+    if (fsync(file) != 0) return discard(ErrnoError(), kSaveTexts.writeError);
+    if (replaces) {
+        // The owner may be another user's, which only root can keep; the mode anyone can.
+        if (fchown(file, existing.st_uid, existing.st_gid) != 0) errno = 0;
+        if (fchmod(file, existing.st_mode & 07777) != 0) return discard(ErrnoError(), kSaveTexts.writeError);
+    }
+    if (close(file) != 0) {
+        const std::error_code closing = ErrnoError();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return save.Failed(closing, kSaveTexts.writeError);
+    }
+
+    std::filesystem::rename(temporary, save.FinalTarget(), error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return save.Failed(error, kSaveTexts.replaceError);
+    }
+    SyncFolder(save.Folder());
+    return save.Saved();
+}
+
 SaveResult SaveMeasurementLog(const std::filesystem::path& target, std::string_view content,
                               const ContentWriter& write) {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        return NotSaved("Der Ordner " + Quoted(folder) + " existiert nicht.");
-    }
-
-    const std::filesystem::path temporary = TemporaryNameFor(target);
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return NotSaved("In den Ordner " + Quoted(folder) + " kann nicht geschrieben werden.");
-    error = write(out, content);
-    errno = 0;
-    out.close();
-    if (!error && out.fail()) error = LastError();
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        if (MeansDiskFull(error)) return NotSaved("Auf dem Datenträger ist nicht genug Platz.");
-        return NotSaved("Beim Schreiben von " + Quoted(target) + " ist ein Fehler aufgetreten (" +
-                        error.message() + ").");
-    }
-
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return NotSaved(Quoted(target) + " kann nicht ersetzt werden (" + error.message() + ").");
-    }
-    return {true, "Die Messreihe wurde gespeichert: " + PathText(target)};
+    return SaveFileWhole(target, content, SavedContent::Measurements, write);
 }
 
 }  // namespace orbivast

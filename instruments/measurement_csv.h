@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "instruments/observation.h"
 
@@ -37,15 +38,34 @@ std::string MeasurementCsv(const InstrumentState& state, CsvStyle style,
 using ContentWriter = std::function<std::error_code(std::ostream& out, std::string_view content)>;
 std::error_code WriteAndFlush(std::ostream& out, std::string_view content);
 
+// What a save writes; its messages name it.
+enum class SavedContent { Measurements, Picture };
+
 struct SaveResult {
     bool saved = false;
+    // German texts marked for translation, with %1 the file, %2 its folder
+    // and %3 the system's own words for an error: why it failed (null once
+    // saved), and what became of the file.
+    const char* reason = nullptr;
+    const char* outcome = nullptr;
+    std::vector<std::string> fields;
     std::string message;  // German, for the user
 };
 
-// Saves `content` as `target`: writes a temporary file in the same folder
-// with `write`, then renames it over `target`. On any failure the temporary
-// file is removed, an existing `target` stays as it was, and the message
-// says what went wrong.
+// The whole message of `result` with each text put through `translate`.
+std::string SaveMessage(const SaveResult& result, const std::function<std::string(const char*)>& translate);
+
+// Saves `content` as `target` so that a failure loses nothing: writes a
+// temporary file in the target's folder with `write`, flushes it to the
+// disk, gives it the mode of the file it replaces and renames it over that
+// file (through a symbolic link, to the file the link points to), then
+// flushes the folder. A read-only file is not replaced. On any failure the
+// temporary file is removed, an existing `target` stays as it was, and the
+// message says what went wrong and that `what` was not saved.
+SaveResult SaveFileWhole(const std::filesystem::path& target, std::string_view content, SavedContent what,
+                         const ContentWriter& write = WriteAndFlush);
+
+// SaveFileWhole for the measurement log.
 SaveResult SaveMeasurementLog(const std::filesystem::path& target, std::string_view content,
                               const ContentWriter& write = WriteAndFlush);
 

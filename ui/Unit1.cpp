@@ -761,8 +761,7 @@ void TForm1::SaveMeasurements() {
     const std::string csv = MeasurementCsv(commands_.Instruments(), CsvStyleFor(DecimalMark()), [](const char* german) {
         return QCoreApplication::translate(kMessagesContext, german).toStdString();
     });
-    SaveAs(tr("Messreihe speichern"), "messreihe.csv", tr("CSV-Dateien (*.csv)"), csv,
-           QT_TR_NOOP("Die Messreihe wurde gespeichert: %1"));
+    SaveAs(tr("Messreihe speichern"), "messreihe.csv", tr("CSV-Dateien (*.csv)"), csv, SavedContent::Measurements);
 }
 
 QImage TForm1::InstrumentsPicture() const {
@@ -783,24 +782,26 @@ void TForm1::SavePicture() {
     buffer.open(QIODevice::WriteOnly);
     InstrumentsPicture().save(&buffer, "PNG");
     SaveAs(tr("Bild speichern"), "orbivast.png", tr("PNG-Bilder (*.png)"),
-           std::string_view(png.constData(), std::size_t(png.size())), QT_TR_NOOP("Das Bild wurde gespeichert: %1"));
+           std::string_view(png.constData(), std::size_t(png.size())), SavedContent::Picture);
 }
 
 void TForm1::SaveAs(const QString& title, const QString& name, const QString& filter, std::string_view content,
-                    const char* saved) {
+                    SavedContent what) {
     const QString path = chooseSavePath_ ? chooseSavePath_(title, name, filter)
                                          : QFileDialog::getSaveFileName(this, title, name, filter);
     if (path.isEmpty()) return;
-    const SaveResult result = SaveMeasurementLog(QFile::encodeName(path).toStdString(), content);
+    const SaveResult result = SaveFileWhole(QFile::encodeName(path).toStdString(), content, what);
+    const QString message = QString::fromStdString(SaveMessage(result, [](const char* german) {
+        return QCoreApplication::translate(kMessagesContext, german).toStdString();
+    }));
     if (result.saved) {
-        ShowStatus(tr(saved).arg(path));
+        ShowStatus(message);
         return;
     }
     // Not modal to the program: a run goes on behind it.
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Speichern fehlgeschlagen"),
-                                QString::fromStdString(result.message), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Speichern fehlgeschlagen"), message, QMessageBox::Ok, this);
     box->setObjectName("SaveError");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-    ShowStatus(QString::fromStdString(result.message));
+    ShowStatus(message);
 }

@@ -24,6 +24,7 @@
 #include "commands/form_commands.h"
 #include "commands/form_view.h"
 #include "commands/lesson_options.h"
+#include "instruments/measurement_csv.h"
 #include "ui/language.h"
 #include "ui_Unit1.h"
 
@@ -94,6 +95,7 @@ public:
     QGraphicsView* ZoomView() const { return zoomView_; }
 
     static constexpr int kFramesPerSecond = orbivast::FormCommands::kFramesPerSecond;
+    static constexpr int kMaxRunDepth = orbivast::FormCommands::kMaxRunDepth;
 
 protected:
     bool event(QEvent* event) override;
@@ -109,10 +111,10 @@ private:
     void AddReadoutRows();
     void SaveMeasurements();
     void SavePicture();
-    // Saves `content` as the file the user chooses; `saved` is the status
-    // line's German text for success, with %1 for the file's path.
+    // Saves `content`, which is `what`, as the file the user chooses, and
+    // says how that went in the language shown.
     void SaveAs(const QString& title, const QString& name, const QString& filter, std::string_view content,
-                const char* saved);
+                orbivast::SavedContent what);
     void ShowStatus(const QString& text);
     void ScrollWhenSmall();
     void InstallShortcuts();

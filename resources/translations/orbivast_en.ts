@@ -280,6 +280,66 @@
         <source>Englisch</source>
         <translation>English</translation>
     </message>
+    <message>
+        <source>Die Messreihe wurde gespeichert: %1</source>
+        <translation>The measurements were saved: %1</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde gespeichert: %1</source>
+        <translation>The picture was saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Messreihe wurde nicht gespeichert.</source>
+        <translation>The measurements were not saved.</translation>
+    </message>
+    <message>
+        <source>Das Bild wurde nicht gespeichert.</source>
+        <translation>The picture was not saved.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%2“ existiert nicht.</source>
+        <translation>The folder “%2” does not exist.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%2“ kann nicht geschrieben werden: Dafür fehlt die Berechtigung.</source>
+        <translation>The folder “%2” cannot be written to: permission is missing.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%2“ liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>The folder “%2” is on a read-only drive.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz.</source>
+        <translation>There is not enough space on the drive.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz für eine weitere Datei: Alle Dateieinträge sind belegt.</source>
+        <translation>The drive has no room for another file: all its file entries are in use.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist zu lang für den Datenträger.</source>
+        <translation>The name “%1” is too long for the drive.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist schreibgeschützt und wurde nicht ersetzt.</source>
+        <translation>The file “%1” is read-only and was not replaced.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner und kann nicht ersetzt werden.</source>
+        <translation>“%1” is a folder and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben von „%1“ ist ein Fehler aufgetreten (%3).</source>
+        <translation>An error occurred while writing “%1” (%3).</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht ersetzt werden (%3).</source>
+        <translation>“%1” cannot be replaced (%3).</translation>
+    </message>
+    <message>
+        <source>{option} ist mehrfach angegeben; da die letzte Angabe ungültig ist, gilt der Standard.</source>
+        <translation>{option} is given more than once; as the last one is invalid, the default applies.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -627,20 +687,12 @@
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <source>Die Messreihe wurde gespeichert: %1</source>
-        <translation>The measurements were saved: %1</translation>
-    </message>
-    <message>
         <source>Bild speichern</source>
         <translation>Save picture</translation>
     </message>
     <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Das Bild wurde gespeichert: %1</source>
-        <translation>The picture was saved: %1</translation>
     </message>
     <message>
         <source>Speichern fehlgeschlagen</source>

@@ -49,6 +49,15 @@ public:
     const Bitmap* lastFrame = nullptr;
     // Called at every turn of the pump: where a test issues its commands.
     std::function<void()> onPump;
+    // A clock of the test's own, once set: it moves only when the commands
+    // sleep until a frame is due, and by `turnTakes` at every turn of the
+    // pump, so a paced run takes the same time on a busy machine.
+    std::optional<FramePacer::Clock::time_point> clock;
+    FramePacer::Clock::duration turnTakes{};
+
+    FakeFormView() = default;
+    // With a clock of the test's own from the start, before any commands read it.
+    explicit FakeFormView(FramePacer::Clock::time_point clockStart) : clock(clockStart) {}
 
     int SpeedPosition() const override { return speed; }
     bool IsChecked(Choice choice) const override { return choice == model || choice == location; }
@@ -72,7 +81,10 @@ public:
     void ClearAnnouncement() override { statusLine.clear(); }
     void PumpEvents() override { Turn(); }
     void WaitForEvents() override { Turn(); }
-    void SleepUntil(FramePacer::Clock::time_point) override {}
+    void SleepUntil(FramePacer::Clock::time_point deadline) override {
+        if (clock && *clock < deadline) clock = deadline;
+    }
+    FramePacer::Clock::time_point Now() const override { return clock ? *clock : FramePacer::Clock::now(); }
     bool IsOn(Switch which) const override { return on.at(which); }
     void ShowInstruments(const InstrumentDisplay& display) override {
         ++instrumentUpdates;
@@ -100,6 +112,7 @@ private:
 
     void Turn() {
         ++pumpTurns;
+        if (clock) *clock += turnTakes;
         if (onPump) onPump();
     }
 };

@@ -2,6 +2,7 @@
 // events by name does, against a front end with nothing behind it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,135 @@ TEST(StatusLine, TheLastRunsNewsIsGoneWhileTheNextRuns) {
     EXPECT_EQ(shownDuringTheNextRun, "");
     EXPECT_EQ(view.statusLine, "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
 }
+
+// ---- many Starts: nested up to the bound, the innermost run restarted beyond it ----
+
+// Frames of one undisturbed run of `model` at `speed`: unpaced, the pump turns once a frame.
+long FramesOfAFreshRun(Choice model, int speed) {
+    FakeFormView view;
+    view.model = model;
+    view.speed = speed;
+    FormCommands commands(view);
+    commands.SetPaced(false);
+    commands.FormActivate();
+    long frames = 0;
+    view.onPump = [&] { ++frames; };
+    commands.Click("Button1");
+    return frames;
+}
+
+struct ManyStartsCase {
+    const char* name;
+    Choice model;
+    int starts;  // "Start" pressed in the first frame of every run until this many
+};
+
+const ManyStartsCase kManyStarts[] = {
+    // name                       model                  starts
+    {"ten_nested",                Choice::GalaxyChain,   10},
+    {"exactly_the_bound",         Choice::GalaxyChain,   FormCommands::kMaxRunDepth},
+    {"one_beyond_the_bound",      Choice::GalaxyChain,   FormCommands::kMaxRunDepth + 1},
+    {"fifty_thousand_chain",      Choice::GalaxyChain,   50'000},
+    {"twenty_thousand_photon",    Choice::GalaxyPhoton,  20'000},
+};
+
+class ManyStarts : public ::testing::TestWithParam<ManyStartsCase> {};
+
+TEST_P(ManyStarts, NestUpToTheBoundThenRestartTheInnermostRunInPlace) {
+    const ManyStartsCase& c = GetParam();
+    constexpr int kSpeed = 200;
+    FakeFormView view;
+    view.model = c.model;
+    view.speed = kSpeed;
+    FormCommands commands(view);
+    commands.SetPaced(false);
+    commands.FormActivate();
+
+    const int lastDepth = std::min(c.starts, FormCommands::kMaxRunDepth);
+    int starts = 1;
+    int deepest = 0;
+    long lastRunFrames = 0;
+    bool resetPressed = false;
+    // Pressed at every turn until the last Start: every turn is then the first
+    // frame of a run, either newly nested or restarted.
+    view.onPump = [&] {
+        const int depth = commands.RunDepth();
+        deepest = std::max(deepest, depth);
+        if (starts < c.starts) {
+            ++starts;
+            commands.Click("Button1");
+            return;
+        }
+        if (depth == lastDepth) {
+            ++lastRunFrames;
+        } else if (!resetPressed) {
+            // The last run has ended by its time; the one it was nested in resumed.
+            resetPressed = true;
+            commands.Click("Button6");
+        }
+    };
+    commands.Click("Button1");
+
+    EXPECT_EQ(starts, c.starts);
+    EXPECT_EQ(deepest, lastDepth) << "deepest nesting of " << c.starts << " starts";
+    EXPECT_EQ(commands.RunDepth(), 0);
+    EXPECT_EQ(lastRunFrames, FramesOfAFreshRun(c.model, kSpeed)) << "the last run, started or restarted";
+    // One announcement per run that returned: the last one completed, every
+    // other one stopped by the reset; a restart announces nothing.
+    ASSERT_EQ(view.announcements.size(), std::size_t(lastDepth));
+    EXPECT_EQ(view.announcements.front(), std::string("Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht."));
+    for (std::size_t i = 1; i < view.announcements.size(); ++i) {
+        EXPECT_EQ(view.announcements[i], std::string("Der Lauf wurde abgebrochen.")) << "run returning " << i + 1 << ".";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ManyStarts, ::testing::ValuesIn(kManyStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AfterRestartCase {
+    const char* name;
+    const char* command;  // in the same turn as a Start at the bound
+    bool panelShown;      // Panel5, the information page
+};
+
+const AfterRestartCase kAfterRestart[] = {
+    // name           command        information page
+    {"reset",         "Button6",     false},
+    {"info",          "Button2",     true},
+    {"chain_choice",  "RadioButton1", false},
+};
+
+class CommandAfterAStartAtTheBound : public ::testing::TestWithParam<AfterRestartCase> {};
+
+// As with nested runs, a stop requested after the Start ends every run.
+TEST_P(CommandAfterAStartAtTheBound, EndsEveryRunInsteadOfRestarting) {
+    FakeFormView view;
+    view.speed = 200;
+    FormCommands commands(view);
+    commands.SetPaced(false);
+    commands.FormActivate();
+    long turnsAfter = -1;
+    view.onPump = [&] {
+        if (turnsAfter >= 0) {
+            ++turnsAfter;
+            return;
+        }
+        const bool atTheBound = commands.RunDepth() == FormCommands::kMaxRunDepth;
+        commands.Click("Button1");  // nests another run, or at the bound asks for a restart
+        if (!atTheBound) return;
+        commands.Click(GetParam().command);
+        turnsAfter = 0;
+    };
+    commands.Click("Button1");
+
+    EXPECT_EQ(commands.RunDepth(), 0);
+    EXPECT_EQ(turnsAfter, 0) << "every run ends after the frame of the command";
+    EXPECT_EQ(view.visible[Control::Panel5], GetParam().panelShown);
+    EXPECT_TRUE(commands.State().StopFlag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandAfterAStartAtTheBound, ::testing::ValuesIn(kAfterRestart),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbivast::testing

@@ -22,7 +22,14 @@ struct Window {
     FakeFormView view;
     FormCommands commands{view};
 
-    Window() {
+    Window() { Open(); }
+    // Paced by the front end's own clock, which starts at `clockStart`.
+    explicit Window(FramePacer::Clock::time_point clockStart) : view(clockStart) {
+        Open();
+        commands.SetPaced(true);
+    }
+
+    void Open() {
         commands.SetPaced(false);
         commands.FormCreate();
         commands.FormActivate();
@@ -130,6 +137,60 @@ TEST(SingleStep, IsIgnoredOutsideAPausedRun) {
     EXPECT_EQ(w.view.presents - presentsBefore, 1 + 10) << "a step clicked before the run let a frame through";
 }
 
+struct PendingStepCase {
+    const char* name;
+    const char* command;  // clicked right after "Einzelschritt", in the same turn of the paused run
+    long pauseAgainAt;    // the turn at which the run then running is paused; 0: it stays paused
+    int depth;            // runs active while it waits
+};
+
+const PendingStepCase kPendingSteps[] = {
+    // name      command     pause again  depth
+    {"reset",    "Button6",  0,           1},
+    {"start",    "Button1",  35,          2},
+};
+
+class PendingStep : public ::testing::TestWithParam<PendingStepCase> {};
+
+// A step asked for in the same turn as a command that draws the starting
+// scene belongs to the run that was paused, and goes with it: no frame
+// slips through, neither now nor at the next pause.
+TEST_P(PendingStep, IsDroppedByACommandThatDrawsTheStartInTheSameTurn) {
+    const PendingStepCase& c = GetParam();
+    Window w;
+    constexpr long kPauseAt = 20, kStepAt = 30, kIdleTurns = 25;
+    const long restAt = c.pauseAgainAt > 0 ? c.pauseAgainAt : kStepAt;
+    long turn = 0;
+    long presentsAtRest = -1;
+    long framesWhileWaiting = -1;
+    int depthWhileWaiting = 0;
+    bool pausedWhileWaiting = false;
+    w.view.onPump = [&] {
+        const long now = ++turn;  // a Start below turns the pump on, nested
+        if (now == kPauseAt) w.commands.Click("Button4");
+        if (now == kStepAt) {
+            w.commands.Click("StepButton");
+            w.commands.Click(c.command);  // "Start" returns only once its run has ended
+        }
+        if (now == c.pauseAgainAt) w.commands.Click("Button4");
+        if (now == restAt) presentsAtRest = w.view.presents;
+        if (now == restAt + kIdleTurns) {
+            framesWhileWaiting = w.view.presents - presentsAtRest;
+            depthWhileWaiting = w.commands.RunDepth();
+            pausedWhileWaiting = w.commands.State().PauseFlag;
+            w.commands.Click("Button3");
+        }
+    };
+    w.commands.Click("Button1");
+
+    EXPECT_EQ(framesWhileWaiting, 0) << "frames shown by the paused run after " << c.command;
+    EXPECT_EQ(depthWhileWaiting, c.depth);
+    EXPECT_TRUE(pausedWhileWaiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, PendingStep, ::testing::ValuesIn(kPendingSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Pauses at the key moments ------------------------------------------
 
 struct PauseSeen {
@@ -220,8 +281,6 @@ struct RunRecord {
     std::vector<std::uint64_t> fingerprints;
     PositionArray galaxyX;
     double photonX;
-    long instrumentUpdates;
-    std::chrono::steady_clock::duration elapsed;
 };
 
 RunRecord RecordRun(const ShownHiddenCase& c, bool shown) {
@@ -239,12 +298,8 @@ RunRecord RecordRun(const ShownHiddenCase& c, bool shown) {
     w.view.onPump = [&] {
         if (w.view.pumpTurns == c.frames) w.commands.Click("Button6");
     };
-    const long updatesBefore = w.view.instrumentUpdates;
-    const auto start = std::chrono::steady_clock::now();
     w.commands.Click("Button1");
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    return {w.view.fingerprints, w.commands.State().GalaxyX, w.commands.State().PhotonX,
-            w.view.instrumentUpdates - updatesBefore, elapsed};
+    return {w.view.fingerprints, w.commands.State().GalaxyX, w.commands.State().PhotonX};
 }
 
 class ShownOrHidden : public ::testing::TestWithParam<ShownHiddenCase> {};
@@ -263,21 +318,35 @@ TEST_P(ShownOrHidden, RunsTheSameFrames) {
     EXPECT_EQ(shown.photonX, hidden.photonX);
 }
 
+// Paced on the front end's own clock, which moves only while the commands
+// wait for a frame's slot, so that the display rate and the pace are
+// measured in frames and slots, the same on a busy machine. What a frame
+// costs in real time is measured by BM_CommandsRun (bench/commands_bench.cpp).
 TEST_P(ShownOrHidden, UpdatesAtTheDisplayRateAndKeepsThePace) {
     const ShownHiddenCase& c = GetParam();
-    const RunRecord shown = RecordRun(c, true);
+    Window w(FramePacer::Clock::time_point{});
+    w.view.speed = 200;
+    if (c.model == Choice::GalaxyPhoton) w.ChoosePhotonAt(c.location);
+    if (c.pickGalaxy) w.commands.StripClick(70, kChainGalaxyRow);
+    long presentsAtStart = 0;
+    w.view.onPump = [&] {
+        if (w.view.presents - presentsAtStart == c.frames) w.commands.Click("Button6");
+    };
+    const long updatesBefore = w.view.instrumentUpdates;
+    presentsAtStart = w.view.presents;
+    const auto start = *w.view.clock;
+    w.commands.Click("Button1");
+    const auto elapsed = *w.view.clock - start;
+    const long updates = w.view.instrumentUpdates - updatesBefore;
+
     using std::chrono::duration;
-    const double displays = duration<double>(shown.elapsed) / duration<double>(FormCommands::kDisplayInterval);
+    const double displays = duration<double>(elapsed) / duration<double>(FormCommands::kDisplayInterval);
     // Besides the display rate: Start's reset, and the end of the run.
-    EXPECT_LE(shown.instrumentUpdates, long(std::ceil(displays)) + 4)
-        << c.frames << " frames in " << duration<double>(shown.elapsed).count() << " s";
-    EXPECT_GE(shown.instrumentUpdates, 2) << "nothing shown during the run";
-    // Unpaced, the frames with the instruments shown still fit in their slots,
-    // in an optimised build; a sanitizer build runs many times slower.
-#ifndef __SANITIZE_ADDRESS__
-    const double secondsPerFrame = duration<double>(shown.elapsed).count() / double(c.frames);
-    EXPECT_LT(secondsPerFrame, 1.0 / FormCommands::kFramesPerSecond);
-#endif
+    EXPECT_LE(updates, long(std::ceil(displays)) + 4) << c.frames << " frames in " << displays << " display intervals";
+    EXPECT_GE(updates, long(std::floor(displays))) << c.frames << " frames in " << displays << " display intervals";
+    const double slots = duration<double>(elapsed) * FormCommands::kFramesPerSecond / duration<double>(std::chrono::seconds(1));
+    // The frame of the reset is the last one.
+    EXPECT_NEAR(slots, double(c.frames), 1.0) << "slots taken by " << c.frames << " paced frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Instruments, ShownOrHidden, ::testing::ValuesIn(kShownHiddenCases),

@@ -164,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Repeated, ParseLesson, ::testing::Values(
     ParseCase{"LastCountsInUrl",      URL,   {"model=photon&model=chain"},          {},                            {{"model ist mehrfach angegeben"}}},
     ParseCase{"BadLastGivesDefault",  CL,    {"--speed=50", "--speed=fast"},        {},                            {{"mehrfach"}, {"„fast“"}}},
     ParseCase{"SameNameOtherCase",    CL,    {"--beamer", "--BEAMER=0"},            {},                            {{"--beamer ist mehrfach"}}},
-    ParseCase{"ThreeTimes",           URL,   {"speed=5&speed=6&speed=7"},           {.speed = 7},                  {{"mehrfach"}, {"mehrfach"}}}),
+    ParseCase{"ThreeTimes",           URL,   {"speed=5&speed=6&speed=7"},           {.speed = 7},                  {{"mehrfach"}, {"mehrfach"}}},
+    ParseCase{"BadLastSaysDefault",   CL,    {"--model=photon", "--model=bogus"},   {},                            {{"--model ist mehrfach", "gilt der Standard"}, {"„bogus“"}}},
+    ParseCase{"EmptyLastSaysDefault", URL,   {"speed=50&speed="},                   {},                            {{"speed ist mehrfach", "gilt der Standard"}, {"Kein Wert für speed"}}},
+    ParseCase{"GoodLastAfterBad",     CL,    {"--speed=fast", "--speed=150"},       {.speed = 150},                {{"„fast“"}, {"--speed ist mehrfach", "es gilt die letzte Angabe"}}},
+    ParseCase{"GoodLastSaysLast",     URL,   {"model=chain&model=photon"},          {.model = M::GalaxyPhoton},    {{"model ist mehrfach", "es gilt die letzte Angabe"}}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(UrlEncoding, ParseLesson, ::testing::Values(
@@ -177,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(UrlEncoding, ParseLesson, ::testing::Values(
     ParseCase{"BrokenEscape",         URL,   {"speed=%zz&model=photon"},             {.model = M::GalaxyPhoton},   {{"Unlesbarer Parameter „speed=%zz“"}}},
     ParseCase{"CutEscape",            URL,   {"speed=1%2"},                          {},                           {{"Unlesbarer Parameter „speed=1%2“"}}},
     ParseCase{"EscapeInName",         URL,   {"sp%x=1"},                            {},                           {{"Unlesbarer Parameter"}}},
+    ParseCase{"CutEscapeEndsName",    URL,   {"sp%e=1"},                            {},                           {{"Unlesbarer Parameter „sp%e=1“"}}},
+    ParseCase{"CutEscapeBeforeNext",  URL,   {"model=%7&speed=5"},                  {.speed = 5},                 {{"Unlesbarer Parameter „model=%7“"}}},
     ParseCase{"NulByte",              URL,   {"model=photon%00"},                    {},                           {{"„photon?“"}}},
     ParseCase{"BrokenUtf8",           URL,   {"model=%FFphoton"},                    {},                           {{"„?photon“"}}},
     ParseCase{"Umlaut",               URL,   {"model=gr%C3%BCn"},                    {},                           {{"„grün“"}}}),
@@ -195,7 +201,14 @@ INSTANTIATE_TEST_SUITE_P(Hostile, ParseLesson, ::testing::Values(
     ParseCase{"TerminalEscape",       CL,    {"--model=\x1b[2Jphoton"},                   {},                      {{"„?[2Jphoton“"}}},
     ParseCase{"EscapeInUrl",          URL,   {"model=%1B%5D0;x%07"},                      {},                      {{"„?]0;x?“"}}},
     ParseCase{"C1Control",            URL,   {"model=%C2%9Bphoton"},                      {},                      {{"„?photon“"}}},
-    ParseCase{"NewlineInName",        URL,   {"mod%0Ael=1"},                              {},                      {{"„mod?el“"}}}),
+    ParseCase{"NewlineInName",        URL,   {"mod%0Ael=1"},                              {},                      {{"„mod?el“"}}},
+    ParseCase{"RightToLeftOverride",  URL,   {"model=%E2%80%AEnotohp"},                   {},                      {{"„<U+202E>notohp“"}}},
+    ParseCase{"IsolateInName",        CL,    {"--mo\u2067del=1"},                        {},                      {{"„--mo<U+2067>del“"}}},
+    ParseCase{"ZeroWidthSpace",       URL,   {"model=pho%E2%80%8Bton"},                   {},                      {{"„pho<U+200B>ton“"}}},
+    ParseCase{"ByteOrderMark",        CL,    {"--speed=\uFEFF150"},                      {},                      {{"„<U+FEFF>150“"}}},
+    ParseCase{"LanguageTag",          URL,   {"model=%F3%A0%80%81x"},                     {},                      {{"„<U+E0001>x“"}}},
+    ParseCase{"SoftHyphen",           CL,    {"--model=pho\u00ADton"},                   {},                      {{"„pho<U+00AD>ton“"}}},
+    ParseCase{"ArabicLetterMark",     URL,   {"model=%D8%9Cx"},                           {},                      {{"„<U+061C>x“"}}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 // clang-format on
 

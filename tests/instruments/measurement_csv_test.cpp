@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<sys/mount.h>)
+#include <sys/mount.h>
+#endif
 #if __has_include(<unistd.h>)
 #include <unistd.h>
 #endif
@@ -76,15 +80,19 @@ struct ContentCase {
 
 class MeasurementCsvContent : public ::testing::TestWithParam<ContentCase> {};
 
-// "-12,34" or "-12.34" back to a number, as a spreadsheet of that locale does.
-double ReadNumber(std::string text, char decimalMark) {
-    if (text.find_first_not_of(std::string("-0123456789") + decimalMark) != std::string::npos) {
-        throw std::invalid_argument("not a number in this locale: " + text);
+// "-12,34" or "-12.34" back to a number, as a spreadsheet of that locale
+// does; nothing for a text that is not a number in that locale.
+std::optional<double> ReadNumber(std::string text, char decimalMark) {
+    if (text.empty() || text.find_first_not_of(std::string("-0123456789") + decimalMark) != std::string::npos) {
+        return std::nullopt;
     }
     for (char& ch : text) {
         if (ch == decimalMark) ch = '.';
     }
-    return std::stod(text);
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return std::nullopt;
+    return number;
 }
 
 TEST_P(MeasurementCsvContent, HasGermanTitlesAndOneReadableRowPerUnitOfTime) {
@@ -104,14 +112,17 @@ TEST_P(MeasurementCsvContent, HasGermanTitlesAndOneReadableRowPerUnitOfTime) {
         const std::vector<std::string> fields = Split(lines[row], std::string(1, style.separator));
         ASSERT_EQ(fields.size(), c.header.size()) << "row " << row << ": " << lines[row];
         const Sample& logged = state.log[row - 1];
-        ASSERT_EQ(ReadNumber(fields[0], style.decimalMark), double(logged.time)) << "row " << row;
+        const std::optional<double> time = ReadNumber(fields[0], style.decimalMark);
+        ASSERT_TRUE(time) << "row " << row << ", no time: " << lines[row];
+        ASSERT_EQ(*time, double(logged.time)) << "row " << row << ": " << lines[row];
         if (c.photonColumn == 0) continue;
         if (state.arrival && logged.time > state.arrival->time) {
             ASSERT_EQ(fields[c.photonColumn], "") << "row " << row << ": the photon is past the observer";
             continue;
         }
-        ASSERT_NEAR(ReadNumber(fields[c.photonColumn], style.decimalMark), logged.photonX, 0.005)
-            << "row " << row;
+        const std::optional<double> photonX = ReadNumber(fields[c.photonColumn], style.decimalMark);
+        ASSERT_TRUE(photonX) << "row " << row << ", no photon distance: " << lines[row];
+        ASSERT_NEAR(*photonX, logged.photonX, 0.005) << "row " << row << ": " << lines[row];
     }
 }
 
@@ -149,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, MeasurementCsvContent, ::testing::Values(
 
 TEST(MeasurementCsvContent, GivesWordsWhereThereIsNoNumber) {
     const std::string csv = MeasurementCsv(SharedRun(Choice::StaticUniverse).state, CsvStyleFor(','));
-    const std::vector<std::string> first = Split(Split(csv, "\r\n")[1], ";");
+    const std::vector<std::string> lines = Split(csv, "\r\n");
+    ASSERT_GE(lines.size(), 2u) << "no first row after the header in:\n" << csv;
+    const std::vector<std::string> first = Split(lines[1], ";");
+    ASSERT_EQ(first.size(), kPhotonHeader.size()) << "the first row: " << lines[1];
     EXPECT_EQ(first[3], "unendlich") << "no Hubble radius without expansion";
     EXPECT_EQ(first[6], "nimmt ab");
     EXPECT_EQ(first[7], "innerhalb des Hubble-Radius");
@@ -374,6 +388,217 @@ TEST(WriteAndFlush, ReportsAFullDevice) {
     const std::string content(64 * 1024, 'x');
     EXPECT_EQ(WriteAndFlush(full, content), std::errc::no_space_on_device);
 }
+
+// ---- Saving keeps what was there ----------------------------------------------
+
+TEST(SaveFileWhole, WritesThroughASymbolicLinkToTheFileItPointsTo) {
+    ScratchFolder folder;
+    fs::create_directory(folder.Path() / "daten");
+    WriteFile(folder.Path() / "daten" / "messreihe.csv", "alt");
+    fs::create_symlink("daten/messreihe.csv", folder.Path() / "verknüpfung.csv");
+    const SaveResult result = SaveMeasurementLog(folder.Path() / "verknüpfung.csv", kContent);
+    EXPECT_TRUE(result.saved) << result.message;
+    ASSERT_TRUE(fs::is_symlink(folder.Path() / "verknüpfung.csv")) << "the link was replaced by a file";
+    EXPECT_EQ(fs::read_symlink(folder.Path() / "verknüpfung.csv"), fs::path("daten/messreihe.csv"));
+    EXPECT_EQ(Contents(folder.Path() / "daten"),
+              (std::map<std::string, std::string>{{"messreihe.csv", std::string(kContent)}}));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"daten", "verknüpfung.csv"})) << "nothing left beside the link";
+}
+
+struct ModeCase {
+    const char* name;
+    fs::perms mode;
+};
+
+class SaveKeepsTheMode : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(SaveKeepsTheMode, OfTheFileItReplaces) {
+    ScratchFolder folder;
+    const fs::path target = folder.Path() / "messreihe.csv";
+    WriteFile(target, "alt");
+    fs::permissions(target, GetParam().mode);
+    ASSERT_TRUE(SaveMeasurementLog(target, kContent).saved);
+    EXPECT_EQ(fs::status(target).permissions(), GetParam().mode);
+    EXPECT_EQ(Contents(folder.Path()), (std::map<std::string, std::string>{{"messreihe.csv", std::string(kContent)}}));
+}
+
+using P = fs::perms;
+INSTANTIATE_TEST_SUITE_P(Modes, SaveKeepsTheMode, ::testing::Values(
+    //       name                 mode
+    ModeCase{"GroupMayWrite",     P::owner_read | P::owner_write | P::group_read | P::group_write},
+    ModeCase{"OwnerOnly",         P::owner_read | P::owner_write},
+    ModeCase{"EveryoneMayRead",   P::owner_read | P::owner_write | P::group_read | P::others_read}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFileWhole, LeavesAReadOnlyFileAndSaysSo) {
+    ScratchFolder folder;
+    const fs::path target = folder.Path() / "messreihe.csv";
+    WriteFile(target, "die alte Messreihe");
+    const fs::perms readOnly = P::owner_read | P::group_read | P::others_read;
+    fs::permissions(target, readOnly);
+    const SaveResult result = SaveMeasurementLog(target, kContent);
+    EXPECT_FALSE(result.saved);
+    EXPECT_NE(result.message.find("ist schreibgeschützt und wurde nicht ersetzt"), std::string::npos) << result.message;
+    EXPECT_EQ(fs::status(target).permissions(), readOnly);
+    EXPECT_EQ(Contents(folder.Path()), (std::map<std::string, std::string>{{"messreihe.csv", "die alte Messreihe"}}));
+}
+
+// The longest name a file system of the usual kind accepts: 255 bytes.
+TEST(SaveFileWhole, SavesUnderTheLongestNameTheFolderAccepts) {
+    constexpr std::size_t kLongestName = 255;
+    ScratchFolder folder;
+    const std::string name = std::string(kLongestName - 4, 'm') + ".csv";
+    const fs::path target = folder.Path() / name;
+    WriteFile(target, "alt");
+    ASSERT_EQ(Contents(folder.Path()).count(name), 1u) << "this file system takes no names of " << kLongestName << " bytes";
+    const SaveResult result = SaveMeasurementLog(target, kContent);
+    EXPECT_TRUE(result.saved) << result.message;
+    EXPECT_EQ(Contents(folder.Path()), (std::map<std::string, std::string>{{name, std::string(kContent)}}));
+}
+
+TEST(SaveFileWhole, NamesATooLongName) {
+    ScratchFolder folder;
+    const fs::path target = folder.Path() / (std::string(300, 'm') + ".csv");
+    const SaveResult result = SaveFileWhole(target, kContent, SavedContent::Picture);
+    EXPECT_FALSE(result.saved);
+    EXPECT_NE(result.message.find("ist zu lang"), std::string::npos) << result.message;
+    EXPECT_TRUE(result.message.ends_with("Das Bild wurde nicht gespeichert.")) << result.message;
+    EXPECT_TRUE(Contents(folder.Path()).empty());
+}
+
+struct MessageCase {
+    const char* name;
+    SavedContent what;
+    bool fails;
+    const char* english;  // the whole message, the file being "x/y.csv" in a missing folder or "y.png"
+};
+
+// A small English table, as the front end's translations give it.
+std::string SaveInEnglish(const char* german) {
+    static const std::map<std::string, std::string> kTable{
+        {"Der Ordner „%2“ existiert nicht.", "The folder “%2” does not exist."},
+        {"Die Messreihe wurde nicht gespeichert.", "The measurements were not saved."},
+        {"Das Bild wurde nicht gespeichert.", "The picture was not saved."},
+        {"Das Bild wurde gespeichert: %1", "The picture was saved: %1"},
+    };
+    const auto found = kTable.find(german);
+    return found == kTable.end() ? std::string(german) : found->second;
+}
+
+class SaveMessages : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(SaveMessages, SpeakTheFrontEndsLanguageAndNameWhatWasSaved) {
+    const MessageCase& c = GetParam();
+    ScratchFolder folder;
+    const fs::path target = c.fails ? folder.Path() / "fehlt" / "y.csv" : folder.Path() / "y.png";
+    const SaveResult result = SaveFileWhole(target, kContent, c.what);
+    EXPECT_EQ(result.saved, !c.fails) << result.message;
+    std::string expected = c.english;
+    for (const auto& [mark, path] : {std::pair<std::string, fs::path>{"%1", target}, {"%2", target.parent_path()}}) {
+        const std::size_t at = expected.find(mark);
+        if (at != std::string::npos) expected.replace(at, 2, path.string());
+    }
+    EXPECT_EQ(SaveMessage(result, SaveInEnglish), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(English, SaveMessages, ::testing::Values(
+    //          name                       what                         fails  english
+    MessageCase{"MeasurementsNotSaved",    SavedContent::Measurements,  true,  "The folder “%2” does not exist. The measurements were not saved."},
+    MessageCase{"PictureNotSaved",         SavedContent::Picture,       true,  "The folder “%2” does not exist. The picture was not saved."},
+    MessageCase{"PictureSaved",            SavedContent::Picture,       false, "The picture was saved: %1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Saving on a small real file system ---------------------------------------
+
+// A tmpfs of its own, as small as a test needs; mounting needs root (or a
+// user namespace of one's own), which CI containers usually grant. Where
+// they do not, the tests below say so and skip.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const fs::path& at, const std::string& options) : at_(at) {
+        fs::create_directories(at_);
+#if __has_include(<sys/mount.h>)
+        mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        if (!mounted_) why_ = std::error_code(errno, std::generic_category()).message();
+#else
+        why_ = "no mount(2) on this system";
+#endif
+    }
+    ~SmallFileSystem() {
+#if __has_include(<sys/mount.h>)
+        if (mounted_) umount(at_.c_str());
+#endif
+    }
+    bool Mounted() const { return mounted_; }
+    const std::string& Why() const { return why_; }
+    const fs::path& Path() const { return at_; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+// Fills the file system's free blocks with one file, as far as it goes.
+void FillBlocks(const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (out.write(block.data(), std::streamsize(block.size())) && out.flush()) {
+    }
+}
+
+// Takes every free file entry with empty files.
+void FillFileEntries(const fs::path& folder) {
+    for (int n = 0; std::ofstream(folder / ("leer" + std::to_string(n))).is_open(); ++n) {
+    }
+}
+
+struct SmallDiskCase {
+    const char* name;
+    const char* options;                     // of the tmpfs
+    void (*fill)(const fs::path& folder);    // after the old file is there; null for none
+    std::size_t contentBytes;
+    const char* reason;                      // null: saved
+};
+
+void FillBlocksBeside(const fs::path& folder) { FillBlocks(folder / "voll"); }
+
+class SmallDisk : public ::testing::TestWithParam<SmallDiskCase> {};
+
+TEST_P(SmallDisk, SavesWholeOrKeepsTheOldFileAndSaysWhy) {
+    const SmallDiskCase& c = GetParam();
+    ScratchFolder scratch;
+    SmallFileSystem disk(scratch.Path() / "disk", c.options);
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here (" << disk.Why() << "); the injected writers above stand in";
+    const fs::path target = disk.Path() / "messreihe.csv";
+    WriteFile(target, "die alte Messreihe");
+    if (c.fill) c.fill(disk.Path());
+    const std::string content(c.contentBytes, 'x');
+
+    const SaveResult result = SaveMeasurementLog(target, content);
+    std::ifstream in(target, std::ios::binary);
+    const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!c.reason) {
+        EXPECT_TRUE(result.saved) << result.message;
+        EXPECT_EQ(now, content);
+    } else {
+        EXPECT_FALSE(result.saved);
+        EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+        EXPECT_EQ(now, "die alte Messreihe");
+    }
+    for (const auto& entry : fs::directory_iterator(disk.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".orbivast")) << "left behind: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tmpfs, SmallDisk, ::testing::Values(
+    //            name               options                      fill              content    reason
+    SmallDiskCase{"Fits",            "size=256k,nr_inodes=16",    nullptr,          100'000,   nullptr},
+    SmallDiskCase{"NoSpaceLeft",     "size=256k,nr_inodes=16",    FillBlocksBeside, 100'000,   "nicht genug Platz"},
+    SmallDiskCase{"NoFileEntryLeft", "size=256k,nr_inodes=16",    FillFileEntries,  100,       "Alle Dateieinträge sind belegt"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbivast::testing

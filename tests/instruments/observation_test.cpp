@@ -93,6 +93,73 @@ TEST(TurnAround, IsReportedAtTheFrameWhereThePhotonIsFarthestOnTheHubbleRadius) 
     EXPECT_NEAR(turn.distance, double(PhotonDistanceAt(300, 100, kSuperluminalTurn)), 0.15);
 }
 
+// ---- Key moments between two frames, from frames made up for the purpose ----
+
+// The frames' times are multiples of the expansion's numerator k, so that
+// H = k/t is exact: at t = k/2 it is 2, at t = k it is 1, at t = 2k it is 0.5.
+struct MadeUpFrame {
+    long double timeInK;  // the time as a multiple of k, or in plain units when `plainTime`
+    double photonX;
+    double gridLineX;     // 30 at the start: the stretch is gridLineX / 30
+};
+
+struct CrossingCase {
+    const char* name;
+    KeyMoment moment;
+    bool plainTime;
+    std::vector<MadeUpFrame> frames;
+    int reports;              // how often the moment is reported
+    long double timeInK;      // where it is put, in the frames' units
+    double distance;
+    double stretch;
+};
+
+class KeyMomentBetweenFrames : public ::testing::TestWithParam<CrossingCase> {};
+
+TEST_P(KeyMomentBetweenFrames, IsPutWhereTheStraightLineBetweenThemCrossesZeroAndReportedOnce) {
+    const CrossingCase& c = GetParam();
+    const long double k = RateNumeratorIn(Choice::Superluminal);
+    const long double unit = c.plainTime ? 1 : k;
+    InstrumentState state;
+    int reports = 0;
+    for (const MadeUpFrame& frame : c.frames) {
+        RunSnapshot now;
+        now.scene = Choice::Superluminal;
+        now.startTime = c.frames.front().timeInK * unit;
+        now.time = frame.timeInK * unit;
+        now.photonX = frame.photonX;
+        now.gridLineX = frame.gridLineX;
+        if (Observe(state, now).moment == c.moment) ++reports;
+    }
+    EXPECT_EQ(reports, c.reports);
+    const std::optional<Crossing>& crossing =
+        c.moment == KeyMoment::HubbleRadiusOvertakesPhoton ? state.turnAround : state.arrival;
+    ASSERT_EQ(crossing.has_value(), c.reports > 0);
+    if (!crossing) return;
+    EXPECT_NEAR(double(crossing->time / unit), double(c.timeInK), 1e-12);
+    EXPECT_NEAR(crossing->distance, c.distance, 1e-12);
+    EXPECT_NEAR(crossing->stretch, c.stretch, 1e-12);
+}
+
+constexpr auto kTurn = KeyMoment::HubbleRadiusOvertakesPhoton;
+constexpr auto kArrive = KeyMoment::PhotonReachesObserver;
+
+// Speeds H D - c: at (k/2, 1) 1; at (k, 1) exactly 0; at (2k, 1) -0.5; at (2k, 1.6) -0.2.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(MadeUp, KeyMomentBetweenFrames, ::testing::Values(
+    //           name                      moment   plain  frames (time, photon, grid line)                        reports  time     distance  stretch
+    CrossingCase{"TurnTwoThirdsOfTheWay",  kTurn,   false, {{0.5L, 1.0, 30}, {2.0L, 1.0, 75}},                      1,       1.5L,    1.0,      2.0},
+    CrossingCase{"TurnFiveSixthsOfTheWay", kTurn,   false, {{0.5L, 1.0, 30}, {2.0L, 1.6, 36}},                      1,       1.75L,   1.5,      7.0 / 6},
+    CrossingCase{"TurnExactlyAtAFrame",    kTurn,   false, {{0.5L, 1.0, 30}, {1.0L, 1.0, 33}, {2.0L, 1.0, 36}},     1,       1.0L,    1.0,      1.1},
+    CrossingCase{"NoTurnFromZeroOnwards",  kTurn,   false, {{1.0L, 1.0, 30}, {2.0L, 1.0, 36}},                      0,       0,       0,        0},
+    CrossingCase{"ArriveHalfway",          kArrive, true,  {{100, 10.0, 30}, {101, -10.0, 60}},                     1,       100.5L,  0.0,      1.5},
+    CrossingCase{"ArriveThreeQuarters",    kArrive, true,  {{100, 3.0, 30}, {102, -1.0, 30}},                       1,       101.5L,  0.0,      1.0},
+    CrossingCase{"ArriveAQuarter",         kArrive, true,  {{200, 1.0, 30}, {204, -3.0, 90}},                       1,       201.0L,  0.0,      1.5},
+    CrossingCase{"ArriveExactlyAtAFrame",  kArrive, true,  {{100, 10.0, 30}, {101, 0.0, 33}, {102, -10.0, 36}},     1,       101.0L,  0.0,      1.1},
+    CrossingCase{"NoArrivalFromZeroOn",    kArrive, true,  {{101, 0.0, 30}, {102, -10.0, 36}},                      0,       0,       0,        0}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 struct ArrivalCase {
     std::string name;
     Choice scene;

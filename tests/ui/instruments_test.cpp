@@ -233,13 +233,15 @@ struct FailedSaveCase {
     const char* button;
     const char* target;  // in a fresh folder
     const char* says;
+    const char* outcome;
 };
 
 const FailedSaveCase kFailedSaves[] = {
-    // name                  button              target                 says
-    {"csv_missing_folder",   "CsvExportButton",  "fehlt/messreihe.csv", "existiert nicht"},
-    {"csv_over_a_folder",    "CsvExportButton",  "ordner",              "kann nicht ersetzt werden"},
-    {"png_missing_folder",   "PngExportButton",  "fehlt/bild.png",      "existiert nicht"},
+    // name                  button              target                 says                          outcome
+    {"csv_missing_folder",   "CsvExportButton",  "fehlt/messreihe.csv", "existiert nicht",            "Die Messreihe wurde nicht gespeichert."},
+    {"csv_over_a_folder",    "CsvExportButton",  "ordner",              "ist ein Ordner",             "Die Messreihe wurde nicht gespeichert."},
+    {"png_missing_folder",   "PngExportButton",  "fehlt/bild.png",      "existiert nicht",            "Das Bild wurde nicht gespeichert."},
+    {"png_over_a_folder",    "PngExportButton",  "ordner",              "ist ein Ordner",             "Das Bild wurde nicht gespeichert."},
 };
 
 class FailedSave : public InstrumentsTest, public ::testing::WithParamInterface<FailedSaveCase> {};
@@ -257,6 +259,7 @@ TEST_P(FailedSave, SaysWhyInGermanAndLeavesNoFile) {
     ASSERT_NE(box, nullptr) << "no message";
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->text().contains(c.says)) << box->text().toStdString();
+    EXPECT_TRUE(box->text().endsWith(c.outcome)) << box->text().toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"ordner"})
         << "a file was left behind";
     box->close();

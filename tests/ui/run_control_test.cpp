@@ -962,13 +962,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- many runs, one inside another ----
 
-TEST_F(RunControlTest, ThreeHundredNestedStartsUnwind) {
-    constexpr int kStarts = 300;
+TEST_F(RunControlTest, TwentyThousandStartsNestToTheBoundThenRestartTheInnermostRun) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer build runs the window many times slower; 4,000 Starts
+    // still go far past the bound (and the command tests take 50,000).
+    constexpr int kStarts = 4'000;
+#else
+    constexpr int kStarts = 20'000;
+#endif
+    constexpr int kBound = TForm1::kMaxRunDepth;
     SpeedBar()->setValue(200);
     int starts = 1;
-    // Each new run presses "Start" again in its first frame; the innermost presses "Reset".
+    // Each new run presses "Start" again in its first frame, and so does the
+    // innermost run in every frame once nesting has reached the bound, since
+    // each of those frames is the first of a restarted run; the last one
+    // presses "Reset".
     onTurn = [&](int run, long frame, long pausedTurn) {
-        if (run != starts || frame != 1 || pausedTurn != 0) return;
+        if (run != std::min(starts, kBound) || pausedTurn != 0) return;
+        if (run < kBound && frame != 1) return;
         if (starts < kStarts) {
             ++starts;
             Press("Start");
@@ -979,10 +990,14 @@ TEST_F(RunControlTest, ThreeHundredNestedStartsUnwind) {
     Press("Start");
     onTurn = {};
 
+    std::vector<long> expectedFrames(kBound - 1, 1);
+    expectedFrames.push_back(kStarts - kBound + 1);
     EXPECT_EQ(starts, kStarts);
     EXPECT_EQ(Form().RunDepth(), 0) << "after " << starts << " starts";
-    EXPECT_EQ(deepestRun, kStarts) << "deepest nesting of " << starts << " starts";
-    EXPECT_EQ(FramesPerRun(), std::vector<long>(kStarts, 1)) << "each run stops after the frame of the reset";
+    EXPECT_EQ(deepestRun, kBound) << "deepest nesting of " << starts << " starts";
+    EXPECT_EQ(FramesPerRun(), expectedFrames)
+        << "each run below the bound stops after the frame of the next Start; the innermost one, restarted by "
+           "each further Start, runs one frame per Start until the reset";
     ExpectStripShows(InitialScene(kChain), "after unwinding");
     EXPECT_TRUE(Form().State().StopFlag);
     EXPECT_FALSE(Form().State().PauseFlag);
@@ -1039,8 +1054,9 @@ TEST_F(RunControlTest, PausedRunIdlesUntilReleased) {
 
 TEST_F(RunControlTest, PacedRunTakesItsFrameTime) {
     // The run protocol's own pace, without the instruments' repainting, which
-    // a sanitizer build slows many times over; the live benchmark measures
-    // the pace with them shown.
+    // a sanitizer build slows many times over. A busy machine can only make
+    // a run slower, so only running ahead of the pace is checked here; the
+    // live benchmark (bench/live) measures how well the window keeps it.
     Form().ClientArea()->findChild<QCheckBox*>("InstrumentsToggle")->setChecked(false);
     Form().SetPaced(true);
     pacedTurns = true;
@@ -1052,8 +1068,11 @@ TEST_F(RunControlTest, PacedRunTakesItsFrameTime) {
     ExpectAllStepsReached();
     EXPECT_EQ(FramesPerRun(), std::vector<long>{kFrames});
 
-    const double expectedMs = 1000.0 * kFrames / TForm1::kFramesPerSecond;
-    EXPECT_NEAR(tookMs, expectedMs, 0.3 * expectedMs)
+    // The first frames may come at once: the pace starts afresh, and a
+    // pacer that fell behind catches up on a few slots.
+    constexpr long kSlotsThatMayComeEarly = 6;
+    const double slotMs = 1000.0 / TForm1::kFramesPerSecond;
+    EXPECT_GE(tookMs, (kFrames - kSlotsThatMayComeEarly) * slotMs)
         << kFrames << " frames at " << TForm1::kFramesPerSecond << " frames per second";
 }
 

@@ -1,6 +1,6 @@
 // The run protocol on the paced page, by real clicks and keys: pause and
-// resume, a Start inside a run, the information page during a run, Reset
-// while paused, "Ende", and the keyboard.
+// resume, a Start inside a run (and twenty thousand of them), the
+// information page during a run, Reset while paused, "Ende", and the keyboard.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { canvasPixels, comparePixels, freshPageForEachTest, isShown, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
@@ -50,6 +50,20 @@ test("Start during a run starts a nested run; Reset then ends both and shows the
   assert.equal(await isIdle(), false, "the nested run is running");
   await page.click("#Button6");
   await waitIdle(page, 5000);
+  await assertPauseShown(true);
+  await assertStartStrip();
+});
+
+test("S held down: twenty thousand Starts during a run keep the page alive; Reset then ends every run", async () => {
+  // Runs nest up to their bound and the innermost one restarts from then on;
+  // without the bound, the nested runs would exhaust the page's stack.
+  const kStarts = 20_000;
+  await page.click("#Button1");
+  await page.keyboard.type("s".repeat(kStarts));
+  await page.waitForTimeout(kRunningMs);
+  assert.equal(await isIdle(), false, "a run is still going");
+  await page.click("#Button6");
+  await waitIdle(page, 20_000);
   await assertPauseShown(true);
   await assertStartStrip();
 });

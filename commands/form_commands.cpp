@@ -65,6 +65,8 @@ void FormCommands::RunCheckedModel() {
     state_.PauseFlag = false;
     SetMarkersVisible(false);
     view_.ClearAnnouncement();
+    // The first frame at once, the others on the schedule from it.
+    pacer_.StartNow();
     if (view_.IsChecked(Choice::GalaxyChain)) RunChain(state_, *this);
     if (view_.IsChecked(Choice::GalaxyPhoton)) RunPhoton(state_, *this);
 }
@@ -180,28 +182,60 @@ void FormCommands::ObserveFrame() {
     const auto now = view_.Now();
     if (now < nextDisplay_ && !state_.PauseFlag) return;
     nextDisplay_ = now + kDisplayInterval;
-    Display();
+    Display(state_.PauseFlag ? Refresh::Settled : Refresh::Running);
 }
 
-void FormCommands::Display() {
+void FormCommands::Display() { Display(Refresh::Settled); }
+
+void FormCommands::Display(Refresh refresh) {
     InstrumentDisplay display;
     display.shown = InstrumentsShown();
     display.now = Snapshot();
     display.state = &instruments_;
+    DescribeNow(display.now, refresh);
+    display.stripDescription = stripDescription_;
+    display.diagramDescription = diagramDescription_;
     if (display.shown) {
         const RunSnapshot& now = display.now;
         display.scene = now.scene;
-        display.readouts = Readouts(instruments_, now, decimalMark_);
-        if (IsPhotonScene(now.scene)) {
-            DrawSpaceTimeDiagram(instruments_, diagram_);
-        } else {
-            DrawHubbleDiagram(instruments_, now, diagram_);
+        const auto clock = view_.Now();
+        if (refresh == Refresh::Settled || clock >= nextReadouts_ || readouts_.empty()) {
+            readouts_ = Readouts(instruments_, now, decimalMark_);
+            nextReadouts_ = clock + kReadoutInterval;
         }
-        display.diagram = &diagram_;
+        display.readouts = readouts_;
+        DrawDiagram(now, refresh, display);
         display.caption = CurrentCaption(instruments_).data();
         display.stepEnabled = runDepth_ > 0 && state_.PauseFlag;
     }
+    // A hidden diagram may be shown again with anything on it.
+    diagramHandedOver_ = display.shown;
     view_.ShowInstruments(display);
+}
+
+void FormCommands::DescribeNow(const RunSnapshot& now, Refresh refresh) {
+    const auto update = [refresh](Description& shown, Description latest) {
+        if (refresh == Refresh::Settled || std::string_view(latest.text) != shown.text) shown = std::move(latest);
+    };
+    update(stripDescription_, DescribeStrip(instruments_, now, decimalMark_));
+    update(diagramDescription_, DescribeDiagram(instruments_, now, decimalMark_));
+}
+
+void FormCommands::DrawDiagram(const RunSnapshot& now, Refresh refresh, InstrumentDisplay& display) {
+    if (IsPhotonScene(now.scene)) {
+        DrawSpaceTimeDiagram(instruments_, nextDiagram_);
+    } else {
+        DrawHubbleDiagram(instruments_, now, nextDiagram_);
+    }
+    // Growing curves change a few rows between displays; a front end then
+    // copies and repaints those alone.
+    display.diagramWhole = refresh == Refresh::Settled || !diagramHandedOver_ ||
+                           IsPhotonScene(diagramScene_) != IsPhotonScene(now.scene) ||
+                           nextDiagram_.labels != diagram_.labels;
+    if (!display.diagramWhole) display.diagramChanged = DifferingArea(diagram_.picture, nextDiagram_.picture);
+    std::swap(diagram_, nextDiagram_);
+    diagramScene_ = now.scene;
+    display.diagram = &diagram_;
 }
 
 bool FormCommands::MarksGalaxy() const {
@@ -314,7 +348,7 @@ void FormCommands::WaitWhilePaused() {
             continue;
         }
         if (!paced_ || pacer_.SlotReached()) break;
-        view_.SleepUntil(pacer_.Deadline());
+        view_.SleepUntil(pacer_.WakeUp(kFramesPerWakeUp));
         view_.PumpEvents();
     }
     pacer_.Advance();

@@ -24,9 +24,17 @@ public:
     // stack too), so a Start at this depth restarts the innermost run in
     // place instead of nesting another one.
     static constexpr int kMaxRunDepth = 64;
+    // How far the frames may fall behind and still catch up (see FramePacer):
+    // a run delayed by a busy machine keeps the model's pace on average
+    // instead of losing every delay, and a page that wakes only at display
+    // refreshes runs a refresh's worth of frames (and a late one's) at once.
+    static constexpr int kSlotsBehindBeforeRestart = 100;
+    // Frames run back to back per wake-up of a front end that sleeps between
+    // them: a wake-up costs more than several frames, and no screen shows
+    // the difference (a display refresh takes 16 frames).
+    static constexpr int kFramesPerWakeUp = 8;
 
-    // `slotsBehindBeforeRestart`: see FramePacer.
-    explicit FormCommands(FormView& view, int slotsBehindBeforeRestart = 4);
+    explicit FormCommands(FormView& view, int slotsBehindBeforeRestart = kSlotsBehindBeforeRestart);
 
     // Handlers.
     void FormCreate();
@@ -101,8 +109,12 @@ public:
     // instead of waiting for the next event.
     void SetPaced(bool paced) { paced_ = paced; }
 
-    // How long the front end's instruments stay as shown before the next update.
-    static constexpr auto kDisplayInterval = std::chrono::milliseconds(16);
+    // How long the front end's instruments stay as shown before the next
+    // update during a run: the diagram grows smoothly enough at this rate.
+    static constexpr auto kDisplayInterval = std::chrono::milliseconds(50);
+    // How long the readouts' numbers stay during a run: a few a second are
+    // what a person can read; faster, they only flicker.
+    static constexpr auto kReadoutInterval = std::chrono::milliseconds(250);
 
 private:
     // Shows "Pause" (true) or "Weiter" (false) in their shared place.
@@ -122,9 +134,24 @@ private:
     bool InstrumentsShown() const { return view_.IsOn(Switch::InstrumentsToggle); }
     bool MarksGalaxy() const;
     void PresentStrip();
+    // A display during a running run shows numbers at the readout rate and
+    // descriptions when their sentence changes; any other display shows
+    // everything as it is now.
+    enum class Refresh { Running, Settled };
+    void Display(Refresh refresh);
+    void DescribeNow(const RunSnapshot& now, Refresh refresh);
+    // Draws the diagram of `now` and says how it differs from the one handed over before.
+    void DrawDiagram(const RunSnapshot& now, Refresh refresh, InstrumentDisplay& display);
 
     InstrumentState instruments_;
-    Diagram diagram_;
+    Diagram diagram_;       // as handed over last
+    Diagram nextDiagram_;   // drawn anew, then compared with it
+    bool diagramHandedOver_ = false;
+    Choice diagramScene_ = Choice::GalaxyChain;
+    std::vector<Readout> readouts_;  // as handed over last
+    Description stripDescription_;
+    Description diagramDescription_;
+    FramePacer::Clock::time_point nextReadouts_{};
     Bitmap markedStrip_{kStripWidth, kStripHeight};
     const Bitmap* lastFrame_ = nullptr;  // as presented by the models; stays until the next
     // The strip marks the selected galaxy once a person has picked one, so

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/frame_pacer.h"
+#include "instruments/descriptions.h"
 #include "instruments/diagrams.h"
 #include "instruments/readouts.h"
 #include "models/window_port.h"
@@ -39,13 +40,21 @@ struct InstrumentDisplay {
     std::vector<Readout> readouts;
     // The space-time diagram in a photon scene, the Hubble diagram with the chain.
     const Diagram* diagram = nullptr;
+    // Whether the diagram is to be shown whole; otherwise it differs from
+    // the one handed over before only in `diagramChanged` (empty for no change).
+    bool diagramWhole = true;
+    PixelRect diagramChanged{0, 0, kDiagramWidth, kDiagramHeight};
     const char* caption = "";  // German; empty until the run's first key moment
     bool stepEnabled = false;  // "Einzelschritt": only while a run is paused
 
-    // The models and the instruments now, shown or not, for the front end's
-    // descriptions of the strip and the diagram (see DescribeStrip).
+    // The models and the instruments now, shown or not.
     RunSnapshot now;
     const InstrumentState* state = nullptr;
+    // What the strip and the diagram show, for screen readers, in German with
+    // its values (see DescribeStrip). A running run hands over a new one only
+    // when its sentence changes; a listener is not interrupted for a digit.
+    Description stripDescription;
+    Description diagramDescription;
 };
 
 class FormView {
@@ -90,7 +99,8 @@ public:
     // Waits, idle, for at least one event and handles it.
     virtual void WaitForEvents() = 0;
     // Waits until `deadline` or a little past it; events that arrive
-    // meanwhile wait for the next pump.
+    // meanwhile wait for the next pump. The frames that fell due meanwhile
+    // then run back to back.
     virtual void SleepUntil(FramePacer::Clock::time_point deadline) = 0;
     // The time that runs are paced by and the instruments updated by.
     virtual FramePacer::Clock::time_point Now() const { return FramePacer::Clock::now(); }

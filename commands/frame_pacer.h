@@ -25,8 +25,13 @@ public:
 
     // The next frame is due one slot from now.
     void Restart() { deadline_ = now_() + slot_; }
+    // The next frame is due now.
+    void StartNow() { deadline_ = now_(); }
     bool SlotReached() const { return now_() >= deadline_; }
     Clock::time_point Deadline() const { return deadline_; }
+    // When a front end that sleeps between frames wakes next: once
+    // `framesPerWakeUp` frames are due, which then run back to back.
+    Clock::time_point WakeUp(int framesPerWakeUp) const { return deadline_ + (framesPerWakeUp - 1) * slot_; }
     // Moves to the next slot; when too far behind, starts over.
     void Advance();
 

@@ -40,6 +40,8 @@ struct DiagramLabel {
     Align horizontal = Align::Start;
     Align vertical = Align::Start;
     Color colour = kBlack;
+
+    bool operator==(const DiagramLabel&) const = default;
 };
 
 struct Diagram {

@@ -22,6 +22,23 @@ int LastDabOffset(int width) { return FirstDabOffset(width) + width - 1; }
 
 }  // namespace
 
+PixelRect DifferingArea(const Bitmap& before, const Bitmap& after) {
+    PixelRect area{0, 0, 0, 0};
+    const std::size_t rowBytes = std::size_t(after.BytesPerLine());
+    for (int y = 0; y < after.Height(); ++y) {
+        const Pixel* was = &before.At(0, y);
+        const Pixel* is = &after.At(0, y);
+        // Most rows of a picture that grows by a few points are unchanged.
+        if (std::memcmp(was, is, rowBytes) == 0) continue;
+        int left = 0;
+        while (was[left] == is[left]) ++left;
+        int right = after.Width();
+        while (was[right - 1] == is[right - 1]) --right;
+        area = BoundingUnion(area, {left, y, right, y + 1});
+    }
+    return area;
+}
+
 PixelRect LineBounds(int x0, int y0, int x1, int y1, int penWidth) {
     const PixelRect path{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
     if (penWidth <= 1) return path;

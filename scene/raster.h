@@ -91,6 +91,10 @@ inline PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap) {
     return Intersection(rect, {0, 0, bitmap.Width(), bitmap.Height()});
 }
 
+// The smallest rectangle holding every pixel in which `after` differs from
+// `before`; empty when they are the same. Precondition: both of one size.
+PixelRect DifferingArea(const Bitmap& before, const Bitmap& after);
+
 // Every pixel a LineTo from (x0, y0) to (x1, y1) with a pen of `penWidth`
 // may paint, before clipping.
 PixelRect LineBounds(int x0, int y0, int x1, int y1, int penWidth);

@@ -705,7 +705,12 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
     HubbleDiagram->setVisible(display.shown && !photon);
     if (!display.shown) return;
 
-    (photon ? SpaceTimeDiagram : HubbleDiagram)->ShowDiagram(*display.diagram);
+    DiagramView* diagram = photon ? SpaceTimeDiagram : HubbleDiagram;
+    if (display.diagramWhole) {
+        diagram->ShowDiagram(*display.diagram);
+    } else {
+        diagram->ShowChange(*display.diagram, display.diagramChanged);
+    }
     std::map<std::string_view, int> rowOf;
     for (const Readout& readout : display.readouts) rowOf.emplace(readout.name, int(rowOf.size()));
     for (const Readout& readout : display.readouts) {
@@ -718,7 +723,7 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         // Words and labels are translated; numbers have no entry and stay as they are.
         row.label->setText(QCoreApplication::translate("Orbivast", readout.label.data()));
         row.value->setText(QCoreApplication::translate("Orbivast", readout.value.c_str()));
-        row.value->setAccessibleName(row.label->text());
+        if (row.value->accessibleName() != row.label->text()) row.value->setAccessibleName(row.label->text());
     }
     for (const auto& [name, row] : readoutRows_) {
         const bool listed = rowOf.count(name) != 0;
@@ -733,8 +738,7 @@ char TForm1::DecimalMark() const { return DecimalMarkOf(QLocale(language_.Curren
 
 void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
     // What a screen reader reads for the strip and the diagram: what they
-    // show now, in the window's language and its way of writing numbers.
-    const char decimalMark = DecimalMark();
+    // show, in the window's language; the numbers come written in its way.
     const auto describe = [this](QWidget* surface, const Description& description) {
         const QString now = QString::fromStdString(
             Filled(QCoreApplication::translate("Orbivast", description.text).toStdString(), description.values));
@@ -742,10 +746,9 @@ void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
         const QString text = own.isEmpty() ? now : own + " " + now;
         if (surface->accessibleDescription() != text) surface->setAccessibleDescription(text);
     };
-    describe(PaintBox1, DescribeStrip(*display.state, display.now, decimalMark));
-    const Description diagram = DescribeDiagram(*display.state, display.now, decimalMark);
-    describe(SpaceTimeDiagram, diagram);
-    describe(HubbleDiagram, diagram);
+    describe(PaintBox1, display.stripDescription);
+    describe(SpaceTimeDiagram, display.diagramDescription);
+    describe(HubbleDiagram, display.diagramDescription);
 }
 
 void TForm1::ShowStatus(const QString& text) {

@@ -1,7 +1,9 @@
 #include "ui/instrument_views.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "ui/controls.h"
 
@@ -34,7 +36,23 @@ DiagramView::DiagramView(QWidget* parent) : QWidget(parent) {
 void DiagramView::ShowDiagram(const Diagram& diagram) {
     picture_ = ToQImage(diagram.picture);
     labels_ = diagram.labels;
+    placed_.clear();
     update();
+}
+
+void DiagramView::ShowChange(const Diagram& diagram, PixelRect changed) {
+    if (picture_.isNull() || picture_.size() != QSize(diagram.picture.Width(), diagram.picture.Height())) {
+        ShowDiagram(diagram);
+        return;
+    }
+    changed = ClipToBitmap(changed, diagram.picture);
+    if (changed.Empty()) return;
+    const std::size_t rowBytes = std::size_t(changed.right - changed.left) * sizeof(Pixel);
+    for (int y = changed.top; y < changed.bottom; ++y) {
+        std::memcpy(picture_.scanLine(y) + changed.left * int(sizeof(Pixel)), &diagram.picture.At(changed.left, y),
+                    rowBytes);
+    }
+    update(QRect(changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top));
 }
 
 QImage DiagramView::Picture() const {
@@ -42,24 +60,37 @@ QImage DiagramView::Picture() const {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font());
-    Paint(painter);
+    Paint(painter, image.rect());
     return image;
 }
 
-void DiagramView::paintEvent(QPaintEvent*) {
+void DiagramView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    Paint(painter);
+    Paint(painter, event->region());
 }
 
-void DiagramView::Paint(QPainter& painter) const {
+void DiagramView::Paint(QPainter& painter, const QRegion& region) const {
     if (picture_.isNull()) return;
     painter.drawImage(0, 0, picture_);
-    const QFontMetrics metrics(painter.font());
+    // Placing a text costs more than painting the picture: the places are
+    // kept until the labels or the font change, and a repaint of a few
+    // changed rows writes only the labels there.
+    if (placed_.empty() || placedFor_ != painter.font()) PlaceLabels(painter.font());
+    for (const PlacedLabel& label : placed_) {
+        if (!region.intersects(label.place)) continue;
+        painter.setPen(label.colour);
+        painter.drawText(label.place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label.text);
+    }
+}
+
+void DiagramView::PlaceLabels(const QFont& font) const {
+    placed_.clear();
+    placedFor_ = font;
+    const QFontMetrics metrics(font);
     for (const DiagramLabel& label : labels_) {
         const QString text = QCoreApplication::translate("Orbivast", label.text.c_str());
         const QRect place = PlaceText({label.x, label.y}, metrics.size(Qt::TextSingleLine, text),
                                       label.horizontal, label.vertical);
-        painter.setPen(ToQColor(label.colour));
-        painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        placed_.push_back({text, place, ToQColor(label.colour)});
     }
 }

@@ -2,7 +2,11 @@
 // shown pixel for pixel, with its labels written in the window's font.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QRegion>
+#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -15,6 +19,9 @@ public:
 
     // Shows `diagram` (a copy), its label texts in the window's language.
     void ShowDiagram(const orbivast::Diagram& diagram);
+    // Shows the pixels of `diagram` in `changed`, the only place in which it
+    // differs from the diagram shown, and repaints that place alone.
+    void ShowChange(const orbivast::Diagram& diagram, orbivast::PixelRect changed);
     // The picture as shown, labels included.
     QImage Picture() const;
 
@@ -22,8 +29,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Paint(QPainter& painter) const;
+    // Paints what lies in `region`.
+    void Paint(QPainter& painter, const QRegion& region) const;
+    void PlaceLabels(const QFont& font) const;
+
+    struct PlacedLabel {
+        QString text;  // translated
+        QRect place;
+        QColor colour;
+    };
 
     QImage picture_;
     std::vector<orbivast::DiagramLabel> labels_;
+    // The labels as written in `placedFor_`; empty until first painted.
+    mutable std::vector<PlacedLabel> placed_;
+    mutable QFont placedFor_;
 };

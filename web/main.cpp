@@ -14,10 +14,6 @@
 
 namespace {
 
-// A page wakes at display refreshes, so a refresh's worth of frames (and a
-// late one's) must be allowed to catch up without restarting the schedule.
-constexpr int kSlotsBehindBeforeRestart = 100;
-
 // clang-format off
 // Test runs may ask for unpaced frames with the address's "?pace=off".
 EM_JS(int, PageWantsPace, (), { return new URLSearchParams(location.search).get("pace") === "off" ? 0 : 1; });
@@ -45,7 +41,7 @@ std::string LessonQuery(std::string_view query) {
 
 int main() {
     orbivast::WebView view;
-    orbivast::FormCommands commands(view, kSlotsBehindBeforeRestart);
+    orbivast::FormCommands commands(view);
     view.Attach(commands);
     commands.SetPaced(PageWantsPace() != 0);
     commands.FormCreate();

@@ -41,10 +41,10 @@ EM_JS(void, PageHandFocus, (const char* from, const char* to), {
 EM_JS(int, PageInside, (const char* id, const char* ancestor), {
     return document.getElementById(UTF8ToString(ancestor)).contains(document.getElementById(UTF8ToString(id))) ? 1 : 0;
 });
-EM_JS(void, PagePutImage, (const char* id, const unsigned char* rgba, int width, int height), {
+EM_JS(void, PagePutImage, (const char* id, const unsigned char* rgba, int width, int height, int left, int top), {
     const canvas = document.getElementById(UTF8ToString(id));
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), left, top);
 });
 // The instruments. A check box's place is the box round it.
 EM_JS(void, PageSetShown, (const char* id, int shown), {
@@ -151,18 +151,44 @@ void FillTransparent(Bitmap& bitmap) {
     std::fill(bitmap.Data(), bitmap.Data() + bitmap.Width() * bitmap.Height(), kTransparent);
 }
 
-// Our pixels are 0xAARRGGBB words; the page wants R, G, B, A bytes.
-void PutImage(const char* id, const Bitmap& bitmap, std::vector<unsigned char>& rgba) {
-    const std::size_t count = std::size_t(bitmap.Width()) * std::size_t(bitmap.Height());
-    rgba.resize(count * 4);
-    const Pixel* pixel = bitmap.Data();
-    for (std::size_t i = 0; i < count; ++i) {
-        rgba[4 * i + 0] = (pixel[i] >> 16) & 0xFF;
-        rgba[4 * i + 1] = (pixel[i] >> 8) & 0xFF;
-        rgba[4 * i + 2] = pixel[i] & 0xFF;
-        rgba[4 * i + 3] = pixel[i] >> 24;
+// Puts the part `area` of `bitmap` in its place on the canvas. Our pixels
+// are 0xAARRGGBB words; the page wants R, G, B, A bytes.
+void PutImageArea(const char* id, const Bitmap& bitmap, PixelRect area, std::vector<unsigned char>& rgba) {
+    area = ClipToBitmap(area, bitmap);
+    if (area.Empty()) return;
+    const int width = area.right - area.left;
+    rgba.resize(std::size_t(width) * std::size_t(area.bottom - area.top) * 4);
+    unsigned char* out = rgba.data();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Pixel* pixel = &bitmap.At(area.left, y);
+        for (int x = 0; x < width; ++x, out += 4) {
+            out[0] = (pixel[x] >> 16) & 0xFF;
+            out[1] = (pixel[x] >> 8) & 0xFF;
+            out[2] = pixel[x] & 0xFF;
+            out[3] = pixel[x] >> 24;
+        }
     }
-    PagePutImage(id, rgba.data(), bitmap.Width(), bitmap.Height());
+    PagePutImage(id, rgba.data(), width, area.bottom - area.top, area.left, area.top);
+}
+
+void PutImage(const char* id, const Bitmap& bitmap, std::vector<unsigned char>& rgba) {
+    PutImageArea(id, bitmap, {0, 0, bitmap.Width(), bitmap.Height()}, rgba);
+}
+
+// Where a diagram label's text may reach, at most: no glyph of the page's
+// 11-pixel font is wider than its size, and a character takes at least a byte.
+PixelRect LabelReach(const DiagramLabel& label, std::size_t textBytes) {
+    constexpr int kFontSize = 11;
+    constexpr int kMargin = 2;
+    const int width = int(textBytes) * kFontSize;
+    const auto start = [](int anchor, int extent, Align align) {
+        if (align == Align::Centre) return anchor - extent / 2;
+        if (align == Align::End) return anchor - extent;
+        return anchor;
+    };
+    const int left = start(label.x, width, label.horizontal) - kMargin;
+    const int top = start(label.y, kFontSize, label.vertical) - kFontSize / 2 - kMargin;
+    return {left, top, left + width + 2 * kMargin, top + 2 * kFontSize + 2 * kMargin};
 }
 
 }  // namespace
@@ -266,8 +292,7 @@ void WebView::UseLanguage(const std::string& code) {
     if (!lesson_.problems.empty()) ShowLessonNotes();
     decimalMark_ = char(PageDecimalMarkOf(code.c_str()));
     descriptions_.clear();
-    // The diagram's words are drawn into its picture: drawn again.
-    diagramShown_.reset();
+    // The diagram's words are drawn into its picture: Display below draws it whole again.
     // The instruments' texts and the descriptions follow at once, in a run or at rest.
     if (commands_) {
         commands_->SetDecimalMark(decimalMark_);
@@ -466,12 +491,20 @@ void WebView::SetShown(const std::string& id, bool shown) {
     PageSetShown(id.c_str(), shown ? 1 : 0);
 }
 
-void WebView::ShowDiagram(const char* id, const Diagram& diagram) {
-    // A diagram's first picture is drawn in full, whatever the other one showed.
-    if (diagramId_ != id) diagramShown_.reset();
-    diagramId_ = id;
-    if (diagramShown_ && *diagramShown_ == diagram.picture) return;
-    diagramShown_ = diagram.picture;
+void WebView::ShowDiagram(const char* id, const InstrumentDisplay& display) {
+    const Diagram& diagram = *display.diagram;
+    // The labels are written on the canvas: a change that reaches one of them
+    // draws the whole diagram again, so that no label is written twice.
+    bool whole = display.diagramWhole;
+    for (const DiagramLabel& label : diagram.labels) {
+        const std::size_t longest =
+            std::max(label.text.size(), page::Translated(kMessagesContext, label.text.c_str()).size());
+        whole = whole || !Intersection(display.diagramChanged, LabelReach(label, longest)).Empty();
+    }
+    if (!whole) {
+        PutImageArea(id, diagram.picture, display.diagramChanged, rgba_);
+        return;
+    }
     PutImage(id, diagram.picture, rgba_);
     for (const DiagramLabel& label : diagram.labels) {
         const int rgb = int(((label.colour & 0xFF) << 16) | (label.colour & 0xFF00) | ((label.colour >> 16) & 0xFF));
@@ -490,7 +523,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
     SetShown("HubbleDiagram", display.shown && !photon);
     if (!display.shown) return;
 
-    ShowDiagram(photon ? "SpaceTimeDiagram" : "HubbleDiagram", *display.diagram);
+    ShowDiagram(photon ? "SpaceTimeDiagram" : "HubbleDiagram", display);
     std::vector<std::string> listed;
     for (const Readout& readout : display.readouts) {
         const std::string name(readout.name);
@@ -531,10 +564,9 @@ void WebView::DescribeSurfaces(const InstrumentDisplay& display) {
         shown = text;
         PageDescribe(id, text.c_str());
     };
-    describe("PaintBox1", DescribeStrip(*display.state, display.now, decimalMark_));
-    const Description diagram = DescribeDiagram(*display.state, display.now, decimalMark_);
-    describe("SpaceTimeDiagram", diagram);
-    describe("HubbleDiagram", diagram);
+    describe("PaintBox1", display.stripDescription);
+    describe("SpaceTimeDiagram", display.diagramDescription);
+    describe("HubbleDiagram", display.diagramDescription);
 }
 
 void WebView::DownloadMeasurements() {

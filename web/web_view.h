@@ -86,7 +86,8 @@ private:
     // The instruments' page side, changed only where it differs.
     void SetText(const std::string& id, const std::string& text);
     void SetShown(const std::string& id, bool shown);
-    void ShowDiagram(const char* id, const Diagram& diagram);
+    // The diagram of `display`, whole or only where it changed.
+    void ShowDiagram(const char* id, const InstrumentDisplay& display);
     // "Messreihe speichern…" and "Bild speichern…": downloads.
     void DownloadMeasurements();
 
@@ -98,8 +99,6 @@ private:
     std::map<std::string, std::string> texts_;  // as the page shows them, by element id
     std::map<std::string, bool> shown_;
     std::map<std::string, int> rowOf_;  // the readouts' rows as placed, by element id
-    std::optional<Bitmap> diagramShown_;
-    std::string diagramId_;
     bool stepEnabled_ = false;
 
     // The strip's presented frame; it stays as presented until the next one.

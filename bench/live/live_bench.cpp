@@ -1,6 +1,7 @@
 // Measures the real window at its real pace: frames per second reached
 // against the nominal 1000, CPU time while running and while paused, the
-// time from "Start" to the first presented frame, and peak memory.
+// time from "Start" to the first presented frame, the time from the
+// program's start to the strip's first paint, and peak memory.
 // Runs on whatever display Qt finds (use xvfb-run where there is none; it
 // falls back to the offscreen platform).
 #include <QApplication>
@@ -8,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QEvent>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <sys/resource.h>
@@ -89,9 +92,22 @@ double MeasurePause(CountingForm& form, double seconds) {
     return share;
 }
 
+// Notes when a widget is first painted.
+class FirstPaint : public QObject {
+public:
+    std::optional<Clock::time_point> at;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !at) at = Clock::now();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const auto programStart = Clock::now();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -99,10 +115,16 @@ int main(int argc, char* argv[]) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
 
     CountingForm form;
+    FirstPaint stripPainted;
+    form.findChild<QWidget*>("PaintBox1")->installEventFilter(&stripPainted);
     form.showMaximized();
     QTimer::singleShot(500, &form, [&] {
         std::printf("platform: %s, %.1f s per measurement, nominal pace %d frames/s\n",
                     qPrintable(QGuiApplication::platformName()), seconds, TForm1::kFramesPerSecond);
+        if (stripPainted.at) {
+            std::printf("program start to the strip's first paint: %.0f ms\n",
+                        1000.0 * Seconds(*stripPainted.at - programStart));
+        }
         std::printf("%-30s %12s %14s %12s %16s\n", "model", "frames/s", "vs nominal", "CPU (core)",
                     "first frame (ms)");
         const struct {

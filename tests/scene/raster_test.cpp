@@ -337,6 +337,36 @@ TEST(SetPixel, IgnoresPixelsOffTheSurface) {
     EXPECT_TRUE(SamePicture(picture, expected, "set_pixel"));
 }
 
+struct DifferenceCase {
+    std::string name;
+    std::vector<std::pair<int, int>> changed;  // pixels painted red
+    PixelRect area;
+};
+
+class Difference : public ::testing::TestWithParam<DifferenceCase> {};
+
+TEST_P(Difference, IsTheSmallestRectangleHoldingEveryChangedPixel) {
+    const DifferenceCase& c = GetParam();
+    const Bitmap before(8, 6, kWhite);
+    Bitmap after = before;
+    for (auto [x, y] : c.changed) after.At(x, y) = ToPixel(kRed);
+    const PixelRect area = DifferingArea(before, after);
+    EXPECT_EQ(area.Empty(), c.area.Empty());
+    if (!c.area.Empty()) {
+        EXPECT_EQ(area, c.area) << "got [" << area.left << ", " << area.right << ") x [" << area.top << ", "
+                                << area.bottom << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Difference, ::testing::Values(
+    //             name                changed                       area {left, top, right, bottom}
+    DifferenceCase{"Same",             {},                           {0, 0, 0, 0}},
+    DifferenceCase{"OnePixel",         {{3, 2}},                     {3, 2, 4, 3}},
+    DifferenceCase{"Corners",          {{0, 0}, {7, 5}},             {0, 0, 8, 6}},
+    DifferenceCase{"LastColumnOnly",   {{7, 1}, {7, 4}},             {7, 1, 8, 5}},
+    DifferenceCase{"SpreadOverRows",   {{5, 1}, {2, 3}, {4, 3}},     {2, 1, 6, 4}}),
+    [](const auto& info) { return info.param.name; });
+
 // Interface colours are 0x00BBGGRR, stored pixels 0xFFRRGGBB.
 TEST(Colour, StoredPixelSwapsRedAndBlueAndIsOpaque) {
     EXPECT_EQ(ToPixel(kRed), 0xFFFF0000u);

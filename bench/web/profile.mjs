@@ -1,0 +1,51 @@
+// Where the page's main thread spends a running lesson: samples the page's
+// JavaScript and WebAssembly (the DevTools profiler) and the renderer's
+// work outside them (style, layout, paint, from the trace's top-level
+// events) over a few seconds of a chain run with the instruments shown.
+// Usage (from the repository): node bench/web/profile.mjs [page.html]   Chromium only.
+import { resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { launch, pagePath, waitIdle } from "../../tests/web/browser.mjs";
+
+const kSeconds = Number(process.env.SECONDS ?? 4);
+const path = process.argv[2] ? resolve(process.argv[2]) : pagePath;
+const browser = await launch({ viewport: { width: 1920, height: 1200 } });
+try {
+  const page = await browser.context.newPage();
+  await page.goto(pathToFileURL(path).href);
+  await waitIdle(page);
+  const cdp = await browser.context.newCDPSession(page);
+  await page.click("#Button1");
+  await page.waitForTimeout(1000);
+  await cdp.send("Profiler.enable");
+  await cdp.send("Profiler.setSamplingInterval", { interval: 200 });
+  await cdp.send("Profiler.start");
+  await page.waitForTimeout(kSeconds * 1000);
+  const { profile } = await cdp.send("Profiler.stop");
+  // Self time by function, from the sample counts.
+  const byId = new Map(profile.nodes.map((node) => [node.id, node]));
+  const hits = new Map();
+  for (const id of profile.samples) {
+    const frame = byId.get(id).callFrame;
+    const name = frame.functionName || `(${frame.url.split("/").pop() || "anonymous"})`;
+    hits.set(name, (hits.get(name) ?? 0) + 1);
+  }
+  const total = profile.samples.length;
+  // The same, grouped: the program's WebAssembly (its functions are unnamed
+  // in a release build), the renderer's own work outside script ("(program)":
+  // style, layout, paint), the idle main thread, and the rest (the page's
+  // JavaScript and the browser APIs it calls).
+  const groups = new Map();
+  for (const [name, count] of hits) {
+    const group = name.startsWith("wasm-function") ? "WebAssembly" : name.startsWith("(") ? name : "JavaScript and browser APIs";
+    groups.set(group, (groups.get(group) ?? 0) + count);
+  }
+  console.log("grouped: " + [...groups].sort((a, b) => b[1] - a[1])
+    .map(([group, count]) => `${group} ${((100 * count) / total).toFixed(1)} %`).join(", "));
+  console.log(`${path}: ${total} samples over ${kSeconds} s of a chain run, instruments shown; self time by function:`);
+  for (const [name, count] of [...hits].sort((a, b) => b[1] - a[1]).slice(0, 25)) {
+    console.log(`${((100 * count) / total).toFixed(1).padStart(6)} %  ${name}`);
+  }
+} finally {
+  await browser.close();
+}

@@ -1,5 +1,6 @@
 #include "commands/form_commands.h"
 
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -75,11 +76,13 @@ void FormCommands::Button4Click() { Pause(); }
 
 void FormCommands::Pause() {
     state_.PauseFlag = true;
+    stepUntil_.reset();
     ShowPauseButton(false);
     Display();  // "Einzelschritt" follows the pause
 }
 
 void FormCommands::Button5Click() {
+    stepUntil_.reset();
     ShowPauseButton(true);
     state_.PauseFlag = false;
     Display();
@@ -126,8 +129,14 @@ void FormCommands::ShowPhoton() {
 
 // ---- the instruments ----
 
+// Both are honoured by the paused run's pump. One frame moves the photon a
+// hundredth of a pixel, too little to see; a unit of model time is what the
+// readouts and the log count in.
 void FormCommands::StepButtonClick() {
-    // Honoured by the paused run's pump, which lets exactly one frame through.
+    if (runDepth_ > 0 && state_.PauseFlag) stepUntil_ = std::floor(static_cast<long double>(state_.ModelTime)) + 1;
+}
+
+void FormCommands::StepFrameClick() {
     if (runDepth_ > 0 && state_.PauseFlag) stepRequested_ = true;
 }
 
@@ -288,7 +297,8 @@ void FormCommands::SetStripContrast(StripContrast contrast) {
     view_.Present(state_.SceneBuffer.Presented());
 }
 
-FormCommands::Handler FormCommands::HandlerFor(std::string_view name) {
+FormCommands::Handler FormCommands::HandlerFor(std::string_view name, bool shift) {
+    if (shift && name == "StepButton") return &FormCommands::StepFrameClick;
     static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
         {"Button1", &FormCommands::Button1Click},           {"Button2", &FormCommands::Button2Click},
         {"Button3", &FormCommands::Button3Click},           {"Button4", &FormCommands::Button4Click},
@@ -306,8 +316,8 @@ FormCommands::Handler FormCommands::HandlerFor(std::string_view name) {
     return nullptr;
 }
 
-bool FormCommands::Click(std::string_view name) {
-    const Handler handler = HandlerFor(name);
+bool FormCommands::Click(std::string_view name, bool shift) {
+    const Handler handler = HandlerFor(name, shift);
     if (handler) (this->*handler)();
     return handler != nullptr;
 }
@@ -316,6 +326,7 @@ void FormCommands::ResetScene() {
     view_.ClearLightCone();
     state_.StopFlag = true;
     stepRequested_ = false;
+    stepUntil_.reset();
     ShowPauseButton(true);
     if (view_.IsChecked(Choice::GalaxyChain)) ShowChain();
     if (view_.IsChecked(Choice::GalaxyPhoton)) ShowPhoton();
@@ -337,6 +348,10 @@ void FormCommands::WaitWhilePaused() {
             if (stepRequested_) {
                 stepRequested_ = false;
                 break;
+            }
+            if (stepUntil_) {
+                if (static_cast<long double>(state_.ModelTime) < *stepUntil_) break;
+                stepUntil_.reset();
             }
             // Paused: idle until the next event instead of polling.
             if (paced_) {

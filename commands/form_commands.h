@@ -53,7 +53,8 @@ public:
     void RadioButton3Click();
     void RadioButton4Click();
     void RadioButton5Click();
-    void StepButtonClick();         // "Einzelschritt"
+    void StepButtonClick();         // "Einzelschritt": on to the next whole unit of model time
+    void StepFrameClick();          // "Einzelschritt" with Shift: one frame
     void InstrumentsToggleClick();  // "Messinstrumente"
     void AutoPauseBoxClick();       // pause at the key moments
     void ComovingBoxClick();        // the space-time diagram in comoving distance
@@ -65,11 +66,13 @@ public:
     // The handler of the control called `name` ("Button1", "RadioButton3",
     // ...), for front ends that deliver events by name. A radio button's
     // handler is for its becoming checked. False for an unknown name.
-    bool Click(std::string_view name);
+    // `shift`: the click came with Shift held.
+    bool Click(std::string_view name, bool shift = false);
 
     using Handler = void (FormCommands::*)();
     // The handler of the control called `name`; null for an unknown name.
-    static Handler HandlerFor(std::string_view name);
+    // With `shift`, the handler of a Shift-click, where a control has one.
+    static Handler HandlerFor(std::string_view name, bool shift = false);
 
     // Shared by "Start", "Reset" and "zurück".
     void ResetScene();
@@ -157,7 +160,10 @@ private:
     // The strip marks the selected galaxy once a person has picked one, so
     // that until then it looks exactly as it always has.
     bool galaxyMarked_ = false;
-    bool stepRequested_ = false;
+    bool stepRequested_ = false;  // one frame
+    // A step to the next whole unit of model time: frames go through until
+    // the run reaches this time, the log's next row.
+    std::optional<long double> stepUntil_;
     // A Start at kMaxRunDepth: the innermost run ends after its frame and
     // begins again. A later command that stops the run cancels it.
     bool restartRequested_ = false;

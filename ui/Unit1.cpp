@@ -449,6 +449,10 @@ void TForm1::ShowTexts() {
     AutoPauseBox->setText(tr("Bei wichtigen Momenten anhalten"));
     ComovingBox->setText(tr("mitbewegte Entfernung zeigen"));
     StepButton->setText(tr("Einzelschritt"));
+    StepButton->setAccessibleDescription(
+        tr("Lässt die angehaltene Animation bis zur nächsten ganzen Zeiteinheit weiterlaufen; mit der Umschalttaste "
+           "um ein einzelnes Bild."));
+    StepButton->setToolTip(StepButton->accessibleDescription());
     CsvExportButton->setText(tr("Messreihe speichern…"));
     PngExportButton->setText(tr("Bild speichern…"));
     readoutTitle_->setText(tr("Messwerte"));
@@ -532,7 +536,11 @@ void TForm1::ConnectHandlers() {
                 if (checked) (commands_.*handler)();
             });
         } else {
-            connect(button, &QAbstractButton::clicked, this, [this, handler] { (commands_.*handler)(); });
+            const FormCommands::Handler shifted = FormCommands::HandlerFor(button->objectName().toStdString(), true);
+            connect(button, &QAbstractButton::clicked, this, [this, handler, shifted] {
+                const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+                (commands_.*(shift ? shifted : handler))();
+            });
         }
     }
 }

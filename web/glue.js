@@ -13,7 +13,7 @@ Module.pageEvents = (() => {
   }
 
   for (const button of document.querySelectorAll("button")) {
-    button.addEventListener("click", () => push({ name: button.id }));
+    button.addEventListener("click", (event) => push({ name: button.id, value: event.shiftKey ? 1 : 0 }));
   }
   // A choice reports only its becoming checked, by click or arrow key.
   for (const choice of document.querySelectorAll("input[type=radio]")) {

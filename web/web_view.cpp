@@ -451,7 +451,8 @@ void WebView::Deliver(std::string_view name, int value) {
         Choose(Choice(choice));
         break;
     }
-    commands_->Click(name);
+    // A button's value says whether Shift was held.
+    commands_->Click(name, value != 0);
 }
 
 void WebView::Choose(Choice choice) {

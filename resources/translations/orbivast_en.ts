@@ -427,6 +427,10 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>Lässt die angehaltene Animation bis zur nächsten ganzen Zeiteinheit weiterlaufen; mit der Umschalttaste um ein einzelnes Bild.</source>
+        <translation>Runs the paused animation on to the next whole time unit; with Shift, by a single frame.</translation>
+    </message>
+    <message>
         <source>Orbivast</source>
         <translation>Orbivast</translation>
     </message>

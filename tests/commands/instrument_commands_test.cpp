@@ -69,6 +69,7 @@ const StepCase kStepCases[] = {
 
 class SingleStep : public ::testing::TestWithParam<StepCase> {};
 
+// Shift+"Einzelschritt".
 TEST_P(SingleStep, RunsExactlyOneFrameEachAndStaysPaused) {
     const StepCase& c = GetParam();
     Window w;
@@ -101,7 +102,7 @@ TEST_P(SingleStep, RunsExactlyOneFrameEachAndStaysPaused) {
             return;
         }
         ++stepsTaken;
-        w.commands.Click("StepButton");
+        w.commands.Click("StepButton", /*shift=*/true);
     };
     w.commands.Click("Button1");
 
@@ -124,6 +125,7 @@ TEST(SingleStep, IsIgnoredOutsideAPausedRun) {
     Window w;
     w.commands.Click("Button4");  // paused, but no run
     w.commands.Click("StepButton");
+    w.commands.Click("StepButton", /*shift=*/true);
     long frames = 0;
     w.view.onPump = [&] {
         ++frames;
@@ -139,15 +141,18 @@ TEST(SingleStep, IsIgnoredOutsideAPausedRun) {
 
 struct PendingStepCase {
     const char* name;
+    bool shift;           // one frame; else on to the next whole unit
     const char* command;  // clicked right after "Einzelschritt", in the same turn of the paused run
     long pauseAgainAt;    // the turn at which the run then running is paused; 0: it stays paused
     int depth;            // runs active while it waits
 };
 
 const PendingStepCase kPendingSteps[] = {
-    // name      command     pause again  depth
-    {"reset",    "Button6",  0,           1},
-    {"start",    "Button1",  35,          2},
+    // name            shift   command     pause again  depth
+    {"reset",          true,   "Button6",  0,           1},
+    {"start",          true,   "Button1",  35,          2},
+    {"unit_reset",     false,  "Button6",  0,           1},
+    {"unit_start",     false,  "Button1",  35,          2},
 };
 
 class PendingStep : public ::testing::TestWithParam<PendingStepCase> {};
@@ -169,7 +174,7 @@ TEST_P(PendingStep, IsDroppedByACommandThatDrawsTheStartInTheSameTurn) {
         const long now = ++turn;  // a Start below turns the pump on, nested
         if (now == kPauseAt) w.commands.Click("Button4");
         if (now == kStepAt) {
-            w.commands.Click("StepButton");
+            w.commands.Click("StepButton", c.shift);
             w.commands.Click(c.command);  // "Start" returns only once its run has ended
         }
         if (now == c.pauseAgainAt) w.commands.Click("Button4");
@@ -189,6 +194,80 @@ TEST_P(PendingStep, IsDroppedByACommandThatDrawsTheStartInTheSameTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Instruments, PendingStep, ::testing::ValuesIn(kPendingSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "Einzelschritt" without Shift goes on to the next whole unit of model
+// time, the log's next row: the pause holds at the first frame that reaches
+// it, and one row more is logged.
+struct UnitStepCase {
+    const char* name;
+    Choice model;
+    int speed;
+    long pauseTurn;
+    int steps;
+};
+
+const UnitStepCase kUnitSteps[] = {
+    // name                  model                 speed  pause  steps
+    {"photon_default_speed", Choice::GalaxyPhoton, 100,   300,   3},
+    {"photon_slowest",       Choice::GalaxyPhoton, 1,     10,    1},
+    {"chain_fastest",        Choice::GalaxyChain,  200,   40,    2},
+};
+
+class UnitStep : public ::testing::TestWithParam<UnitStepCase> {};
+
+TEST_P(UnitStep, GoesOnToTheNextWholeUnitOfModelTimeAndStaysPaused) {
+    const UnitStepCase& c = GetParam();
+    Window w;
+    w.view.speed = c.speed;
+    if (c.model == Choice::GalaxyPhoton) w.ChoosePhotonAt(Choice::Subluminal);
+    const long double frameTime = (c.model == Choice::GalaxyChain ? 0.08L : 0.02L) * c.speed / 100;
+
+    constexpr long kIdleTurns = 25;  // turns without a frame: the step is over
+    long turn = 0, idle = 0;
+    int stepsTaken = 0;
+    long double target = 0, lastTime = -1;
+    std::vector<long double> reached;
+    std::vector<std::size_t> rowsLogged;
+    w.view.onPump = [&] {
+        ++turn;
+        if (turn == c.pauseTurn) {
+            w.commands.Click("Button4");
+            return;
+        }
+        if (turn < c.pauseTurn) return;
+        const long double now = static_cast<long double>(w.commands.State().ModelTime);
+        if (now != lastTime) {
+            lastTime = now;
+            idle = 0;
+            return;
+        }
+        if (++idle < kIdleTurns) return;
+        idle = 0;
+        if (stepsTaken > 0) {
+            reached.push_back(now - target);
+            rowsLogged.push_back(w.commands.Instruments().log.size());
+        }
+        if (stepsTaken == c.steps) {
+            w.commands.Click("Button3");
+            return;
+        }
+        ++stepsTaken;
+        target = std::floor(now) + 1;
+        w.commands.Click("StepButton");
+    };
+    w.commands.Click("Button1");
+
+    ASSERT_EQ(int(reached.size()), c.steps);
+    for (int i = 0; i < c.steps; ++i) {
+        EXPECT_GE(reached[i], 0) << "step " << i + 1 << " stopped short of the next whole unit";
+        EXPECT_LT(reached[i], frameTime + 1e-9L) << "step " << i + 1 << " went on past the first frame there";
+        if (i > 0) EXPECT_EQ(rowsLogged[i], rowsLogged[i - 1] + 1) << "one row of the log per step";
+    }
+    EXPECT_TRUE(w.commands.State().PauseFlag || w.commands.Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, UnitStep, ::testing::ValuesIn(kUnitSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Pauses at the key moments ------------------------------------------
@@ -340,13 +419,20 @@ TEST_P(ShownOrHidden, UpdatesAtTheDisplayRateAndKeepsThePace) {
     const long updates = w.view.instrumentUpdates - updatesBefore;
 
     using std::chrono::duration;
+    // The run wakes once per kFramesPerWakeUp slots, so the clock moves in
+    // steps of up to that many slots, and an update falls due at most one
+    // step after its display interval.
+    const duration<double> wakeUp = std::chrono::milliseconds(1000) * double(FormCommands::kFramesPerWakeUp) /
+                                    double(FormCommands::kFramesPerSecond);
     const double displays = duration<double>(elapsed) / duration<double>(FormCommands::kDisplayInterval);
+    const double slowestDisplays = duration<double>(elapsed) / (duration<double>(FormCommands::kDisplayInterval) + wakeUp);
     // Besides the display rate: Start's reset, and the end of the run.
     EXPECT_LE(updates, long(std::ceil(displays)) + 4) << c.frames << " frames in " << displays << " display intervals";
-    EXPECT_GE(updates, long(std::floor(displays))) << c.frames << " frames in " << displays << " display intervals";
+    EXPECT_GE(updates, long(std::floor(slowestDisplays))) << c.frames << " frames in " << displays << " display intervals";
     const double slots = duration<double>(elapsed) * FormCommands::kFramesPerSecond / duration<double>(std::chrono::seconds(1));
-    // The frame of the reset is the last one.
-    EXPECT_NEAR(slots, double(c.frames), 1.0) << "slots taken by " << c.frames << " paced frames";
+    // The frame of the reset is the last one; the last wake-up may be a step ahead.
+    EXPECT_NEAR(slots, double(c.frames), double(FormCommands::kFramesPerWakeUp))
+        << "slots taken by " << c.frames << " paced frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Instruments, ShownOrHidden, ::testing::ValuesIn(kShownHiddenCases),

@@ -1,6 +1,7 @@
 // The instruments in the real window: the switch that hides them, the
 // single step, the pauses at the key moments, a galaxy picked on the strip,
 // and saving the measurement log and the picture, driven through the controls.
+#include <cmath>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -100,7 +101,22 @@ TEST_F(InstrumentsTest, ReadoutsSpeakTheWindowsLanguageWithItsDecimalMark) {
     EXPECT_EQ(Text("ReadoutPhotonMotion"), "wächst");
 }
 
-TEST_F(InstrumentsTest, SingleStepRunsOneFrameOfAPausedRun) {
+struct StepClickCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    bool wholeUnit;  // else exactly one frame of 0.02 at speed 100
+};
+
+const StepClickCase kStepClicks[] = {
+    // name         modifiers              whole unit
+    {"plain",       Qt::NoModifier,        true},
+    {"with_shift",  Qt::ShiftModifier,     false},
+};
+
+class StepClick : public InstrumentsTest, public ::testing::WithParamInterface<StepClickCase> {};
+
+TEST_P(StepClick, MovesAPausedRunOnAndKeepsItPaused) {
+    const StepClickCase& c = GetParam();
     ChoosePhotonAt("RadioButton3");
     auto* step = Control<QPushButton>("StepButton");
     EXPECT_FALSE(step->isEnabled()) << "before a run";
@@ -109,6 +125,7 @@ TEST_F(InstrumentsTest, SingleStepRunsOneFrameOfAPausedRun) {
     long double timeAfterStep = 0;
     bool enabledWhileRunning = true;
     bool enabledWhilePaused = false;
+    bool pausedAfterStep = false;
     form_->SetPumpHook([&] {
         ++turn;
         if (turn == 50) {
@@ -117,17 +134,33 @@ TEST_F(InstrumentsTest, SingleStepRunsOneFrameOfAPausedRun) {
             timeAtPause = static_cast<long double>(form_->State().ModelTime);
             enabledWhilePaused = step->isEnabled();
         }
-        if (turn == 60) Click("StepButton");
-        if (turn == 80) {
+        if (turn == 60) {
+            // Through the window, as the system delivers a click, so that the modifiers are known.
+            QWidget* client = form_->ClientArea();
+            const QPoint where = step->mapTo(client, step->rect().center());
+            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, c.modifiers, client->mapTo(form_.get(), where));
+        }
+        if (turn == 300) {  // the whole unit's 50 frames each turn the pump once
             timeAfterStep = static_cast<long double>(form_->State().ModelTime);
+            pausedAfterStep = form_->State().PauseFlag;
             Click("Button3");
         }
     });
     Click("Button1");
     EXPECT_FALSE(enabledWhileRunning);
     EXPECT_TRUE(enabledWhilePaused);
-    EXPECT_NEAR(double(timeAfterStep - timeAtPause), 0.02, 1e-12) << "not exactly one frame of speed 100";
+    EXPECT_TRUE(pausedAfterStep);
+    if (c.wholeUnit) {
+        const long double unit = std::floor(timeAtPause) + 1;
+        EXPECT_GE(timeAfterStep, unit) << "short of the next whole unit";
+        EXPECT_LT(timeAfterStep, unit + 0.02L + 1e-9L) << "past the first frame of the next whole unit";
+    } else {
+        EXPECT_NEAR(double(timeAfterStep - timeAtPause), 0.02, 1e-12) << "not exactly one frame of speed 100";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, StepClick, ::testing::ValuesIn(kStepClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstrumentsTest, AutoPauseStopsAtTheTurnAndTheArrivalWithACaption) {
     ChoosePhotonAt("RadioButton4");

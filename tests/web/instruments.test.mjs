@@ -53,15 +53,23 @@ test("A photon run pauses at the turn and at the arrival with a caption; Einzels
   assert.equal(await text("StatusLine"), await text("EventCaption"), "the caption is announced");
 
   assert.equal(await page.isDisabled("#StepButton"), false, "Einzelschritt while paused");
-  const shownBefore = await text("ReadoutTime");
-  const before = await number("ReadoutTime");
-  await page.click("#StepButton");
-  await page.waitForFunction((t) => document.getElementById("ReadoutTime").textContent !== t, shownBefore,
-    { timeout: 5000 });
-  await waitIdle(page, 5000);
-  const moved = (await number("ReadoutTime")) - before;
-  assert.ok(Math.abs(moved - 0.04) < 0.006, `one frame of 0.04 at full speed, not ${moved}`);
-  assert.equal(await isShown(page, "Button5"), true, "still paused after the step");
+  const step = async (modifiers) => {
+    const shownBefore = await text("ReadoutTime");
+    const before = await number("ReadoutTime");
+    await page.click("#StepButton", { modifiers });
+    await page.waitForFunction((t) => document.getElementById("ReadoutTime").textContent !== t, shownBefore,
+      { timeout: 5000 });
+    await waitIdle(page, 5000);
+    assert.equal(await isShown(page, "Button5"), true, "still paused after the step");
+    return { before, after: await number("ReadoutTime") };
+  };
+  const frame = await step(["Shift"]);
+  assert.ok(Math.abs(frame.after - frame.before - 0.04) < 0.006,
+            `Shift: one frame of 0.04 at full speed, not ${frame.after - frame.before}`);
+  const unit = await step([]);
+  const next = Math.floor(unit.before + 0.005) + 1;  // the readout is rounded to 0.01
+  assert.ok(unit.after >= next - 0.005 && unit.after < next + 0.04 + 0.006,
+            `on to the next whole unit ${next}, not ${unit.after}`);
 
   await page.click("#Button5");
   await page.waitForFunction(() => /rotverschoben/.test(document.getElementById("EventCaption").textContent),

@@ -61,11 +61,11 @@ CsvStyle CsvStyleFor(char localeDecimalMark) {
 }
 
 std::string MeasurementCsv(const InstrumentState& state, CsvStyle style) {
-    const std::span<const Quantity> quantities = LoggedQuantities(state.scene);
+    const std::span<const Quantity> quantities = LoggedQuantities(state.scene, state.expansion);
     std::string csv(kByteOrderMark);
     AppendRow(csv, quantities, style.separator, [](const Quantity& q) { return std::string(q.label); });
     for (const Sample& row : state.log) {
-        const Measurement m = Measure(row, state.scene);
+        const Measurement m = Measure(row, state.scene, state.expansion);
         AppendRow(csv, quantities, style.separator, [&](const Quantity& q) {
             return FormatCell(q.read(m), q.decimals, style.decimalMark, "");
         });

@@ -35,6 +35,7 @@ struct RunSnapshot {
     double startX = 0;                // the photon model: where its galaxy and the photon started
     double photonX = 0;
     double emitterX = 0;  // the galaxy that sent the photon
+    Expansion expansion{};  // the universe the run expands in, in its scene (the original by default)
 };
 
 // The snapshot of `models` at `time`.
@@ -64,6 +65,8 @@ struct Crossing {
 enum class KeyMoment {
     HubbleRadiusOvertakesPhoton,  // the photon stops receding and turns
     PhotonReachesObserver,
+    PhotonNeverArrives,     // at the start: it was sent from beyond the event horizon
+    PhotonDistanceDoubled,  // such a photon is twice as far as where it started
 };
 
 // The instruments' settings and what they keep of the run observed last.
@@ -74,16 +77,34 @@ struct InstrumentState {
     bool comovingDistance = false;  // the space-time diagram shows comoving distance
 
     Choice scene = Choice::GalaxyChain;
+    Expansion expansion;
+    bool photonNeverArrives = false;     // sent from beyond the event horizon
+    double photonStartX = 0;
     std::optional<Sample> latest;        // empty until a run has begun
     std::vector<Sample> log;             // one row per whole unit of model time
     std::optional<Crossing> turnAround;  // where the Hubble radius overtook the photon
     std::optional<Crossing> arrival;     // where the photon reached the observer
     std::optional<KeyMoment> lastMoment;
+    // The photon runs observed before this one, oldest first, for the
+    // space-time diagram to show in grey until Reset.
+    std::vector<std::vector<Sample>> previousRuns;
 };
 
-// k in H = k / t for `scene`: the models' 0.6667, or 0 in the static universe.
+// The space-time diagram keeps this many earlier runs.
+inline constexpr std::size_t kKeptPreviousRuns = 6;
+
+// Forgets the earlier runs (Reset).
+void ForgetPreviousRuns(InstrumentState& state);
+
+// k in H = k / t of the original universe in `scene`: the models' 0.6667,
+// or 0 in the static universe.
 long double RateNumeratorIn(Choice scene);
-long double HubbleRateIn(Choice scene, long double time);
+// Whether space expands in `scene` (not in the static universe).
+bool Expands(Choice scene);
+// H(t) of `expansion` in `scene`; 0 in the static universe.
+long double HubbleRateIn(Choice scene, const Expansion& expansion, long double time);
+// Whether `universe` is the original: the instruments then show what they always have.
+bool IsOriginalUniverse(const Expansion& expansion);
 
 // Forgets the last run and takes `start` as the first observation of a new one.
 void BeginRun(InstrumentState& state, const RunSnapshot& start);

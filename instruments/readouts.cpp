@@ -28,6 +28,16 @@ Cell PhotonRegion(const Measurement& m) {
     return std::string_view(m.photonSpeed > 0 ? QT_TRANSLATE_NOOP("Orbivast", "jenseits des Hubble-Radius") : QT_TRANSLATE_NOOP("Orbivast", "innerhalb des Hubble-Radius"));
 }
 
+Cell EventHorizonCell(const Measurement& m) {
+    if (!m.eventHorizon) return std::string_view(QT_TRANSLATE_NOOP("Orbivast", "keiner"));
+    return *m.eventHorizon;
+}
+
+Cell ParticleHorizonCell(const Measurement& m) {
+    if (!m.particleHorizon) return std::string_view(QT_TRANSLATE_NOOP("Orbivast", "unendlich"));
+    return *m.particleHorizon;
+}
+
 Cell Known(const std::optional<long double>& value) {
     if (!value) return std::monostate();
     return *value;
@@ -46,6 +56,12 @@ constexpr Quantity kRecessionSpeed{"ReadoutRecessionSpeed",
                                    QT_TRANSLATE_NOOP("Orbivast", "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)"), 4,
                                    [](const Measurement& m) -> Cell { return m.recessionSpeed; }};
 
+constexpr Quantity kEventHorizon{"ReadoutEventHorizon", QT_TRANSLATE_NOOP("Orbivast", "Ereignishorizont (Pixel)"), 1, EventHorizonCell};
+constexpr Quantity kParticleHorizon{"ReadoutParticleHorizon", QT_TRANSLATE_NOOP("Orbivast", "Teilchenhorizont (Pixel)"), 1,
+                                    ParticleHorizonCell};
+// Last in each list, so that the original universe leaves them out.
+constexpr std::size_t kHorizonQuantityCount = 2;
+
 constexpr Quantity kChainQuantities[] = {
     kTime,
     kStretch,
@@ -62,6 +78,8 @@ constexpr Quantity kChainQuantities[] = {
          if (m.galaxyDistance == 0) return std::monostate();
          return m.recessionSpeed / m.galaxyDistance;
      }},
+    kEventHorizon,
+    kParticleHorizon,
 };
 
 constexpr Quantity kPhotonQuantities[] = {
@@ -77,6 +95,8 @@ constexpr Quantity kPhotonQuantities[] = {
     {"ReadoutPhotonRegion", QT_TRANSLATE_NOOP("Orbivast", "Lage des Photons"), 0, PhotonRegion},
     kGalaxyDistance,
     kRecessionSpeed,
+    kEventHorizon,
+    kParticleHorizon,
 };
 
 constexpr Quantity kArrivalQuantities[] = {
@@ -101,12 +121,16 @@ void AppendReadouts(std::vector<Readout>& readouts, std::span<const Quantity> qu
 
 }  // namespace
 
-Measurement Measure(const Sample& sample, Choice scene) {
+Measurement Measure(const Sample& sample, Choice scene, const Expansion& expansion) {
     Measurement m;
     m.scene = scene;
     m.time = sample.time;
     m.stretch = sample.stretch;
-    m.hubbleRate = HubbleRateIn(scene, sample.time);
+    m.hubbleRate = HubbleRateIn(scene, expansion, sample.time);
+    if (Expands(scene)) {
+        m.eventHorizon = EventHorizonAt(expansion, sample.time);
+        m.particleHorizon = ParticleHorizonAt(expansion, sample.time);
+    }
     m.galaxy = sample.galaxy;
     m.galaxyDistance = sample.galaxyX;
     m.recessionSpeed = m.hubbleRate * m.galaxyDistance;
@@ -115,9 +139,11 @@ Measurement Measure(const Sample& sample, Choice scene) {
     return m;
 }
 
-std::span<const Quantity> LoggedQuantities(Choice scene) {
-    if (IsPhotonScene(scene)) return kPhotonQuantities;
-    return kChainQuantities;
+std::span<const Quantity> LoggedQuantities(Choice scene, const Expansion& expansion) {
+    const std::span<const Quantity> quantities = IsPhotonScene(scene) ? std::span<const Quantity>(kPhotonQuantities)
+                                                                      : std::span<const Quantity>(kChainQuantities);
+    if (IsOriginalUniverse(expansion)) return quantities.first(quantities.size() - kHorizonQuantityCount);
+    return quantities;
 }
 
 std::string FormatNumber(long double value, int decimals, char decimalMark) {
@@ -140,15 +166,16 @@ std::string FormatCell(const Cell& cell, int decimals, char decimalMark, std::st
 }
 
 std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now, char decimalMark) {
-    Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene);
+    Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene, now.expansion);
     std::vector<Readout> readouts;
-    AppendReadouts(readouts, LoggedQuantities(now.scene), m, decimalMark);
+    AppendReadouts(readouts, LoggedQuantities(now.scene, now.expansion), m, decimalMark);
     if (!IsPhotonScene(now.scene)) return readouts;
     if (HasArrived(state, now)) {
         m.travelTime = state.arrival->time - now.startTime;
         // The grid measures the stretch since the start, when the photon left its galaxy.
         m.redshift = state.arrival->stretch;
-        m.redshiftExpected = ArrivalRedshift(now.startX, now.startTime, RateNumeratorIn(now.scene));
+        m.redshiftExpected = Expands(now.scene) ? ArrivalStretchOf(now.expansion, now.startX, now.startTime)
+                                                : ArrivalRedshift(now.startX, now.startTime, 0);
     }
     AppendReadouts(readouts, kArrivalQuantities, m, decimalMark);
     return readouts;

@@ -209,6 +209,8 @@ std::optional<long double> ArrivalTimeOf(const Expansion& e, long double d0, lon
 }
 
 std::optional<long double> ArrivalStretchOf(const Expansion& e, long double d0, long double t0) {
+    if (e.kind == UniverseKind::Matter || e.kind == UniverseKind::Radiation)
+        return ArrivalRedshift(d0, t0, RateNumeratorOf(e.kind));
     const std::optional<long double> arrival = ArrivalTimeOf(e, d0, t0);
     if (!arrival) return std::nullopt;
     return ScaleFactorAt(e, *arrival) / ScaleFactorAt(e, t0);

@@ -130,9 +130,6 @@ constexpr const char* kStepButton = "StepButton";
 // Everything the instruments add but their switch and the scene's diagram.
 constexpr const char* kInstrumentElements[] = {"ReadoutPanel", "StepButton",      "AutoPauseBox",
                                                "EventCaption", "CsvExportButton", "PngExportButton"};
-// The readout panel's rows, as the window lays them out.
-constexpr int kReadoutTop = 26;
-constexpr int kReadoutRowHeight = 17;
 
 
 // The two groups of choices: the model, and where the photon's galaxy is.
@@ -479,7 +476,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
     for (const Readout& readout : display.readouts) {
         const std::string name(readout.name);
         const std::string label = name + "Label";
-        const int top = kReadoutTop + int(listed.size()) * kReadoutRowHeight;
+        const int top = ReadoutRowTop(int(listed.size()), int(display.readouts.size()));
         if (rowTops_[name] != top) {
             rowTops_[name] = top;
             PageSetTop(name.c_str(), top);

@@ -76,8 +76,10 @@ void FormCommands::ShowPauseButton(bool pause) {
 }
 
 void FormCommands::Button6Click() {
-    ForgetPreviousRuns(instruments_);
     ResetScene();
+    // After the scene: showing it files the run that just ended among the earlier ones.
+    ForgetPreviousRuns(instruments_);
+    Display();
 }
 
 void FormCommands::RadioButton1Click() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/form_view.h"
+
 namespace orbivast {
 
 namespace {
@@ -47,6 +49,11 @@ double FitScale(double availableWidth, double availableHeight, double width, dou
     constexpr double kSmallestWholeBlock = 2;
     const double wholeDevicePixels = std::floor(fit * devicePixelRatio);
     return wholeDevicePixels >= kSmallestWholeBlock ? wholeDevicePixels / devicePixelRatio : fit;
+}
+
+std::string DarkEnergyText(int permille, char decimalMark) {
+    const int decimals = permille % kDarkEnergySliderStep == 0 ? 2 : 3;
+    return "ΩΛ = " + FormatNumber(permille / static_cast<long double>(kDarkEnergyPermilleMax), decimals, decimalMark);
 }
 
 std::vector<std::string_view> LessonPresses(const LessonSetup& setup) {

@@ -39,6 +39,10 @@ inline bool KeyCanPress(bool controlShown, bool informationPageShown, bool contr
 double FitScale(double availableWidth, double availableHeight, double width, double height,
                 double devicePixelRatio);
 
+// The dark-energy fraction as shown beside its slider ("ΩΛ = 0,685"):
+// two decimals on the slider's steps, three for Planck's value between them.
+std::string DarkEnergyText(int permille, char decimalMark);
+
 // The controls to press, in order, to set `setup`'s model, location and
 // light cone up as a teacher would by hand; the speed and the language are
 // set directly.

@@ -195,39 +195,25 @@ Axis AxisFrom(double low, double high) {
     return {std::floor(low / tick) * tick, std::ceil(high / tick) * tick, tick};
 }
 
-// A never-arriving photon is shown for this long; its distance has grown many times by then.
-constexpr long double kNeverArrivingShownFor = 500;
 constexpr long double kArrivalRoom = 1.1;
 constexpr double kDistanceRoom = 1.2;
-constexpr int kDistanceProbes = 64;
-
-// When the diagram of a run the fixed axes were not made for ends: a little
-// after the photon arrives, or a while after the start when it never does.
-long double ShownUntil(const InstrumentState& state, long double runStart) {
-    std::optional<long double> arrival = runStart + state.photonStartX / kLightSpeed;
-    if (Expands(state.scene)) arrival = ArrivalTimeOf(state.expansion, state.photonStartX, runStart);
-    const long double end = arrival ? runStart + kArrivalRoom * (*arrival - runStart) : runStart + kNeverArrivingShownFor;
-    return std::min(end, static_cast<long double>(kEndTime));
-}
 
 // Axes for a run the fixed ones were not made for: another universe or a
-// placed galaxy. They reach past the photon's arrival and across the
-// farthest it gets and the horizons at the start.
+// placed galaxy. They reach a little past the photon's arrival (or a while
+// when it never arrives) and across the farthest it gets and the horizons
+// at the start.
 SpaceTimeAxes AxesFor(const InstrumentState& state) {
     const long double runStart = static_cast<long double>(state.expansion.startTime);
-    const long double end = ShownUntil(state, runStart);
+    const long double end = std::min(
+        state.expectedArrival ? runStart + kArrivalRoom * (*state.expectedArrival - runStart) : runStart + kNeverArrivingFollowedFor,
+        static_cast<long double>(kEndTime));
     const double startX = state.photonStartX;
-    double farthest = startX;
     double horizon = 0;
     if (Expands(state.scene)) {
-        for (int i = 0; i <= kDistanceProbes; ++i) {
-            const long double t = runStart + (end - runStart) * i / kDistanceProbes;
-            farthest = std::max(farthest, double(PhotonDistanceAt(state.expansion, startX, runStart, t)));
-        }
         horizon = double(HubbleRadiusAt(state.expansion, runStart));
         if (const auto event = EventHorizonAt(state.expansion, runStart)) horizon = std::max(horizon, double(*event));
     }
-    return {state.scene, AxisFrom(0, std::max(farthest, horizon) * kDistanceRoom),
+    return {state.scene, AxisFrom(0, std::max(state.farthestExpected, horizon) * kDistanceRoom),
             AxisFrom(0, std::max(startX, horizon) * kDistanceRoom), AxisFrom(double(runStart), double(end))};
 }
 
@@ -240,6 +226,7 @@ std::vector<Sample> ObservedSamples(const InstrumentState& state) {
     std::vector<Sample> samples = state.log;
     if (state.latest && (samples.empty() || state.latest->time > samples.back().time)) {
         samples.push_back(*state.latest);
+        AddHorizons(state, samples.back());
     }
     return samples;
 }
@@ -288,12 +275,12 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     const bool hasParticleHorizon = horizons && ParticleHorizonAt(expansion, state.latest->time);
     if (hasEventHorizon) {
         DrawPolyline(canvas, Worldline(samples, scale, comoving,
-                                       [&](const Sample& s) { return *EventHorizonAt(expansion, s.time); }),
+                                       [](const Sample& s) { return s.eventHorizon; }),
                      kEventHorizonColour);
     }
     if (hasParticleHorizon) {
         DrawPolyline(canvas, Worldline(samples, scale, comoving,
-                                       [&](const Sample& s) { return *ParticleHorizonAt(expansion, s.time); }),
+                                       [](const Sample& s) { return s.particleHorizon; }),
                      kParticleHorizonColour);
     }
     DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample&) { return 0.0L; }), kBlack);

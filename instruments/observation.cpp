@@ -44,8 +44,10 @@ Crossing CrossingBetween(const Sample& a, const Sample& b, long double excessA, 
 }
 
 void LogWholeUnits(InstrumentState& state, const Sample& a, const Sample& b) {
-    for (long double u = std::floor(a.time) + 1; u <= b.time; u += 1)
+    for (long double u = std::floor(a.time) + 1; u <= b.time; u += 1) {
         state.log.push_back(Interpolate(a, b, u));
+        AddHorizons(state, state.log.back());
+    }
 }
 
 // Recession outpaces light beyond the Hubble radius: H D - c > 0 there,
@@ -71,6 +73,29 @@ std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a
         moment = KeyMoment::PhotonReachesObserver;
     }
     return moment;
+}
+
+constexpr int kDistanceProbes = 32;
+
+void ExpectJourney(InstrumentState& state, const RunSnapshot& start) {
+    state.expectedArrival.reset();
+    state.expectedStretch.reset();
+    state.farthestExpected = start.startX;
+    if (!IsPhotonScene(start.scene)) return;
+    if (!Expands(start.scene)) {
+        state.expectedArrival = start.startTime + start.startX / kLightSpeed;
+        state.expectedStretch = 1;
+        return;
+    }
+    state.expectedArrival = ArrivalTimeOf(start.expansion, start.startX, start.startTime);
+    state.expectedStretch = ArrivalStretchOf(start.expansion, start.startX, start.startTime);
+    if (IsOriginalUniverse(start.expansion)) return;
+    const long double end = state.expectedArrival.value_or(start.startTime + kNeverArrivingFollowedFor);
+    for (int i = 0; i <= kDistanceProbes; ++i) {
+        const long double t = start.startTime + (end - start.startTime) * i / kDistanceProbes;
+        state.farthestExpected =
+            std::max(state.farthestExpected, double(PhotonDistanceAt(start.expansion, start.startX, start.startTime, t)));
+    }
 }
 
 }  // namespace
@@ -114,6 +139,12 @@ bool IsOriginalUniverse(const Expansion& expansion) { return expansion.kind == U
 
 void ForgetPreviousRuns(InstrumentState& state) { state.previousRuns.clear(); }
 
+void AddHorizons(const InstrumentState& state, Sample& sample) {
+    if (!Expands(state.scene) || IsOriginalUniverse(state.expansion)) return;
+    sample.eventHorizon = double(EventHorizonAt(state.expansion, sample.time).value_or(0));
+    sample.particleHorizon = double(ParticleHorizonAt(state.expansion, sample.time).value_or(0));
+}
+
 void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     // A photon run that got anywhere stays in the diagram, in grey.
     if (IsPhotonScene(state.scene) && state.log.size() > 1) {
@@ -122,7 +153,8 @@ void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     }
     state.scene = start.scene;
     state.expansion = start.expansion;
-    const Sample first = TakeSample(start, state.selectedGalaxy);
+    Sample first = TakeSample(start, state.selectedGalaxy);
+    AddHorizons(state, first);
     state.latest = first;
     state.log.clear();
     if (std::floor(start.time) == start.time) state.log.push_back(first);
@@ -133,6 +165,7 @@ void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     state.photonStartX = start.startX;
     state.photonNeverArrives = IsPhotonScene(start.scene) && Expands(start.scene) && horizon && start.startX >= *horizon;
     if (state.photonNeverArrives) state.lastMoment = KeyMoment::PhotonNeverArrives;
+    ExpectJourney(state, start);
 }
 
 Observation Observe(InstrumentState& state, const RunSnapshot& now) {

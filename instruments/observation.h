@@ -48,6 +48,10 @@ struct Sample {
     int galaxy = 0;      // the chain's selected galaxy; 0 for the photon model's galaxy
     double galaxyX = 0;  // that galaxy's distance from the observer
     double photonX = 0;  // the photon model: the photon's distance (negative once past the observer)
+    // In universes other than the original, the horizons' proper distances
+    // (0 where there is none), worked out once per logged sample.
+    double eventHorizon = 0;
+    double particleHorizon = 0;
 };
 
 bool IsPhotonScene(Choice scene);
@@ -80,6 +84,11 @@ struct InstrumentState {
     Expansion expansion;
     bool photonNeverArrives = false;     // sent from beyond the event horizon
     double photonStartX = 0;
+    // The photon's journey in closed form, worked out once at the start
+    // (the closed forms of other universes integrate numerically).
+    std::optional<long double> expectedArrival;
+    std::optional<long double> expectedStretch;  // 1 + z on arrival
+    double farthestExpected = 0;                 // the largest distance before arrival, or in a while
     std::optional<Sample> latest;        // empty until a run has begun
     std::vector<Sample> log;             // one row per whole unit of model time
     std::optional<Crossing> turnAround;  // where the Hubble radius overtook the photon
@@ -93,12 +102,18 @@ struct InstrumentState {
 // The space-time diagram keeps this many earlier runs.
 inline constexpr std::size_t kKeptPreviousRuns = 6;
 
+// Puts the horizons of the observed run's universe into `sample`.
+void AddHorizons(const InstrumentState& state, Sample& sample);
+
 // Forgets the earlier runs (Reset).
 void ForgetPreviousRuns(InstrumentState& state);
 
 // k in H = k / t of the original universe in `scene`: the models' 0.6667,
 // or 0 in the static universe.
 long double RateNumeratorIn(Choice scene);
+// A photon that never arrives is followed in closed form for this long.
+inline constexpr long double kNeverArrivingFollowedFor = 500;
+
 // Whether space expands in `scene` (not in the static universe).
 bool Expands(Choice scene);
 // H(t) of `expansion` in `scene`; 0 in the static universe.

@@ -174,8 +174,7 @@ std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& n
         m.travelTime = state.arrival->time - now.startTime;
         // The grid measures the stretch since the start, when the photon left its galaxy.
         m.redshift = state.arrival->stretch;
-        m.redshiftExpected = Expands(now.scene) ? ArrivalStretchOf(now.expansion, now.startX, now.startTime)
-                                                : ArrivalRedshift(now.startX, now.startTime, 0);
+        m.redshiftExpected = state.expectedStretch;
     }
     AppendReadouts(readouts, kArrivalQuantities, m, decimalMark);
     return readouts;

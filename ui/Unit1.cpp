@@ -242,10 +242,7 @@ void TForm1::ShowUniverse(const Universe& universe) {
 }
 
 void TForm1::ShowDarkEnergy(int permille) {
-    // Planck's 0.685 needs its third decimal; the slider's steps do not.
-    const int decimals = permille % kDarkEnergySliderStep == 0 ? 2 : 3;
-    const std::string fraction = FormatNumber(permille / 1000.0L, decimals, DecimalMark());
-    DarkEnergyLabel->setText(QString("ΩΛ = %1").arg(QString::fromStdString(fraction)));
+    DarkEnergyLabel->setText(QString::fromStdString(DarkEnergyText(permille, DecimalMark())));
 }
 
 void TForm1::AddInstruments() {

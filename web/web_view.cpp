@@ -127,6 +127,7 @@ constexpr std::string_view kBeamerBox = "BeamerBox";
 constexpr const char* kCsvExport = "CsvExportButton";
 constexpr const char* kPngExport = "PngExportButton";
 constexpr const char* kStepButton = "StepButton";
+constexpr const char* kDarkEnergyLabel = "DarkEnergyLabel";
 // Everything the instruments add but their switch and the scene's diagram.
 constexpr const char* kInstrumentElements[] = {"ReadoutPanel", "StepButton",      "AutoPauseBox",
                                                "EventCaption", "CsvExportButton", "PngExportButton"};
@@ -233,6 +234,7 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
     // Through the controls, as a teacher would set them up by hand.
     if (setup.beamer) SetBeamer(true);
     for (const std::string_view control : LessonPresses(setup)) Deliver(control, 0);
+    if (commands_) commands_->ApplyLessonUniverse(setup);
     // The pause box first: it hides with the instruments.
     SetSwitch(Switch::AutoPauseBox, setup.autoPause);
     SetSwitch(Switch::InstrumentsToggle, setup.instrumentsShown);
@@ -255,7 +257,19 @@ void WebView::UseLanguage(const std::string& code) {
     if (commands_) {
         commands_->SetDecimalMark(decimalMark_);
         commands_->Display();
+        // The language's table wrote the universe box's entries and the
+        // fraction's text afresh.
+        texts_.erase(kDarkEnergyLabel);
+        ShowUniverse(commands_->ChosenUniverse());
     }
+}
+
+void WebView::ShowUniverse(const Universe& universe) {
+    for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) {
+        if (kUniverseBoxEntries[i] == universe.kind) page::SetControlValue(kUniverseBoxName, int(i));
+    }
+    page::SetControlValue(kDarkEnergySliderName, universe.darkEnergyPermille);
+    SetText(kDarkEnergyLabel, DarkEnergyText(universe.darkEnergyPermille, decimalMark_));
 }
 
 void WebView::SetSwitch(Switch which, bool on) {
@@ -380,6 +394,14 @@ void WebView::Deliver(std::string_view name, int value) {
     }
     if (name == kBeamerBox) {
         SetBeamer(value != 0);
+        return;
+    }
+    if (name == kUniverseBoxName) {
+        commands_->UniverseBoxChange(value);
+        return;
+    }
+    if (name == kDarkEnergySliderName) {
+        commands_->DarkEnergySliderChange(value);
         return;
     }
     const std::string id(name);

@@ -40,6 +40,7 @@ public:
     void SleepUntil(FramePacer::Clock::time_point deadline) override;
     bool IsOn(Switch which) const override { return on_[int(which)]; }
     void ShowInstruments(const InstrumentDisplay& display) override;
+    void ShowUniverse(const Universe& universe) override;
 
     // Delivers one user event: a click on a button or a choice, or the speed
     // bar's new position (`value`). Events on hidden controls are dropped.

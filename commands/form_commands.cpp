@@ -1,6 +1,8 @@
 #include "commands/form_commands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <utility>
 
@@ -97,7 +99,12 @@ void FormCommands::ShowPauseButton(bool pause) {
     view_.SetVisible(hidden, false);
 }
 
-void FormCommands::Button6Click() { ResetScene(); }
+void FormCommands::Button6Click() {
+    ResetScene();
+    // After the scene: showing it files the run that just ended among the earlier ones.
+    ForgetPreviousRuns(instruments_);
+    Display();
+}
 
 void FormCommands::RadioButton1Click() {
     view_.SetVisible(Control::Panel4, false);
@@ -111,9 +118,62 @@ void FormCommands::RadioButton2Click() {
     ShowPhoton();
 }
 
-void FormCommands::RadioButton3Click() { ShowPhoton(); }
-void FormCommands::RadioButton4Click() { ShowPhoton(); }
-void FormCommands::RadioButton5Click() { ShowPhoton(); }
+// A location puts the galaxy at its own place again.
+void FormCommands::RadioButton3Click() {
+    state_.ChosenStartX = 0;
+    ShowPhoton();
+}
+void FormCommands::RadioButton4Click() {
+    state_.ChosenStartX = 0;
+    ShowPhoton();
+}
+void FormCommands::RadioButton5Click() {
+    state_.ChosenStartX = 0;
+    ShowPhoton();
+}
+
+void FormCommands::ShowCheckedScene() {
+    if (view_.IsChecked(Choice::GalaxyPhoton)) {
+        ShowPhoton();
+    } else {
+        ShowChain();
+    }
+}
+
+void FormCommands::UseUniverse(const Universe& universe) {
+    state_.ChosenUniverse = universe;
+    view_.ShowUniverse(universe);
+    ShowCheckedScene();
+}
+
+void FormCommands::UniverseBoxChange(int entry) {
+    if (entry < 0 || entry >= int(std::size(kUniverseBoxEntries))) return;
+    UseUniverse(UniverseOfKind(kUniverseBoxEntries[entry]));
+}
+
+void FormCommands::DarkEnergySliderChange(int permille) {
+    const int steps = (std::clamp(permille, 0, kDarkEnergyPermilleMax) + kDarkEnergySliderStep / 2) / kDarkEnergySliderStep;
+    // Planck's 0.685 lies between two steps; it stays while the slider does.
+    if (permille == kPlanckDarkEnergyPermille && state_.ChosenUniverse.darkEnergyPermille == permille) return;
+    UseUniverse(UniverseWithDarkEnergy(steps * kDarkEnergySliderStep));
+}
+
+bool FormCommands::PlaceGalaxy(int x) {
+    if (runDepth_ > 0 || x < kPlacedStartXMin || x > kPlacedStartXMax) return false;
+    state_.ChosenStartX = x;
+    if (view_.IsChecked(Choice::GalaxyPhoton)) ShowPhoton();
+    return true;
+}
+
+void FormCommands::ApplyLessonUniverse(const LessonSetup& setup) {
+    constexpr UniverseKind kLessonUniverses[] = {UniverseKind::Matter, UniverseKind::MatterAndDarkEnergy,
+                                                 UniverseKind::DarkEnergy, UniverseKind::Radiation};
+    const UniverseKind kind = kLessonUniverses[int(setup.universe)];
+    if (kind != state_.ChosenUniverse.kind) UseUniverse(UniverseOfKind(kind));
+    if (setup.darkEnergyHundredths != kLessonNotGiven)
+        UseUniverse(UniverseWithDarkEnergy(setup.darkEnergyHundredths * kDarkEnergySliderStep));
+    if (setup.distance != kLessonNotGiven) PlaceGalaxy(setup.distance);
+}
 
 void FormCommands::ShowChain() {
     restartRequested_ = false;
@@ -153,7 +213,11 @@ void FormCommands::ComovingBoxClick() {
 }
 
 void FormCommands::StripClick(int x, int y) {
-    if (CheckedScene() != Choice::GalaxyChain || !InstrumentsShown()) return;
+    if (IsPhotonScene(CheckedScene())) {
+        PlaceGalaxy(x);
+        return;
+    }
+    if (!InstrumentsShown()) return;
     const std::optional<int> galaxy =
         GalaxyAt(std::span<const double>(state_.GalaxyX).subspan(1, kGalaxyCount), x, y);
     if (!galaxy) return;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commands/form_view.h"
+#include "commands/lesson_options.h"
 #include "instruments/diagrams.h"
 #include "instruments/observation.h"
 #include "commands/frame_pacer.h"
@@ -60,8 +61,25 @@ public:
     void ComovingBoxClick();        // the space-time diagram in comoving distance
 
     // A click on the strip at pixel (x, y): with the chain and the
-    // instruments shown, selects the galaxy there, if any, and marks it.
+    // instruments shown, selects the galaxy there, if any, and marks it;
+    // in the photon model, while no run is going, places the galaxy there.
     void StripClick(int x, int y);
+
+    // "UniverseBox": the universe of that entry (kUniverseBoxEntries); the
+    // slider follows, and the scene starts again in the new universe.
+    void UniverseBoxChange(int entry);
+    // "DarkEnergySlider": a flat universe with ΩΛ = permille / 1000, taken
+    // to the slider's step; the box follows (none is the original, all is
+    // de Sitter).
+    void DarkEnergySliderChange(int permille);
+    // Places the photon model's galaxy `x` pixels from the observer
+    // (kPlacedStartXMin..kPlacedStartXMax), while no run is going; false,
+    // changing nothing, otherwise.
+    bool PlaceGalaxy(int x);
+    // A lesson's universe, dark energy and galaxy distance, set as by the
+    // controls, after its model and location.
+    void ApplyLessonUniverse(const LessonSetup& setup);
+    const Universe& ChosenUniverse() const { return state_.ChosenUniverse; }
 
     // The handler of the control called `name` ("Button1", "RadioButton3",
     // ...), for front ends that deliver events by name. A radio button's
@@ -129,6 +147,8 @@ private:
     // The initial scene of the checked model, and the instruments with it.
     void ShowChain();
     void ShowPhoton();
+    void ShowCheckedScene();
+    void UseUniverse(const Universe& universe);
     void BeginObserving();
     // Takes in the frame the run is about to show; pauses at a key moment
     // when asked to.

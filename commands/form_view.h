@@ -3,6 +3,7 @@
 // web page each implement it; the commands themselves are written once.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "commands/frame_pacer.h"
@@ -26,6 +27,15 @@ inline const char* NameOf(Control control) { return kControlNames[int(control)];
 inline constexpr const char* kChoiceNames[] = {"",             "RadioButton1", "RadioButton2",
                                                "RadioButton3", "RadioButton4", "RadioButton5"};
 inline const char* NameOf(Choice choice) { return kChoiceNames[int(choice)]; }
+
+// The universe box's entries, in order, and the dark-energy slider; the
+// slider counts ΩΛ in thousandths (0..1000), its steps are hundredths.
+inline constexpr UniverseKind kUniverseBoxEntries[] = {UniverseKind::Matter, UniverseKind::MatterAndDarkEnergy,
+                                                      UniverseKind::DarkEnergy, UniverseKind::Radiation};
+inline constexpr const char* kUniverseBoxName = "UniverseBox";
+inline constexpr const char* kDarkEnergySliderName = "DarkEnergySlider";
+inline constexpr int kDarkEnergySliderStep = 10;
+inline constexpr int kDarkEnergySliderPage = 100;
 
 // The instruments' switches, named as on the window.
 enum class Switch { InstrumentsToggle, AutoPauseBox, ComovingBox };
@@ -86,6 +96,10 @@ public:
     // Ends the program: closes the window, or shows the end state where a
     // page cannot close itself.
     virtual void CloseWindow() = 0;
+
+    // Shows `universe` in the universe box and on the dark-energy slider
+    // without calling their handlers.
+    virtual void ShowUniverse(const Universe& universe) = 0;
 
     virtual bool IsOn(Switch which) const = 0;
     // Shows the readouts, the diagram, the caption and the step button's

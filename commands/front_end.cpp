@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/form_view.h"
+
 namespace orbivast {
 
 namespace {
@@ -49,6 +51,11 @@ double FitScale(double availableWidth, double availableHeight, double width, dou
     return wholeDevicePixels >= kSmallestWholeBlock ? wholeDevicePixels / devicePixelRatio : fit;
 }
 
+std::string DarkEnergyText(int permille, char decimalMark) {
+    const int decimals = permille % kDarkEnergySliderStep == 0 ? 2 : 3;
+    return "ΩΛ = " + FormatNumber(permille / static_cast<long double>(kDarkEnergyPermilleMax), decimals, decimalMark);
+}
+
 std::vector<std::string_view> LessonPresses(const LessonSetup& setup) {
     if (setup.model != LessonModel::GalaxyPhoton) return {};
     // The location's choices show only once the model is chosen.
@@ -66,13 +73,15 @@ std::vector<LessonStep> LessonSteps(const LessonSetup& setup) {
     return steps;
 }
 
-ReadoutRowPlace PlaceOfReadoutRow(int row) {
+ReadoutRowPlace PlaceOfReadoutRow(int row, int rows) {
     constexpr int kFirstTop = 26;  // below the panel's title
     constexpr int kRowHeight = 17;
+    constexpr int kPanelHeight = 252;
     constexpr int kLabelLeft = 8;
     constexpr int kLabelWidth = 330;
     constexpr int kValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
-    return {kFirstTop + row * kRowHeight, kRowHeight, kLabelLeft, kLabelWidth, kLabelLeft + kLabelWidth, kValueWidth};
+    const int height = std::min(kRowHeight, (kPanelHeight - kFirstTop) / std::max(rows, 1));
+    return {kFirstTop + row * height, height, kLabelLeft, kLabelWidth, kLabelLeft + kLabelWidth, kValueWidth};
 }
 
 }  // namespace orbivast

@@ -45,6 +45,10 @@ inline bool KeyTogglesHelp(std::string_view key, bool helpShown) {
 double FitScale(double availableWidth, double availableHeight, double width, double height,
                 double devicePixelRatio);
 
+// The dark-energy fraction as shown beside its slider ("ΩΛ = 0,685"):
+// two decimals on the slider's steps, three for Planck's value between them.
+std::string DarkEnergyText(int permille, char decimalMark);
+
 // The controls to press, in order, to set `setup`'s model, location and
 // light cone up as a teacher would by hand; the speed and the language are
 // set directly.
@@ -63,14 +67,16 @@ struct LessonStep {
 // key moments. Full screen comes last, by the front end's own means.
 std::vector<LessonStep> LessonSteps(const LessonSetup& setup);
 
-// Where the readout panel shows its `row`th row (0 the top one), in the
-// panel's pixels: the label from the left, the value right-aligned beside it.
+// Where the readout panel shows its `row`th row (0 the top one) of `rows`,
+// in the panel's pixels: the label from the left, the value right-aligned
+// beside it. Rows stand closer together when more than the usual number
+// must fit in the panel.
 struct ReadoutRowPlace {
     int top, height;
     int labelLeft, labelWidth;
     int valueLeft, valueWidth;
 };
-ReadoutRowPlace PlaceOfReadoutRow(int row);
+ReadoutRowPlace PlaceOfReadoutRow(int row, int rows = 0);
 
 // The control that `key` ("S", "Esc", "Ctrl+Q") presses now: the first of
 // its controls for which `canPress(name)` holds; empty for none.

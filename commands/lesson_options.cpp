@@ -32,6 +32,7 @@ constexpr struct GermanTexts {
     std::string_view listSeparator = QT_TRANSLATE_NOOP("Orbivast", ", ");
     std::string_view lastListSeparator = QT_TRANSLATE_NOOP("Orbivast", " oder ");
     std::string_view speedAllowed = QT_TRANSLATE_NOOP("Orbivast", "ganze Zahlen von {min} bis {max}");
+    std::string_view darkEnergyAllowed = QT_TRANSLATE_NOOP("Orbivast", "Zahlen von 0 bis 1 in Schritten von 0.01");
 
     std::string_view off = QT_TRANSLATE_NOOP("Orbivast", "aus");
     std::string_view on = QT_TRANSLATE_NOOP("Orbivast", "an");
@@ -43,6 +44,10 @@ constexpr struct GermanTexts {
     std::string_view fromSystem = QT_TRANSLATE_NOOP("Orbivast", "Sprache des Systems");
     std::string_view german = QT_TRANSLATE_NOOP("Orbivast", "Deutsch");
     std::string_view english = QT_TRANSLATE_NOOP("Orbivast", "Englisch");
+    std::string_view matterUniverse = QT_TRANSLATE_NOOP("Orbivast", "nur Materie");
+    std::string_view lambdaCdmUniverse = QT_TRANSLATE_NOOP("Orbivast", "Materie und dunkle Energie");
+    std::string_view deSitterUniverse = QT_TRANSLATE_NOOP("Orbivast", "nur dunkle Energie");
+    std::string_view radiationUniverse = QT_TRANSLATE_NOOP("Orbivast", "nur Strahlung");
 
     std::string_view model = "Modell";
     std::string_view location = "Standort der Galaxie im Modell Galaxie + Photon";
@@ -53,6 +58,11 @@ constexpr struct GermanTexts {
     std::string_view language = "Sprache der Oberfläche";
     std::string_view beamer = "Kontrastreiche Darstellung für den Beamer";
     std::string_view fullScreen = "Vollbild";
+    std::string_view universe = "Universum";
+    std::string_view darkEnergy = "Anteil der dunklen Energie ΩΛ eines flachen Universums mit Ωm = 1 − ΩΛ";
+    std::string_view distance = "Entfernung der Galaxie im Modell Galaxie + Photon in Pixeln";
+    std::string_view darkEnergyDefault = "wie das Universum";
+    std::string_view distanceDefault = "wie der Standort";
 
     std::string_view helpUsage =
         "Aufruf: orbivast [OPTION]...\n"
@@ -63,7 +73,9 @@ constexpr struct GermanTexts {
     std::string_view helpEnd =
         "Ein falscher Wert wird gemeldet; für diese Option gilt dann der Standard.\n"
         "Auf der Webseite heißen die URL-Parameter genauso, zum Beispiel\n"
-        "  ?model=photon&location=superluminal&speed=150&lightcone=1\n";
+        "  ?model=photon&location=superluminal&speed=150&lightcone=1\n"
+        "oder, mit dunkler Energie und einer Galaxie 160 Pixel entfernt,\n"
+        "  ?universe=lcdm&model=photon&distance=160&autopause=1\n";
 } kGerman;
 
 // The help's layout: option lines, then their explanation indented below,
@@ -226,6 +238,8 @@ struct Option {
     std::function<bool(LessonSetup&, std::string_view)> assign{};
     // The field's value written as it would be given.
     std::function<std::string(const LessonSetup&)> show{};
+    // What --help names as the default, where show() gives nothing for it.
+    std::string_view helpDefault{};
 };
 
 template <typename T>
@@ -270,6 +284,15 @@ Option SwitchOption(std::string_view name, std::string_view description, bool Le
 }
 
 // Plain decimal digits only: no sign, no spaces, no fraction.
+std::optional<int> WholeNumberIn(std::string_view value, int min, int max) {
+    int number = 0;
+    const char* end = value.data() + value.size();
+    if (value.empty() || value.front() < '0' || value.front() > '9') return std::nullopt;
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    if (error != std::errc() || stop != end || number < min || number > max) return std::nullopt;
+    return number;
+}
+
 Option SpeedOption() {
     Option option{.name = "speed", .description = kGerman.speed};
     const std::string min = std::to_string(kLessonSpeedMin), max = std::to_string(kLessonSpeedMax);
@@ -278,16 +301,62 @@ Option SpeedOption() {
         return Fill(translate(kGerman.speedAllowed.data()), {{"min", min}, {"max", max}});
     };
     option.assign = [](LessonSetup& setup, std::string_view value) {
-        int speed = 0;
-        const char* end = value.data() + value.size();
-        if (value.empty() || value.front() < '0' || value.front() > '9') return false;
-        const auto [stop, error] = std::from_chars(value.data(), end, speed);
-        if (error != std::errc() || stop != end || speed < kLessonSpeedMin || speed > kLessonSpeedMax)
-            return false;
-        setup.speed = speed;
-        return true;
+        const std::optional<int> speed = WholeNumberIn(value, kLessonSpeedMin, kLessonSpeedMax);
+        if (speed) setup.speed = *speed;
+        return speed.has_value();
     };
     option.show = [](const LessonSetup& setup) { return std::to_string(setup.speed); };
+    return option;
+}
+
+// An optional field: the empty value (from its default) means not given.
+std::string ShownOrEmpty(int value, const std::function<std::string(int)>& show) {
+    return value == kLessonNotGiven ? std::string() : show(value);
+}
+
+Option DistanceOption() {
+    Option option{.name = "distance", .description = kGerman.distance, .helpDefault = kGerman.distanceDefault};
+    const std::string min = std::to_string(kLessonDistanceMin), max = std::to_string(kLessonDistanceMax);
+    option.syntax = min + ".." + max;
+    option.allowed = [min, max](const Translate& translate) {
+        return Fill(translate(kGerman.speedAllowed.data()), {{"min", min}, {"max", max}});
+    };
+    option.assign = [](LessonSetup& setup, std::string_view value) {
+        const std::optional<int> distance =
+            value.empty() ? kLessonNotGiven : WholeNumberIn(value, kLessonDistanceMin, kLessonDistanceMax);
+        if (distance) setup.distance = *distance;
+        return distance.has_value();
+    };
+    option.show = [](const LessonSetup& setup) {
+        return ShownOrEmpty(setup.distance, [](int distance) { return std::to_string(distance); });
+    };
+    return option;
+}
+
+// 0, 1, or "0." and one or two digits; the decimal mark is a point, as in
+// every other number of a command line or address.
+std::optional<int> HundredthsOf(std::string_view value) {
+    if (value == "0" || value == "1") return value == "1" ? kLessonDarkEnergyMax : 0;
+    if (value.size() < 3 || value.size() > 4 || !value.starts_with("0.")) return std::nullopt;
+    const std::string digits = std::string(value.substr(2)) + (value.size() == 3 ? "0" : "");
+    return WholeNumberIn(digits, 0, kLessonDarkEnergyMax - 1);
+}
+
+Option DarkEnergyOption() {
+    Option option{.name = "darkenergy", .description = kGerman.darkEnergy, .helpDefault = kGerman.darkEnergyDefault};
+    option.syntax = "0..1";
+    option.allowed = [](const Translate& translate) { return translate(kGerman.darkEnergyAllowed.data()); };
+    option.assign = [](LessonSetup& setup, std::string_view value) {
+        const std::optional<int> hundredths = value.empty() ? kLessonNotGiven : HundredthsOf(value);
+        if (hundredths) setup.darkEnergyHundredths = *hundredths;
+        return hundredths.has_value();
+    };
+    option.show = [](const LessonSetup& setup) {
+        return ShownOrEmpty(setup.darkEnergyHundredths, [](int hundredths) {
+            if (hundredths == kLessonDarkEnergyMax) return std::string("1");
+            return "0." + std::string(hundredths < 10 ? "0" : "") + std::to_string(hundredths);
+        });
+    };
     return option;
 }
 
@@ -299,6 +368,12 @@ constexpr std::array<Word<LessonLocation>, 3> kLocations{{
     {"subluminal", kGerman.subluminal, LessonLocation::Subluminal},
     {"superluminal", kGerman.superluminal, LessonLocation::Superluminal},
     {"static", kGerman.staticUniverse, LessonLocation::StaticUniverse},
+}};
+constexpr std::array<Word<LessonUniverse>, 4> kUniverses{{
+    {"matter", kGerman.matterUniverse, LessonUniverse::Matter},
+    {"lcdm", kGerman.lambdaCdmUniverse, LessonUniverse::LambdaCdm},
+    {"desitter", kGerman.deSitterUniverse, LessonUniverse::DeSitter},
+    {"radiation", kGerman.radiationUniverse, LessonUniverse::Radiation},
 }};
 constexpr std::array<Word<LessonLanguage>, 3> kLanguages{{
     {"de", kGerman.german, LessonLanguage::German},
@@ -318,6 +393,9 @@ const std::vector<Option>& Options() {
         ChoiceOption("language", kGerman.language, &LessonSetup::language, kLanguages),
         SwitchOption("beamer", kGerman.beamer, &LessonSetup::beamer),
         SwitchOption("fullscreen", kGerman.fullScreen, &LessonSetup::fullScreen),
+        ChoiceOption("universe", kGerman.universe, &LessonSetup::universe, kUniverses),
+        DarkEnergyOption(),
+        DistanceOption(),
     };
     return options;
 }
@@ -466,7 +544,9 @@ std::string LessonOptionsHelp() {
                 (option.isSwitch ? "]\n" : "\n");
         help += IndentedParagraph(Fill(kGerman.helpOption, {{"description", option.description},
                                                             {"allowed", option.allowed(kInGerman)},
-                                                            {"default", option.show(defaults)}}));
+                                                            {"default", option.helpDefault.empty()
+                                                                            ? option.show(defaults)
+                                                                            : std::string(option.helpDefault)}}));
     }
     help += "  --help\n" + IndentedParagraph(kGerman.helpHelp) + "\n";
     help += kGerman.helpEnd;

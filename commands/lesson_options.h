@@ -15,6 +15,12 @@ namespace orbivast {
 enum class LessonModel { GalaxyChain, GalaxyPhoton };
 enum class LessonLocation { Subluminal, Superluminal, StaticUniverse };
 enum class LessonLanguage { FromSystem, German, English };
+enum class LessonUniverse { Matter, LambdaCdm, DeSitter, Radiation };
+
+inline constexpr int kLessonNotGiven = -1;
+inline constexpr int kLessonDarkEnergyMax = 100;  // hundredths: ΩΛ from 0 to 1
+inline constexpr int kLessonDistanceMin = 1;      // pixels, where the photon model's galaxy starts
+inline constexpr int kLessonDistanceMax = 999;
 
 inline constexpr int kLessonSpeedMin = 1;  // the speed bar's range
 inline constexpr int kLessonSpeedMax = 200;
@@ -30,6 +36,11 @@ struct LessonSetup {
     LessonLanguage language = LessonLanguage::FromSystem;
     bool beamer = false;  // high contrast for a projector
     bool fullScreen = false;
+    LessonUniverse universe = LessonUniverse::Matter;
+    // Set after the universe, as by its slider: 0..kLessonDarkEnergyMax, or kLessonNotGiven.
+    int darkEnergyHundredths = kLessonNotGiven;
+    // kLessonDistanceMin..kLessonDistanceMax, or kLessonNotGiven (the location's place).
+    int distance = kLessonNotGiven;
 
     friend bool operator==(const LessonSetup&, const LessonSetup&) = default;
 };

@@ -49,7 +49,7 @@ const char* const kHubbleDiagram = QT_TRANSLATE_NOOP(
 }  // namespace
 
 Description DescribeStrip(const InstrumentState& state, const RunSnapshot& now, char decimalMark) {
-    const Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene);
+    const Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene, now.expansion);
     auto number = [decimalMark](long double value, int decimals) {
         return FormatNumber(value, decimals, decimalMark);
     };
@@ -73,7 +73,7 @@ Description DescribeStrip(const InstrumentState& state, const RunSnapshot& now, 
 Description DescribeDiagram(const InstrumentState& state, const RunSnapshot& now, char decimalMark) {
     const std::string time = FormatNumber(now.time, kTimeDecimals, decimalMark);
     if (!IsPhotonScene(now.scene)) {
-        return {kHubbleDiagram, {time, FormatNumber(HubbleRateIn(now.scene, now.time), kRateDecimals, decimalMark)}};
+        return {kHubbleDiagram, {time, FormatNumber(HubbleRateIn(now.scene, now.expansion, now.time), kRateDecimals, decimalMark)}};
     }
     if (state.turnAround && state.scene == now.scene && now.time >= state.turnAround->time) {
         return {kSpaceTimeTurned,

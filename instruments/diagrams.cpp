@@ -6,6 +6,7 @@
 #include "instruments/readouts.h"
 #include "commands/texts.h"
 #include "models/expansion_closed_form.h"
+#include "models/galaxy_photon.h"
 
 namespace orbivast {
 
@@ -170,11 +171,62 @@ const SpaceTimeAxes* AxesOf(Choice scene) {
     return nullptr;
 }
 
+double StandardStartX(Choice scene) {
+    if (scene == Choice::Subluminal) return kSubluminalStartX;
+    if (scene == Choice::StaticUniverse) return kStaticStartX;
+    return kSuperluminalStartX;
+}
+
+// 1, 2 or 5 times a power of ten, so that `span` gets at most this many ticks.
+constexpr double kMostTicks = 7;
+double TickFor(double span) {
+    double tick = 1;
+    while (span / tick > kMostTicks) {
+        for (double step : {2.0, 2.5, 2.0}) {
+            tick *= step;
+            if (span / tick <= kMostTicks) break;
+        }
+    }
+    return tick;
+}
+
+Axis AxisFrom(double low, double high) {
+    const double tick = TickFor(high - low);
+    return {std::floor(low / tick) * tick, std::ceil(high / tick) * tick, tick};
+}
+
+constexpr long double kArrivalRoom = 1.1;
+constexpr double kDistanceRoom = 1.2;
+
+// Axes for a run the fixed ones were not made for: another universe or a
+// placed galaxy. They reach a little past the photon's arrival (or a while
+// when it never arrives) and across the farthest it gets and the horizons
+// at the start.
+SpaceTimeAxes AxesFor(const InstrumentState& state) {
+    const long double runStart = static_cast<long double>(state.expansion.startTime);
+    const long double end = std::min(
+        state.expectedArrival ? runStart + kArrivalRoom * (*state.expectedArrival - runStart) : runStart + kNeverArrivingFollowedFor,
+        static_cast<long double>(kEndTime));
+    const double startX = state.photonStartX;
+    double horizon = 0;
+    if (Expands(state.scene)) {
+        horizon = double(HubbleRadiusAt(state.expansion, runStart));
+        if (const auto event = EventHorizonAt(state.expansion, runStart)) horizon = std::max(horizon, double(*event));
+    }
+    return {state.scene, AxisFrom(0, std::max(state.farthestExpected, horizon) * kDistanceRoom),
+            AxisFrom(0, std::max(startX, horizon) * kDistanceRoom), AxisFrom(double(runStart), double(end))};
+}
+
+bool HasFixedAxes(const InstrumentState& state) {
+    return IsOriginalUniverse(state.expansion) && state.photonStartX == StandardStartX(state.scene);
+}
+
 // The samples a diagram shows: the log and the latest observation after it.
 std::vector<Sample> ObservedSamples(const InstrumentState& state) {
     std::vector<Sample> samples = state.log;
     if (state.latest && (samples.empty() || state.latest->time > samples.back().time)) {
         samples.push_back(*state.latest);
+        AddHorizons(state, samples.back());
     }
     return samples;
 }
@@ -191,30 +243,50 @@ std::vector<PixelPoint> Worldline(const std::vector<Sample>& samples, const Plot
     return points;
 }
 
+
 }  // namespace
 
 void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     StartPicture(diagram);
-    const SpaceTimeAxes* axes = AxesOf(state.scene);
-    if (!axes || !state.latest) return;
+    const SpaceTimeAxes* fixedAxes = AxesOf(state.scene);
+    if (!fixedAxes || !state.latest) return;
+    const SpaceTimeAxes axes = HasFixedAxes(state) ? *fixedAxes : AxesFor(state);
     const bool comoving = state.comovingDistance;
-    const bool expanding = RateNumeratorIn(state.scene) > 0;
-    const PlotScale scale{comoving ? axes->comoving : axes->proper, axes->time};
+    const bool expanding = Expands(state.scene);
+    const bool horizons = expanding && !IsOriginalUniverse(state.expansion);
+    const Expansion& expansion = state.expansion;
+    const PlotScale scale{comoving ? axes.comoving : axes.proper, axes.time};
     const std::vector<Sample> samples = ObservedSamples(state);
+    const auto photonOf = [](const Sample& s) { return s.photonX; };
 
     // Curves are drawn on the plot area alone, which clips them to it.
     Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
     Canvas canvas(plot);
+    for (const std::vector<Sample>& earlier : state.previousRuns)
+        DrawPolyline(canvas, Worldline(earlier, scale, comoving, photonOf), kPreviousRunColour);
     if (expanding) {
-        DrawPolyline(
-            canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return HubbleRadius(s.time); }),
-            kRed);
+        // The original's line, as it has always been drawn: c t / k.
+        const auto hubbleRadius = [&](const Sample& s) {
+            return IsOriginalUniverse(expansion) ? HubbleRadius(s.time) : HubbleRadiusAt(expansion, s.time);
+        };
+        DrawPolyline(canvas, Worldline(samples, scale, comoving, hubbleRadius), kRed);
+    }
+    const bool hasEventHorizon = horizons && EventHorizonAt(expansion, state.latest->time);
+    const bool hasParticleHorizon = horizons && ParticleHorizonAt(expansion, state.latest->time);
+    if (hasEventHorizon) {
+        DrawPolyline(canvas, Worldline(samples, scale, comoving,
+                                       [](const Sample& s) { return s.eventHorizon; }),
+                     kEventHorizonColour);
+    }
+    if (hasParticleHorizon) {
+        DrawPolyline(canvas, Worldline(samples, scale, comoving,
+                                       [](const Sample& s) { return s.particleHorizon; }),
+                     kParticleHorizonColour);
     }
     DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample&) { return 0.0L; }), kBlack);
     DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return s.galaxyX; }),
                  kBlue);
-    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return s.photonX; }),
-                 kPhotonColour);
+    DrawPolyline(canvas, Worldline(samples, scale, comoving, photonOf), kPhotonColour);
     Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
 
     DrawAxes(diagram, scale,
@@ -223,7 +295,13 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     AddLegendEntry(diagram, 0, QT_TRANSLATE_NOOP("Orbivast", "Beobachter"), kBlack);
     AddLegendEntry(diagram, 1, QT_TRANSLATE_NOOP("Orbivast", "Galaxie"), kBlue);
     AddLegendEntry(diagram, 2, QT_TRANSLATE_NOOP("Orbivast", "Photon"), kPhotonColour);
-    if (expanding) AddLegendEntry(diagram, 3, QT_TRANSLATE_NOOP("Orbivast", "Hubble-Radius c/H"), kRed);
+    int entry = 3;
+    if (expanding) AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "Hubble-Radius c/H"), kRed);
+    if (hasEventHorizon) AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "Ereignishorizont"), kEventHorizonColour);
+    if (hasParticleHorizon)
+        AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "Teilchenhorizont"), kParticleHorizonColour);
+    if (!state.previousRuns.empty())
+        AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "frühere Läufe"), kPreviousRunColour);
 
     if (state.turnAround) {
         const Crossing& turn = *state.turnAround;
@@ -240,7 +318,7 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
 void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Diagram& diagram) {
     StartPicture(diagram);
     const PlotScale scale{kDistanceOnStrip, kRecessionSpeed};
-    const long double hubbleRate = HubbleRateIn(now.scene, now.time);
+    const long double hubbleRate = HubbleRateIn(now.scene, now.expansion, now.time);
 
     Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
     Canvas canvas(plot);

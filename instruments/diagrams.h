@@ -28,6 +28,8 @@ inline constexpr int kPlotHeight = 240;
 // 0x00BBGGRR, as the raster layer spells colours.
 inline constexpr Color kAxisColour = 0x808080;
 inline constexpr Color kPhotonColour = 0x0080FF;  // orange: the Hubble radius has the red
+inline constexpr Color kParticleHorizonColour = 0x008000;  // green
+inline constexpr Color kPreviousRunColour = 0xB0B0B0;      // earlier runs' photons, in grey
 
 // Where a label's text stands relative to its pixel: Start puts the text's
 // left (or top) edge there, Centre its middle, End its right (or bottom) edge.
@@ -52,8 +54,9 @@ struct Diagram {
 // The photon run observed so far, distance across (comoving when
 // state.comovingDistance is set, else proper), time upwards: the observer's,
 // the galaxy's and the photon's worldlines, the Hubble radius c/H(t) in red
-// and the point where it overtook the photon. Draws nothing but a blank
-// picture while the state holds no photon run.
+// and the point where it overtook the photon; in universes other than the
+// original also the event and particle horizons; earlier runs' photons in
+// grey. Draws nothing but a blank picture while the state holds no photon run.
 void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram);
 
 // The chain's galaxies on the strip at `now`, recession speed against

@@ -167,12 +167,12 @@ CsvStyle CsvStyleFor(char localeDecimalMark) {
 }
 
 std::string MeasurementCsv(const InstrumentState& state, CsvStyle style, const InstrumentText& translate) {
-    const std::span<const Quantity> quantities = LoggedQuantities(state.scene);
+    const std::span<const Quantity> quantities = LoggedQuantities(state.scene, state.expansion);
     std::string csv(kByteOrderMark);
     AppendRow(csv, quantities, style.separator,
               [&](const Quantity& q) { return translate(std::string(q.label).c_str()); });
     for (const Sample& row : state.log) {
-        const Measurement m = Measure(row, state.scene);
+        const Measurement m = Measure(row, state.scene, state.expansion);
         // Past the observer the photon is gone: its columns end with its arrival.
         const bool arrived = state.arrival && row.time > state.arrival->time;
         AppendRow(csv, quantities, style.separator, [&](const Quantity& q) {

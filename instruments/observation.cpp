@@ -44,25 +44,30 @@ Crossing CrossingBetween(const Sample& a, const Sample& b, long double excessA, 
 }
 
 void LogWholeUnits(InstrumentState& state, const Sample& a, const Sample& b) {
-    for (long double u = std::floor(a.time) + 1; u <= b.time; u += 1)
+    for (long double u = std::floor(a.time) + 1; u <= b.time; u += 1) {
         state.log.push_back(Interpolate(a, b, u));
+        AddHorizons(state, state.log.back());
+    }
 }
 
 // Recession outpaces light beyond the Hubble radius: H D - c > 0 there,
 // and that is when the photon's distance grows.
-long double PhotonSpeed(Choice scene, const Sample& s) {
-    return HubbleRateIn(scene, s.time) * s.photonX - kLightSpeed;
+long double PhotonSpeed(const InstrumentState& state, const Sample& s) {
+    return HubbleRateIn(state.scene, state.expansion, s.time) * s.photonX - kLightSpeed;
 }
 
 std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a, const Sample& b) {
     if (!IsPhotonScene(state.scene)) return std::nullopt;
     std::optional<KeyMoment> moment;
-    const long double speedA = PhotonSpeed(state.scene, a);
-    const long double speedB = PhotonSpeed(state.scene, b);
+    const long double speedA = PhotonSpeed(state, a);
+    const long double speedB = PhotonSpeed(state, b);
     if (speedA > 0 && speedB <= 0) {
         state.turnAround = CrossingBetween(a, b, speedA, speedB);
         moment = KeyMoment::HubbleRadiusOvertakesPhoton;
     }
+    const double doubled = 2 * state.photonStartX;
+    if (state.photonNeverArrives && a.photonX < doubled && b.photonX >= doubled)
+        moment = KeyMoment::PhotonDistanceDoubled;
     if (a.photonX > 0 && b.photonX <= 0) {
         state.arrival = CrossingBetween(a, b, a.photonX, b.photonX);
         moment = KeyMoment::PhotonReachesObserver;
@@ -70,9 +75,33 @@ std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a
     return moment;
 }
 
+constexpr int kDistanceProbes = 32;
+
+void ExpectJourney(InstrumentState& state, const RunSnapshot& start) {
+    state.expectedArrival.reset();
+    state.expectedStretch.reset();
+    state.farthestExpected = start.startX;
+    if (!IsPhotonScene(start.scene)) return;
+    if (!Expands(start.scene)) {
+        state.expectedArrival = start.startTime + start.startX / kLightSpeed;
+        state.expectedStretch = 1;
+        return;
+    }
+    state.expectedArrival = ArrivalTimeOf(start.expansion, start.startX, start.startTime);
+    state.expectedStretch = ArrivalStretchOf(start.expansion, start.startX, start.startTime);
+    if (IsOriginalUniverse(start.expansion)) return;
+    const long double end = state.expectedArrival.value_or(start.startTime + kNeverArrivingFollowedFor);
+    for (int i = 0; i <= kDistanceProbes; ++i) {
+        const long double t = start.startTime + (end - start.startTime) * i / kDistanceProbes;
+        state.farthestExpected =
+            std::max(state.farthestExpected, double(PhotonDistanceAt(start.expansion, start.startX, start.startTime, t)));
+    }
+}
+
 }  // namespace
 
 RunSnapshot SnapshotOf(const ModelState& models, Choice scene, long double startTime, long double time) {
+    const Expansion expansion = IsPhotonScene(scene) ? PhotonExpansion(models) : ChainExpansion(models);
     return {scene,
             startTime,
             time,
@@ -80,7 +109,8 @@ RunSnapshot SnapshotOf(const ModelState& models, Choice scene, long double start
             std::span<const double>(models.GalaxyX).subspan(1, kGalaxyCount),
             models.StartX,
             models.PhotonX,
-            models.EmitterX};
+            models.EmitterX,
+            expansion};
 }
 
 bool IsPhotonScene(Choice scene) { return scene != Choice::GalaxyChain; }
@@ -97,25 +127,50 @@ Sample TakeSample(const RunSnapshot& now, int selectedGalaxy) {
     return sample;
 }
 
-long double RateNumeratorIn(Choice scene) {
-    return scene == Choice::StaticUniverse ? 0 : kModelRateNumerator;
+long double RateNumeratorIn(Choice scene) { return Expands(scene) ? kModelRateNumerator : 0; }
+
+bool Expands(Choice scene) { return scene != Choice::StaticUniverse; }
+
+long double HubbleRateIn(Choice scene, const Expansion& expansion, long double time) {
+    return Expands(scene) ? RateAt(expansion, time) : 0;
 }
 
-long double HubbleRateIn(Choice scene, long double time) { return HubbleRate(time, RateNumeratorIn(scene)); }
+bool IsOriginalUniverse(const Expansion& expansion) { return expansion.kind == UniverseKind::Matter; }
+
+void ForgetPreviousRuns(InstrumentState& state) { state.previousRuns.clear(); }
+
+void AddHorizons(const InstrumentState& state, Sample& sample) {
+    if (!Expands(state.scene) || IsOriginalUniverse(state.expansion)) return;
+    sample.eventHorizon = double(EventHorizonAt(state.expansion, sample.time).value_or(0));
+    sample.particleHorizon = double(ParticleHorizonAt(state.expansion, sample.time).value_or(0));
+}
 
 void BeginRun(InstrumentState& state, const RunSnapshot& start) {
+    // A photon run that got anywhere stays in the diagram, in grey.
+    if (IsPhotonScene(state.scene) && state.log.size() > 1) {
+        state.previousRuns.push_back(std::move(state.log));
+        if (state.previousRuns.size() > kKeptPreviousRuns) state.previousRuns.erase(state.previousRuns.begin());
+    }
     state.scene = start.scene;
-    const Sample first = TakeSample(start, state.selectedGalaxy);
+    state.expansion = start.expansion;
+    Sample first = TakeSample(start, state.selectedGalaxy);
+    AddHorizons(state, first);
     state.latest = first;
     state.log.clear();
     if (std::floor(start.time) == start.time) state.log.push_back(first);
     state.turnAround.reset();
     state.arrival.reset();
     state.lastMoment.reset();
+    const std::optional<long double> horizon = EventHorizonAt(start.expansion, start.startTime);
+    state.photonStartX = start.startX;
+    state.photonNeverArrives = IsPhotonScene(start.scene) && Expands(start.scene) && horizon && start.startX >= *horizon;
+    if (state.photonNeverArrives) state.lastMoment = KeyMoment::PhotonNeverArrives;
+    ExpectJourney(state, start);
 }
 
 Observation Observe(InstrumentState& state, const RunSnapshot& now) {
-    if (!state.latest || now.scene != state.scene || now.time < state.latest->time) {
+    if (!state.latest || now.scene != state.scene || now.expansion.kind != state.expansion.kind ||
+        now.time < state.latest->time) {
         BeginRun(state, now);
         return {};
     }
@@ -128,6 +183,16 @@ Observation Observe(InstrumentState& state, const RunSnapshot& now) {
 }
 
 std::string_view KeyMomentCaption(KeyMoment moment, Choice scene) {
+    if (moment == KeyMoment::PhotonNeverArrives) {
+        return QT_TRANSLATE_NOOP("Orbivast", "Dieses Photon kommt nie an. Die Galaxie liegt jenseits des Ereignishorizonts: "
+               "Die dunkle Energie beschleunigt die Expansion so sehr, dass das Licht den Abstand, der vor ihm "
+               "wächst, nie aufholt – obwohl es die ganze Zeit auf uns zufliegt.");
+    }
+    if (moment == KeyMoment::PhotonDistanceDoubled) {
+        return QT_TRANSLATE_NOOP("Orbivast", "Das Photon ist jetzt doppelt so weit entfernt wie beim Start. Es fliegt mit "
+               "Lichtgeschwindigkeit auf uns zu, und doch wächst sein Abstand immer schneller: Es bleibt für immer "
+               "jenseits des Ereignishorizonts und erreicht uns nie.");
+    }
     if (moment == KeyMoment::HubbleRadiusOvertakesPhoton) {
         return QT_TRANSLATE_NOOP("Orbivast", "Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo "
                "die Fluchtgeschwindigkeit größer als die Lichtgeschwindigkeit c ist: Das Photon fliegt mit c "

@@ -35,6 +35,7 @@ struct RunSnapshot {
     double startX = 0;                // the photon model: where its galaxy and the photon started
     double photonX = 0;
     double emitterX = 0;  // the galaxy that sent the photon
+    Expansion expansion{};  // the universe the run expands in, in its scene (the original by default)
 };
 
 // The snapshot of `models` at `time`.
@@ -47,6 +48,10 @@ struct Sample {
     int galaxy = 0;      // the chain's selected galaxy; 0 for the photon model's galaxy
     double galaxyX = 0;  // that galaxy's distance from the observer
     double photonX = 0;  // the photon model: the photon's distance (negative once past the observer)
+    // In universes other than the original, the horizons' proper distances
+    // (0 where there is none), worked out once per logged sample.
+    double eventHorizon = 0;
+    double particleHorizon = 0;
 };
 
 bool IsPhotonScene(Choice scene);
@@ -64,6 +69,8 @@ struct Crossing {
 enum class KeyMoment {
     HubbleRadiusOvertakesPhoton,  // the photon stops receding and turns
     PhotonReachesObserver,
+    PhotonNeverArrives,     // at the start: it was sent from beyond the event horizon
+    PhotonDistanceDoubled,  // such a photon is twice as far as where it started
 };
 
 // The instruments' settings and what they keep of the run observed last.
@@ -74,16 +81,45 @@ struct InstrumentState {
     bool comovingDistance = false;  // the space-time diagram shows comoving distance
 
     Choice scene = Choice::GalaxyChain;
+    Expansion expansion;
+    bool photonNeverArrives = false;     // sent from beyond the event horizon
+    double photonStartX = 0;
+    // The photon's journey in closed form, worked out once at the start
+    // (the closed forms of other universes integrate numerically).
+    std::optional<long double> expectedArrival;
+    std::optional<long double> expectedStretch;  // 1 + z on arrival
+    double farthestExpected = 0;                 // the largest distance before arrival, or in a while
     std::optional<Sample> latest;        // empty until a run has begun
     std::vector<Sample> log;             // one row per whole unit of model time
     std::optional<Crossing> turnAround;  // where the Hubble radius overtook the photon
     std::optional<Crossing> arrival;     // where the photon reached the observer
     std::optional<KeyMoment> lastMoment;
+    // The photon runs observed before this one, oldest first, for the
+    // space-time diagram to show in grey until Reset.
+    std::vector<std::vector<Sample>> previousRuns;
 };
 
-// k in H = k / t for `scene`: the models' 0.6667, or 0 in the static universe.
+// The space-time diagram keeps this many earlier runs.
+inline constexpr std::size_t kKeptPreviousRuns = 6;
+
+// Puts the horizons of the observed run's universe into `sample`.
+void AddHorizons(const InstrumentState& state, Sample& sample);
+
+// Forgets the earlier runs (Reset).
+void ForgetPreviousRuns(InstrumentState& state);
+
+// k in H = k / t of the original universe in `scene`: the models' 0.6667,
+// or 0 in the static universe.
 long double RateNumeratorIn(Choice scene);
-long double HubbleRateIn(Choice scene, long double time);
+// A photon that never arrives is followed in closed form for this long.
+inline constexpr long double kNeverArrivingFollowedFor = 500;
+
+// Whether space expands in `scene` (not in the static universe).
+bool Expands(Choice scene);
+// H(t) of `expansion` in `scene`; 0 in the static universe.
+long double HubbleRateIn(Choice scene, const Expansion& expansion, long double time);
+// Whether `universe` is the original: the instruments then show what they always have.
+bool IsOriginalUniverse(const Expansion& expansion);
 
 // Forgets the last run and takes `start` as the first observation of a new one.
 void BeginRun(InstrumentState& state, const RunSnapshot& start);

@@ -30,6 +30,16 @@ Cell PhotonRegion(const Measurement& m) {
     return std::string_view(m.photonSpeed > 0 ? QT_TRANSLATE_NOOP("Orbivast", "jenseits des Hubble-Radius") : QT_TRANSLATE_NOOP("Orbivast", "innerhalb des Hubble-Radius"));
 }
 
+Cell EventHorizonCell(const Measurement& m) {
+    if (!m.eventHorizon) return std::string_view(QT_TRANSLATE_NOOP("Orbivast", "keiner"));
+    return *m.eventHorizon;
+}
+
+Cell ParticleHorizonCell(const Measurement& m) {
+    if (!m.particleHorizon) return std::string_view(QT_TRANSLATE_NOOP("Orbivast", "unendlich"));
+    return *m.particleHorizon;
+}
+
 Cell Known(const std::optional<long double>& value) {
     if (!value) return std::monostate();
     return *value;
@@ -48,6 +58,12 @@ constexpr Quantity kRecessionSpeed{"ReadoutRecessionSpeed",
                                    QT_TRANSLATE_NOOP("Orbivast", "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)"), 4,
                                    [](const Measurement& m) -> Cell { return m.recessionSpeed; }};
 
+constexpr Quantity kEventHorizon{"ReadoutEventHorizon", QT_TRANSLATE_NOOP("Orbivast", "Ereignishorizont (Pixel)"), 1, EventHorizonCell};
+constexpr Quantity kParticleHorizon{"ReadoutParticleHorizon", QT_TRANSLATE_NOOP("Orbivast", "Teilchenhorizont (Pixel)"), 1,
+                                    ParticleHorizonCell};
+// Last in each list, so that the original universe leaves them out.
+constexpr std::size_t kHorizonQuantityCount = 2;
+
 constexpr Quantity kChainQuantities[] = {
     kTime,
     kStretch,
@@ -64,6 +80,8 @@ constexpr Quantity kChainQuantities[] = {
          if (m.galaxyDistance == 0) return std::monostate();
          return m.recessionSpeed / m.galaxyDistance;
      }},
+    kEventHorizon,
+    kParticleHorizon,
 };
 
 constexpr Quantity kPhotonQuantities[] = {
@@ -83,6 +101,8 @@ constexpr Quantity kPhotonQuantities[] = {
      QT_TRANSLATE_NOOP("Orbivast", "Lage des Photons bei der Ankunft")},
     kGalaxyDistance,
     kRecessionSpeed,
+    kEventHorizon,
+    kParticleHorizon,
 };
 
 constexpr Quantity kArrivalQuantities[] = {
@@ -117,22 +137,26 @@ void AppendReadoutsAfterArrival(std::vector<Readout>& readouts, std::span<const 
     }
 }
 
-Measurement MeasureAtArrival(const Crossing& arrival, Choice scene) {
+Measurement MeasureAtArrival(const Crossing& arrival, Choice scene, const Expansion& expansion) {
     Sample sample;
     sample.time = arrival.time;
     sample.stretch = arrival.stretch;
     sample.photonX = 0;  // arriving is reaching distance zero; the crossing's own may round beside it
-    return Measure(sample, scene);
+    return Measure(sample, scene, expansion);
 }
 
 }  // namespace
 
-Measurement Measure(const Sample& sample, Choice scene) {
+Measurement Measure(const Sample& sample, Choice scene, const Expansion& expansion) {
     Measurement m;
     m.scene = scene;
     m.time = sample.time;
     m.stretch = sample.stretch;
-    m.hubbleRate = HubbleRateIn(scene, sample.time);
+    m.hubbleRate = HubbleRateIn(scene, expansion, sample.time);
+    if (Expands(scene)) {
+        m.eventHorizon = EventHorizonAt(expansion, sample.time);
+        m.particleHorizon = ParticleHorizonAt(expansion, sample.time);
+    }
     m.galaxy = sample.galaxy;
     m.galaxyDistance = sample.galaxyX;
     m.recessionSpeed = m.hubbleRate * m.galaxyDistance;
@@ -141,9 +165,11 @@ Measurement Measure(const Sample& sample, Choice scene) {
     return m;
 }
 
-std::span<const Quantity> LoggedQuantities(Choice scene) {
-    if (IsPhotonScene(scene)) return kPhotonQuantities;
-    return kChainQuantities;
+std::span<const Quantity> LoggedQuantities(Choice scene, const Expansion& expansion) {
+    const std::span<const Quantity> quantities = IsPhotonScene(scene) ? std::span<const Quantity>(kPhotonQuantities)
+                                                                      : std::span<const Quantity>(kChainQuantities);
+    if (IsOriginalUniverse(expansion)) return quantities.first(quantities.size() - kHorizonQuantityCount);
+    return quantities;
 }
 
 std::string FormatNumber(long double value, int decimals, char decimalMark) {
@@ -171,29 +197,30 @@ std::string FormatCell(const Cell& cell, int decimals, char decimalMark, std::st
 
 std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now, char decimalMark) {
     std::vector<Readout> readouts;
+    const std::span<const Quantity> logged = LoggedQuantities(now.scene, now.expansion);
     if (now.startTime <= 0) {
         // Every scene starts its clock after the big bang; before the first
         // one there is nothing to measure yet.
-        for (const Quantity& q : LoggedQuantities(now.scene)) readouts.push_back({q.name, q.label, std::string(kUnknown)});
+        for (const Quantity& q : logged) readouts.push_back({q.name, q.label, std::string(kUnknown)});
         if (IsPhotonScene(now.scene)) {
             for (const Quantity& q : kArrivalQuantities) readouts.push_back({q.name, q.label, std::string(kUnknown)});
         }
         return readouts;
     }
-    Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene);
+    Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene, now.expansion);
     const bool arrived = IsPhotonScene(now.scene) && HasArrived(state, now);
     if (arrived) {
-        AppendReadoutsAfterArrival(readouts, LoggedQuantities(now.scene), m,
-                                   MeasureAtArrival(*state.arrival, now.scene), decimalMark);
+        AppendReadoutsAfterArrival(readouts, logged, m, MeasureAtArrival(*state.arrival, now.scene, now.expansion),
+                                   decimalMark);
     } else {
-        AppendReadouts(readouts, LoggedQuantities(now.scene), m, decimalMark);
+        AppendReadouts(readouts, logged, m, decimalMark);
     }
     if (!IsPhotonScene(now.scene)) return readouts;
     if (arrived) {
         m.travelTime = state.arrival->time - now.startTime;
         // The grid measures the stretch since the start, when the photon left its galaxy.
         m.redshift = state.arrival->stretch;
-        m.redshiftExpected = ArrivalRedshift(now.startX, now.startTime, RateNumeratorIn(now.scene));
+        m.redshiftExpected = state.expectedStretch;
     }
     AppendReadouts(readouts, kArrivalQuantities, m, decimalMark);
     return readouts;

@@ -31,9 +31,13 @@ struct Measurement {
     std::optional<long double> travelTime;
     std::optional<long double> redshift;          // 1 + z measured on the run's grid
     std::optional<long double> redshiftExpected;  // 1 + z from the closed form of the expansion law
+    // Proper distances; none: no event horizon, or an infinite particle horizon.
+    std::optional<long double> eventHorizon;
+    std::optional<long double> particleHorizon;
 };
 
-Measurement Measure(const Sample& sample, Choice scene);
+// The expansion defaults to the original universe's.
+Measurement Measure(const Sample& sample, Choice scene, const Expansion& expansion = {});
 
 // A value as shown: a number, a word, or nothing yet.
 using Cell = std::variant<std::monostate, long double, std::string_view>;
@@ -52,8 +56,9 @@ struct Quantity {
 // Whether `q` is the photon's own, with no value after its arrival.
 inline bool EndsWithTheArrival(const Quantity& q) { return !q.labelAfterArrival.empty(); }
 
-// The quantities logged once per unit of model time in `scene`.
-std::span<const Quantity> LoggedQuantities(Choice scene);
+// The quantities logged once per unit of model time in `scene`; the
+// horizons only in universes other than the original.
+std::span<const Quantity> LoggedQuantities(Choice scene, const Expansion& expansion = {});
 
 // A number with `decimals` places and `decimalMark`, whatever the process's
 // C locale; no sign on a value that rounds to zero; "–" for an infinite or

@@ -2,12 +2,16 @@
 
 namespace orbivast {
 
+Expansion ChainExpansion(const ModelState& state) {
+    return ExpansionOf(state.ChosenUniverse, 1 / kChainStartTimeDivisor);
+}
+
 void ShowChainStart(ModelState& state, WindowPort& window) {
     PaintBackground(state.SceneBuffer);
     window.SetMarkersVisible(false);
     state.StopFlag = true;
     ResetGridLines(state);
-    StartClock(state, 1 / kChainStartTimeDivisor);
+    StartClock(state, ChainExpansion(state).startTime);
     for (int i = 1; i <= kGalaxyCount; ++i) {
         state.GalaxyX[i] = kChainGalaxySpacing * i;
         DrawGalaxy(state.SceneBuffer, PixelColumn(state.GalaxyX[i]), kChainGalaxyRow, kChainGalaxyRadius, kBlue);
@@ -16,12 +20,13 @@ void ShowChainStart(ModelState& state, WindowPort& window) {
 }
 
 void RunChain(ModelState& state, WindowPort& window) {
-    Extended time = 1 / kChainStartTimeDivisor;
+    const Expansion expansion = ChainExpansion(state);
+    Extended time = expansion.startTime;
     StartClock(state, time);
     do {
         // Multiply before dividing, so the step is the same number on every machine.
         const Extended timeStep = window.SpeedPosition() * kChainStepScale / kSpeedScale;
-        const Extended hubbleRate = kExpansionRateNumerator / time;
+        const Extended hubbleRate = HubbleRate(expansion, time);
         const Extended expansionFactor = ExpansionFactor(hubbleRate, timeStep);
 
         PaintBackground(state.SceneBuffer);

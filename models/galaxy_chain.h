@@ -13,6 +13,9 @@ inline constexpr int kChainGalaxyRadius = 3;
 inline const Extended kChainStartTimeDivisor = ExtendedFromDecimal("0.006");  // t starts at 1 / 0.006
 inline const Extended kChainStepScale = ExtendedFromDecimal("0.08");          // time step at speed 100
 
+// The chosen universe in the chain's scene.
+Expansion ChainExpansion(const ModelState& state);
+
 // Draws the chain's initial scene, resets its positions and asks any
 // running animation to stop.
 void ShowChainStart(ModelState& state, WindowPort& window);

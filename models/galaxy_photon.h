@@ -20,8 +20,19 @@ inline const Extended kPhotonStepScale = ExtendedFromDecimal("0.02");    // time
 inline const Extended kHubbleRadiusFactor = ExtendedFromDecimal("1.5");  // r_H = c / H = 1.5 t
 inline constexpr double kInitialHubbleX = 150;
 inline constexpr int kHubbleLineWidth = 2;
+// The event horizon: a wider line drawn under the red one, so that where
+// the two coincide (de Sitter) it borders the red line on both sides.
+inline constexpr Color kEventHorizonColour = 0xD00090;  // violet, 0x00BBGGRR
+inline constexpr int kEventHorizonLineWidth = 4;
+// Teachers place the galaxy anywhere from 1 to 999 pixels.
+inline constexpr double kPlacedStartXMin = 1;
+inline constexpr double kPlacedStartXMax = 999;
 
-// Draws the initial scene of the checked location, resets the positions and
+// The chosen universe in the photon's scene.
+Expansion PhotonExpansion(const ModelState& state);
+
+// Draws the initial scene of the checked location (or of the galaxy the
+// teacher placed, state.ChosenStartX), resets the positions and
 // asks any running animation to stop.
 void ShowPhotonStart(ModelState& state, WindowPort& window);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "models/extended.h"
+#include "models/universe.h"
 #include "scene/scene.h"
 
 namespace orbivast {
@@ -29,6 +30,12 @@ struct ModelState {
     double PhotonX = 0;   // the photon
     double EmitterX = 0;  // the galaxy that sent it
     double HubbleX = 0;   // the Hubble radius line
+    double EventHorizonX = 0;  // the event horizon line, in universes that have one
+
+    // The universe both models expand in, and where the teacher placed the
+    // photon model's galaxy (0: where the checked location puts it).
+    Universe ChosenUniverse;
+    double ChosenStartX = 0;
 
     // The running model's clock, for the instruments: when the run began,
     // and the time the positions above have reached once a frame's step is

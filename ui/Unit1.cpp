@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QKeySequence>
 #include <QRadioButton>
 #include <QTimer>
@@ -92,6 +94,7 @@ const Look kLooks[] = {
     {"ComovingBox",   std::nullopt,   Qt::white,      13, false, nullptr},
     {"ReadoutPanel",  kPanelGrey,     Qt::white,      11, false, nullptr},
     {"EventCaption",  std::nullopt,   kNoteYellow,    12, false, nullptr},
+    {"DarkEnergyLabel", std::nullopt, Qt::white,      13, false, nullptr},
 };
 
 constexpr QRgb kTraceColour = qRgb(0, 0, 255);
@@ -114,12 +117,16 @@ const QRect kStatusLinePlace(16, 856, 1009, 20);
 const QRect kInstrumentsTogglePlace(16, 472, 150, 22);
 const QRect kAutoPauseBoxPlace(176, 472, 220, 22);
 const QRect kStepButtonPlace(400, 470, 106, 26);
-const QRect kReadoutPanelPlace(16, 502, 490, 252);
+const QRect kReadoutPanelPlace(16, 502, 490, kReadoutPanelHeight);
 const QRect kCsvExportButtonPlace(16, 760, 160, 26);
 const QRect kPngExportButtonPlace(186, 760, 160, 26);
 const QRect kEventCaptionPlace(16, 790, 490, 62);
 const QPoint kDiagramPlace(516, 502);
 const QRect kComovingBoxPlace(516, 826, 300, 22);
+// The universe, above the diagram, clear of the language bar.
+const QRect kUniverseBoxPlace(516, 470, 200, 24);
+const QRect kDarkEnergyLabelPlace(722, 470, 82, 24);
+const QRect kDarkEnergySliderPlace(806, 472, 92, 20);
 // Inside the readout panel: the title, then one row per readout.
 const QRect kReadoutTitlePlace(8, 4, 474, 18);
 
@@ -146,7 +153,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     ScrollWhenSmall();
     // The instruments come after the language and the projector switch, in reading order.
     QWidget* const belowTheFrame[] = {LanguageBox,     BeamerBox,       InstrumentsToggle, AutoPauseBox,
-                                      StepButton,      CsvExportButton, PngExportButton,   ComovingBox};
+                                      StepButton,      CsvExportButton, PngExportButton,   ComovingBox,
+                                      UniverseBox,     DarkEnergySlider};
     for (std::size_t i = 1; i < std::size(belowTheFrame); ++i) setTabOrder(belowTheFrame[i - 1], belowTheFrame[i]);
     InstallShortcuts();
     ApplyLooks();
@@ -194,6 +202,44 @@ void TForm1::AddBelowTheFrame() {
     statusLine_->setTextFormat(Qt::PlainText);
 
     AddInstruments();
+    AddUniverseChoice();
+}
+
+void TForm1::AddUniverseChoice() {
+    UniverseBox = new QComboBox(this);
+    UniverseBox->setObjectName(kUniverseBoxName);
+    UniverseBox->setGeometry(kUniverseBoxPlace);
+    for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) UniverseBox->addItem(QString());
+    connect(UniverseBox, &QComboBox::currentIndexChanged, this, [this](int index) { commands_.UniverseBoxChange(index); });
+
+    DarkEnergyLabel = new QLabel(this);
+    DarkEnergyLabel->setObjectName("DarkEnergyLabel");
+    DarkEnergyLabel->setGeometry(kDarkEnergyLabelPlace);
+    DarkEnergyLabel->setTextFormat(Qt::PlainText);
+
+    DarkEnergySlider = new QSlider(Qt::Horizontal, this);
+    DarkEnergySlider->setObjectName(kDarkEnergySliderName);
+    DarkEnergySlider->setGeometry(kDarkEnergySliderPlace);
+    DarkEnergySlider->setRange(0, kDarkEnergyPermilleMax);
+    DarkEnergySlider->setSingleStep(kDarkEnergySliderStep);
+    DarkEnergySlider->setPageStep(kDarkEnergySliderPage);
+    connect(DarkEnergySlider, &QSlider::valueChanged, this,
+            [this](int permille) { commands_.DarkEnergySliderChange(permille); });
+    ShowDarkEnergy(0);
+}
+
+void TForm1::ShowUniverse(const Universe& universe) {
+    const QSignalBlocker boxQuiet(UniverseBox);
+    const QSignalBlocker sliderQuiet(DarkEnergySlider);
+    for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) {
+        if (kUniverseBoxEntries[i] == universe.kind) UniverseBox->setCurrentIndex(int(i));
+    }
+    DarkEnergySlider->setValue(universe.darkEnergyPermille);
+    ShowDarkEnergy(universe.darkEnergyPermille);
+}
+
+void TForm1::ShowDarkEnergy(int permille) {
+    DarkEnergyLabel->setText(QString::fromStdString(DarkEnergyText(permille, DecimalMark())));
 }
 
 void TForm1::AddInstruments() {
@@ -267,6 +313,8 @@ void TForm1::AddReadoutRows() {
     RunSnapshot chain;
     RunSnapshot photon;
     photon.scene = Choice::Superluminal;
+    // Other universes add the horizons.
+    photon.expansion = ExpansionOf(UniverseOfKind(UniverseKind::MatterAndDarkEnergy), 100);
     for (const RunSnapshot& scene : {chain, photon}) {
         for (const Readout& readout : Readouts(none, scene)) {
             if (readoutRows_.count(readout.name) != 0) continue;
@@ -318,6 +366,7 @@ void TForm1::ApplyLesson() {
             control->click();
         }
     }
+    commands_.ApplyLessonUniverse(lesson);
     if (lesson.fullScreen) {
         showFullScreen();
         SetZoomed(true);
@@ -441,6 +490,16 @@ void TForm1::ShowTexts() {
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
     Label8->setText(CreditLine());
     LanguageBox->setAccessibleName(tr("Sprache"));
+    const QString universes[] = {tr("Nur Materie (wie bisher)"), tr("Materie + dunkle Energie"),
+                                 tr("Nur dunkle Energie (de Sitter)"), tr("Nur Strahlung")};
+    for (int i = 0; i < UniverseBox->count(); ++i) UniverseBox->setItemText(i, universes[i]);
+    UniverseBox->setAccessibleName(tr("Universum"));
+    UniverseBox->setAccessibleDescription(
+        tr("Wählt, woraus das Universum besteht und wie es sich deshalb ausdehnt. Jedes beginnt mit demselben Hubble-Radius."));
+    DarkEnergySlider->setAccessibleName(tr("Anteil der dunklen Energie"));
+    DarkEnergySlider->setAccessibleDescription(
+        tr("Anteil ΩΛ der dunklen Energie in einem flachen Universum; der Rest ist Materie."));
+    ShowDarkEnergy(DarkEnergySlider->value());
     BeamerBox->setText(tr("Beamer"));
     BeamerBox->setAccessibleName(tr("Beamer"));
     BeamerBox->setAccessibleDescription(
@@ -725,7 +784,7 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         const auto found = readoutRows_.find(readout.name);
         if (found == readoutRows_.end()) continue;
         const ReadoutRow& row = found->second;
-        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name]);
+        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name], int(rowOf.size()));
         row.label->setGeometry(place.labelLeft, place.top, place.labelWidth, place.height);
         row.value->setGeometry(place.valueLeft, place.top, place.valueWidth, place.height);
         // Words and labels are translated; numbers have no entry and stay as they are.

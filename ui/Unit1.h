@@ -53,6 +53,7 @@ public:
     void SleepUntil(orbivast::FramePacer::Clock::time_point deadline) override;
     bool IsOn(orbivast::Switch which) const override;
     void ShowInstruments(const orbivast::InstrumentDisplay& display) override;
+    void ShowUniverse(const orbivast::Universe& universe) override;
 
     orbivast::FormCommands& Commands() { return commands_; }
     orbivast::ModelState& State() { return commands_.State(); }
@@ -108,6 +109,9 @@ private:
     void ConnectHandlers();
     void AddBelowTheFrame();
     void AddInstruments();
+    void AddUniverseChoice();
+    // The dark-energy fraction beside its slider, in the language shown.
+    void ShowDarkEnergy(int permille);
     void AddReadoutRows();
     void SaveMeasurements();
     void SavePicture();
@@ -140,6 +144,10 @@ private:
     LanguageSwitch language_;
     QComboBox* LanguageBox = nullptr;
     QCheckBox* BeamerBox = nullptr;
+    // The universe: always shown, below the frame.
+    QComboBox* UniverseBox = nullptr;
+    QSlider* DarkEnergySlider = nullptr;
+    QLabel* DarkEnergyLabel = nullptr;
     QLabel* helpOverlay_ = nullptr;
     QLabel* lessonNotes_ = nullptr;
     QLabel* statusLine_ = nullptr;

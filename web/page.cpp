@@ -42,6 +42,10 @@ EM_JS(void, PageShowLessonNotes, (const char* text), {
     for (const line of notes.textContent.split("\n")) if (line) console.warn(line);
 });
 EM_JS(void, PageSetSpeedBar, (int position), { document.getElementById("ScrollBar1").value = position; });
+EM_JS(void, PageSetControlValue, (const char* id, int value), {
+    const control = document.getElementById(UTF8ToString(id));
+    if (control.tagName === "SELECT") control.selectedIndex = value; else control.value = value;
+});
 EM_JS(void, PageClaimKeys, (const char* keys), {
     Module.pageEvents.claimKeys(UTF8ToString(keys).split(" "));
 });
@@ -104,6 +108,7 @@ void ClearAnnouncement() { PageAnnounce(""); }
 
 void ShowLessonNotes(const std::string& text) { PageShowLessonNotes(text.c_str()); }
 void SetSpeedBar(int position) { PageSetSpeedBar(position); }
+void SetControlValue(const char* id, int value) { PageSetControlValue(id, value); }
 void ClaimKeys(const std::string& keys) { PageClaimKeys(keys.c_str()); }
 
 ZoomRoom MeasureZoomRoom() {

@@ -28,6 +28,9 @@ std::string Translated(const char* context, const char* text);
 // Shows `text` in the lesson notes and each of its lines on the console.
 void ShowLessonNotes(const std::string& text);
 void SetSpeedBar(int position);
+// Sets a select's chosen entry or a range's position, as the program shows
+// it; the page reports no change for it.
+void SetControlValue(const char* id, int value);
 
 // Lets the keys named in `keys` (as the shortcut table names them, separated
 // by spaces) reach the program instead of the browser.

@@ -130,6 +130,7 @@ constexpr std::string_view kBeamerBox = "BeamerBox";
 constexpr const char* kCsvExport = "CsvExportButton";
 constexpr const char* kPngExport = "PngExportButton";
 constexpr const char* kStepButton = "StepButton";
+constexpr const char* kDarkEnergyLabel = "DarkEnergyLabel";
 // Everything the instruments add but their switch and the scene's diagram.
 constexpr const char* kInstrumentElements[] = {"ReadoutPanel", "StepButton",      "AutoPauseBox",
                                                "EventCaption", "CsvExportButton", "PngExportButton"};
@@ -277,6 +278,7 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
             Deliver(step.control, 0);
         }
     }
+    if (commands_) commands_->ApplyLessonUniverse(setup);
     if (setup.fullScreen) ToggleFullScreen();
 }
 
@@ -297,7 +299,19 @@ void WebView::UseLanguage(const std::string& code) {
     if (commands_) {
         commands_->SetDecimalMark(decimalMark_);
         commands_->Display();
+        // The language's table wrote the universe box's entries and the
+        // fraction's text afresh.
+        texts_.erase(kDarkEnergyLabel);
+        ShowUniverse(commands_->ChosenUniverse());
     }
+}
+
+void WebView::ShowUniverse(const Universe& universe) {
+    for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) {
+        if (kUniverseBoxEntries[i] == universe.kind) page::SetControlValue(kUniverseBoxName, int(i));
+    }
+    page::SetControlValue(kDarkEnergySliderName, universe.darkEnergyPermille);
+    SetText(kDarkEnergyLabel, DarkEnergyText(universe.darkEnergyPermille, decimalMark_));
 }
 
 void WebView::SetSwitch(Switch which, bool on) {
@@ -426,6 +440,14 @@ void WebView::Deliver(std::string_view name, int value) {
         SetBeamer(value != 0);
         return;
     }
+    if (name == kUniverseBoxName) {
+        commands_->UniverseBoxChange(value);
+        return;
+    }
+    if (name == kDarkEnergySliderName) {
+        commands_->DarkEnergySliderChange(value);
+        return;
+    }
     const std::string id(name);
     if (!PageShown(id.c_str())) return;
     if (name == kStrip) {
@@ -530,9 +552,10 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         const std::string name(readout.name);
         const std::string label = name + "Label";
         const int row = int(listed.size());
-        if (const auto shownAt = rowOf_.find(name); shownAt == rowOf_.end() || shownAt->second != row) {
+        const int rows = int(display.readouts.size());
+        if (const auto shownAt = rowOf_.find(name); shownAt == rowOf_.end() || shownAt->second != row || rows != rowsPlaced_) {
             rowOf_[name] = row;
-            const ReadoutRowPlace place = PlaceOfReadoutRow(row);
+            const ReadoutRowPlace place = PlaceOfReadoutRow(row, rows);
             PageSetPlace(label.c_str(), place.labelLeft, place.top, place.labelWidth, place.height);
             PageSetPlace(name.c_str(), place.valueLeft, place.top, place.valueWidth, place.height);
         }
@@ -543,6 +566,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         SetShown(name, true);
         listed.push_back(name);
     }
+    rowsPlaced_ = int(display.readouts.size());
     for (auto& [name, row] : rowOf_) {
         if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
         SetShown(name, false);

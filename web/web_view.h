@@ -41,6 +41,7 @@ public:
     void SleepUntil(FramePacer::Clock::time_point deadline) override;
     bool IsOn(Switch which) const override { return on_[int(which)]; }
     void ShowInstruments(const InstrumentDisplay& display) override;
+    void ShowUniverse(const Universe& universe) override;
 
     // Delivers one user event: a click on a button or a choice, or the speed
     // bar's new position (`value`). Events on hidden controls are dropped.
@@ -99,6 +100,7 @@ private:
     std::map<std::string, std::string> texts_;  // as the page shows them, by element id
     std::map<std::string, bool> shown_;
     std::map<std::string, int> rowOf_;  // the readouts' rows as placed, by element id
+    int rowsPlaced_ = 0;                // how many rows the panel held then
     bool stepEnabled_ = false;
 
     // The strip's presented frame; it stays as presented until the next one.

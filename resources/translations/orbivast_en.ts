@@ -340,6 +340,58 @@
         <source>{option} ist mehrfach angegeben; da die letzte Angabe ungültig ist, gilt der Standard.</source>
         <translation>{option} is given more than once; as the last one is invalid, the default applies.</translation>
     </message>
+    <message>
+        <source>Zahlen von 0 bis 1 in Schritten von 0.01</source>
+        <translation>numbers from 0 to 1 in steps of 0.01</translation>
+    </message>
+    <message>
+        <source>nur Materie</source>
+        <translation>matter only</translation>
+    </message>
+    <message>
+        <source>Materie und dunkle Energie</source>
+        <translation>matter and dark energy</translation>
+    </message>
+    <message>
+        <source>nur dunkle Energie</source>
+        <translation>dark energy only</translation>
+    </message>
+    <message>
+        <source>nur Strahlung</source>
+        <translation>radiation only</translation>
+    </message>
+    <message>
+        <source>Dieses Photon kommt nie an. Die Galaxie liegt jenseits des Ereignishorizonts: Die dunkle Energie beschleunigt die Expansion so sehr, dass das Licht den Abstand, der vor ihm wächst, nie aufholt – obwohl es die ganze Zeit auf uns zufliegt.</source>
+        <translation>This photon never arrives. The galaxy lies beyond the event horizon: dark energy speeds up the expansion so much that the light never makes up the distance growing ahead of it – although it flies towards us all the time.</translation>
+    </message>
+    <message>
+        <source>Das Photon ist jetzt doppelt so weit entfernt wie beim Start. Es fliegt mit Lichtgeschwindigkeit auf uns zu, und doch wächst sein Abstand immer schneller: Es bleibt für immer jenseits des Ereignishorizonts und erreicht uns nie.</source>
+        <translation>The photon is now twice as far away as at the start. It flies towards us at the speed of light, and yet its distance grows ever faster: it stays beyond the event horizon for ever and never reaches us.</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Ereignishorizont (Pixel)</source>
+        <translation>Event horizon (pixels)</translation>
+    </message>
+    <message>
+        <source>Teilchenhorizont (Pixel)</source>
+        <translation>Particle horizon (pixels)</translation>
+    </message>
+    <message>
+        <source>Ereignishorizont</source>
+        <translation>event horizon</translation>
+    </message>
+    <message>
+        <source>Teilchenhorizont</source>
+        <translation>particle horizon</translation>
+    </message>
+    <message>
+        <source>frühere Läufe</source>
+        <translation>earlier runs</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -709,6 +761,38 @@
     <message>
         <source>Die Entfernung der Galaxien nach rechts, ihre Fluchtgeschwindigkeit nach oben.</source>
         <translation>The galaxies' distance to the right, their recession speed upwards.</translation>
+    </message>
+    <message>
+        <source>Nur Materie (wie bisher)</source>
+        <translation>Matter only (as before)</translation>
+    </message>
+    <message>
+        <source>Materie + dunkle Energie</source>
+        <translation>Matter + dark energy</translation>
+    </message>
+    <message>
+        <source>Nur dunkle Energie (de Sitter)</source>
+        <translation>Dark energy only (de Sitter)</translation>
+    </message>
+    <message>
+        <source>Nur Strahlung</source>
+        <translation>Radiation only</translation>
+    </message>
+    <message>
+        <source>Universum</source>
+        <translation>Universe</translation>
+    </message>
+    <message>
+        <source>Wählt, woraus das Universum besteht und wie es sich deshalb ausdehnt. Jedes beginnt mit demselben Hubble-Radius.</source>
+        <translation>Chooses what the universe is made of and so how it expands. Each starts with the same Hubble radius.</translation>
+    </message>
+    <message>
+        <source>Anteil der dunklen Energie</source>
+        <translation>Dark energy fraction</translation>
+    </message>
+    <message>
+        <source>Anteil ΩΛ der dunklen Energie in einem flachen Universum; der Rest ist Materie.</source>
+        <translation>Fraction ΩΛ of dark energy in a flat universe; the rest is matter.</translation>
     </message>
 </context>
 </TS>

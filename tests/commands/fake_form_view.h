@@ -36,6 +36,7 @@ public:
     long pumpTurns = 0;
     std::map<Switch, bool> on{
         {Switch::InstrumentsToggle, true}, {Switch::AutoPauseBox, false}, {Switch::ComovingBox, false}};
+    Universe universe;  // as the box and the slider show it
     // The instruments as last shown, and how often they were handed over.
     InstrumentDisplay instruments;
     std::optional<Diagram> diagram;  // a copy of the last one shown
@@ -86,6 +87,7 @@ public:
     }
     FramePacer::Clock::time_point Now() const override { return clock ? *clock : FramePacer::Clock::now(); }
     bool IsOn(Switch which) const override { return on.at(which); }
+    void ShowUniverse(const Universe& shown) override { universe = shown; }
     void ShowInstruments(const InstrumentDisplay& display) override {
         ++instrumentUpdates;
         instruments = display;

@@ -12,42 +12,10 @@
 #include "models/expansion_closed_form.h"
 #include "models/galaxy_chain.h"
 #include "models/galaxy_photon.h"
-#include "tests/commands/fake_form_view.h"
+#include "tests/commands/commands_window.h"
 
 namespace orbivast::testing {
 namespace {
-
-// A front end and its commands after start-up, unpaced.
-struct Window {
-    FakeFormView view;
-    FormCommands commands{view};
-
-    Window() { Open(); }
-    // Paced by the front end's own clock, which starts at `clockStart`.
-    explicit Window(FramePacer::Clock::time_point clockStart) : view(clockStart) {
-        Open();
-        commands.SetPaced(true);
-    }
-
-    void Open() {
-        commands.SetPaced(false);
-        commands.FormCreate();
-        commands.FormActivate();
-    }
-
-    void ChoosePhotonAt(Choice location) {
-        view.location = location;
-        view.model = Choice::GalaxyPhoton;
-        commands.Click("RadioButton2");
-    }
-};
-
-std::string ReadoutValue(const InstrumentDisplay& display, std::string_view name) {
-    for (const Readout& readout : display.readouts) {
-        if (readout.name == name) return readout.value;
-    }
-    return "(no readout " + std::string(name) + ")";
-}
 
 // ---- Einzelschritt ------------------------------------------------------
 

@@ -17,7 +17,8 @@ void PrintTo(const LessonSetup& s, std::ostream* out) {
     *out << "{model " << int(s.model) << ", location " << int(s.location) << ", speed " << s.speed
          << ", lightcone " << s.lightConeOpen << ", instruments " << s.instrumentsShown << ", autopause "
          << s.autoPause << ", language " << int(s.language) << ", beamer " << s.beamer << ", fullscreen "
-         << s.fullScreen << "}";
+         << s.fullScreen << ", universe " << int(s.universe) << ", darkenergy " << s.darkEnergyHundredths
+         << ", distance " << s.distance << "}";
 }
 
 namespace {
@@ -134,6 +135,32 @@ INSTANTIATE_TEST_SUITE_P(BadValues, ParseLesson, ::testing::Values(
     ParseCase{"OthersStillApplyUrl",  URL,   {"lightcone=1&location=far&model=photon"},
                                                                             {.model = M::GalaxyPhoton, .lightConeOpen = true},
                                                                                                                    {{"location", "„far“"}}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+using U = LessonUniverse;
+
+INSTANTIATE_TEST_SUITE_P(Universes, ParseLesson, ::testing::Values(
+    //        name                    front  input                                        expected setup                                                      messages
+    ParseCase{"TheLessonExample",     URL,   {"?universe=lcdm&model=photon&distance=160&autopause=1"},
+                                                                                          {.model = M::GalaxyPhoton, .autoPause = true, .universe = U::LambdaCdm, .distance = 160}, {}},
+    ParseCase{"EveryUniverse",        CL,    {"--universe=desitter"},                     {.universe = U::DeSitter},                                          {}},
+    ParseCase{"Radiation",            URL,   {"universe=RADIATION"},                      {.universe = U::Radiation},                                         {}},
+    ParseCase{"DarkEnergyHalf",       URL,   {"darkenergy=0.5"},                          {.darkEnergyHundredths = 50},                                       {}},
+    ParseCase{"DarkEnergySmallStep",  CL,    {"--darkenergy=0.05"},                       {.darkEnergyHundredths = 5},                                        {}},
+    ParseCase{"DarkEnergyNone",       CL,    {"--darkenergy=0"},                          {.darkEnergyHundredths = 0},                                        {}},
+    ParseCase{"DarkEnergyAll",        CL,    {"--darkenergy=1"},                          {.darkEnergyHundredths = 100},                                      {}},
+    ParseCase{"NearestGalaxy",        CL,    {"--distance=1"},                            {.distance = 1},                                                    {}},
+    ParseCase{"FarthestGalaxy",       URL,   {"distance=999"},                            {.distance = 999},                                                  {}},
+    ParseCase{"UniverseUnknown",      CL,    {"--universe=closed"},                       {},                                                                 {{"--universe", "„closed“", "matter (nur Materie)", "lcdm (Materie und dunkle Energie)", "radiation (nur Strahlung)"}}},
+    ParseCase{"DarkEnergyTooMuch",    CL,    {"--darkenergy=1.5"},                        {},                                                                 {{"--darkenergy", "„1.5“", "0 bis 1 in Schritten von 0.01"}}},
+    ParseCase{"DarkEnergyFinerStep",  URL,   {"darkenergy=0.685"},                        {},                                                                 {{"darkenergy", "„0.685“"}}},
+    ParseCase{"DarkEnergyNegative",   URL,   {"darkenergy=-0.1"},                         {},                                                                 {{"darkenergy", "„-0.1“"}}},
+    ParseCase{"DarkEnergyComma",      CL,    {"--darkenergy=0,5"},                        {},                                                                 {{"--darkenergy", "„0,5“"}}},
+    ParseCase{"DarkEnergyBadLater",   CL,    {"--darkenergy=0.3", "--darkenergy=x"},      {},                                                                 {{"mehrfach"}, {"„x“"}}},
+    ParseCase{"DistanceZero",         CL,    {"--distance=0"},                            {},                                                                 {{"--distance", "„0“", "ganze Zahlen von 1 bis 999"}}},
+    ParseCase{"DistanceTooFar",       URL,   {"distance=1000"},                           {},                                                                 {{"distance", "„1000“", "1 bis 999"}}},
+    ParseCase{"DistanceFraction",     URL,   {"distance=70.5"},                           {},                                                                 {{"distance", "„70.5“"}}},
+    ParseCase{"DistanceEmpty",        URL,   {"distance="},                               {},                                                                 {{"distance", "Kein Wert"}}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(EmptyValues, ParseLesson, ::testing::Values(
@@ -347,7 +374,7 @@ TEST(LessonHelp, EveryValueItNamesIsAccepted) {
             EXPECT_TRUE(options.messages.empty()) << option << "=" << value << ":" << Listed(options.messages);
         }
     }
-    EXPECT_EQ(optionLines, 9);
+    EXPECT_EQ(optionLines, 12);
 }
 
 TEST(LessonHelp, NamesEveryDefault) {

@@ -3,6 +3,8 @@
 // and saving the measurement log and the picture, driven through the controls.
 #include <cmath>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSlider>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -315,6 +317,43 @@ TEST_F(InstrumentsTest, SavesThePictureOfStripAndDiagram) {
     EXPECT_TRUE(strip == Strip().convertToFormat(QImage::Format_RGB32)) << "the strip is not the one shown";
     const QImage diagram = saved.copy(0, kStripHeight, kDiagramWidth, kDiagramHeight).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(diagram == Control<DiagramView>("SpaceTimeDiagram")->Picture().convertToFormat(QImage::Format_RGB32));
+}
+
+// The universe's controls, always shown below the frame, by keys as a
+// person would use them; a click on the strip places the photon's galaxy.
+TEST_F(InstrumentsTest, UniverseBoxSliderAndPlacedGalaxyWorkThroughTheRealControls) {
+    ChoosePhotonAt("RadioButton4");
+    auto* box = Control<QComboBox>("UniverseBox");
+    auto* slider = Control<QSlider>("DarkEnergySlider");
+    ASSERT_TRUE(box && slider);
+    EXPECT_GE(box->y(), 470);
+    EXPECT_TRUE(box->isVisible());
+
+    QTest::keyClick(box, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(form_->Commands().ChosenUniverse(), UniverseOfKind(UniverseKind::MatterAndDarkEnergy));
+    EXPECT_EQ(slider->value(), kPlanckDarkEnergyPermille);
+    EXPECT_EQ(Text("DarkEnergyLabel"), QString("ΩΛ = 0,685"));
+
+    QTest::keyClick(slider, Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(form_->Commands().ChosenUniverse(), UniverseWithDarkEnergy(700));
+    EXPECT_EQ(box->currentIndex(), 1);
+
+    QTest::keyClick(slider, Qt::Key_End);
+    Settle();
+    EXPECT_EQ(box->currentIndex(), 2) << "all dark energy is de Sitter";
+
+    QTest::mouseClick(Control("PaintBox1"), Qt::LeftButton, Qt::NoModifier, QPoint(160, 10));
+    Settle();
+    EXPECT_EQ(form_->State().StartX, 160);
+    EXPECT_EQ(QColor(Strip().pixel(160, 10)), QColor(Qt::blue)) << "the start marker at the placed galaxy";
+
+    // Off the instruments, the universe's controls stay.
+    Click("InstrumentsToggle");
+    Settle();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(slider->isVisible());
 }
 
 }  // namespace

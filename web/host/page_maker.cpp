@@ -26,7 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QAbstractSlider>
 #include <QTextDocument>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -111,6 +111,17 @@ QJsonObject TranslationsOf(const QString& file) {
     return contexts;
 }
 
+// A box's entries as a select's options.
+QString ComboOptions(const QComboBox& box) {
+    QString options;
+    for (int i = 0; i < box.count(); ++i) {
+        options += QString("<option value=\"%1\"%2>%3</option>")
+                       .arg(Escaped(box.itemData(i).toString()), i == box.currentIndex() ? " selected" : "",
+                            Escaped(box.itemText(i)));
+    }
+    return options;
+}
+
 // The window's texts, names and pictures in its current language: for each
 // element, by CSS selector, its inner HTML and its attributes.
 QJsonObject LanguageTable(QWidget& form) {
@@ -124,6 +135,9 @@ QJsonObject LanguageTable(QWidget& form) {
             // A push button holds its text; a choice's label holds it.
             const bool pushButton = qobject_cast<QPushButton*>(widget) != nullptr;
             html[pushButton ? id : QString("label[for=%1]").arg(name)] = Escaped(button->text());
+        }
+        if (auto* box = qobject_cast<QComboBox*>(widget); box && box->objectName() != "LanguageBox") {
+            html[id] = ComboOptions(*box);
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (label->pixmap().isNull()) {
@@ -286,13 +300,7 @@ private:
             return;
         }
         if (auto* box = qobject_cast<QComboBox*>(&widget)) {
-            QString options;
-            for (int i = 0; i < box->count(); ++i) {
-                options += QString("<option value=\"%1\"%2>%3</option>")
-                               .arg(Escaped(box->itemData(i).toString()),
-                                    i == box->currentIndex() ? " selected" : "", Escaped(box->itemText(i)));
-            }
-            out += QString("<select%1%2>%3</select>\n").arg(Attributes(widget), TabIndex(widget), options);
+            out += QString("<select%1%2>%3</select>\n").arg(Attributes(widget), TabIndex(widget), ComboOptions(*box));
         } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
             const QPalette p = button->palette();
             out += QString("<button type=\"button\"%1%2>%3</button>\n")
@@ -311,7 +319,7 @@ private:
                             widget.objectName(), radio ? QString(" name=\"%1\"").arg(group) : QString(),
                             choice->isChecked() ? " checked" : "", TabIndex(widget),
                             AsHtmlAttributes(AccessibleAttributes(widget)), Escaped(choice->text()));
-        } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
+        } else if (auto* bar = qobject_cast<QAbstractSlider*>(&widget)) {
             out += QString("<input type=\"range\" min=\"%1\" max=\"%2\" step=\"%3\" data-page-step=\"%4\" value=\"%5\"%6%7>\n")
                        .arg(bar->minimum())
                        .arg(bar->maximum())

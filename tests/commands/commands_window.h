@@ -1,0 +1,44 @@
+// A front end with nothing behind it and its commands after start-up,
+// unpaced, for the tests that drive the commands as a person would.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "commands/form_commands.h"
+#include "tests/commands/fake_form_view.h"
+
+namespace orbivast::testing {
+
+struct Window {
+    FakeFormView view;
+    FormCommands commands{view};
+
+    Window() { Open(); }
+    // Paced by the front end's own clock, which starts at `clockStart`.
+    explicit Window(FramePacer::Clock::time_point clockStart) : view(clockStart) {
+        Open();
+        commands.SetPaced(true);
+    }
+
+    void Open() {
+        commands.SetPaced(false);
+        commands.FormCreate();
+        commands.FormActivate();
+    }
+
+    void ChoosePhotonAt(Choice location) {
+        view.location = location;
+        view.model = Choice::GalaxyPhoton;
+        commands.Click("RadioButton2");
+    }
+};
+
+inline std::string ReadoutValue(const InstrumentDisplay& display, std::string_view name) {
+    for (const Readout& readout : display.readouts) {
+        if (readout.name == name) return readout.value;
+    }
+    return "(no readout " + std::string(name) + ")";
+}
+
+}  // namespace orbivast::testing

@@ -1,0 +1,321 @@
+// The universes besides the original: where each starts, its horizons and
+// photon arrivals in closed form, and whole stepped runs against them.
+//
+// A stepped run differs from the closed forms by its step: each frame moves
+// the photon by H(t) x dt - c dt with H taken at the frame's start, a
+// forward Euler step of dt = 0.02, whose error grows with dt and the
+// photon's travel time. The original's superluminal photon arrives at
+// 800.08 against the closed form's 800.05 in the same way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "models/extended_math.h"
+#include "models/galaxy_chain.h"
+#include "models/galaxy_photon.h"
+#include "models/universe.h"
+#include "tests/models/fake_window.h"
+
+namespace orbivast::testing {
+namespace {
+
+const Universe kLambdaCdm = UniverseOfKind(UniverseKind::MatterAndDarkEnergy);
+const Universe kDeSitter = UniverseOfKind(UniverseKind::DarkEnergy);
+const Universe kRadiation = UniverseOfKind(UniverseKind::Radiation);
+const Universe kMatter = UniverseOfKind(UniverseKind::Matter);
+
+long double PhotonSceneStart(const Universe& universe) {
+    return static_cast<long double>(ExpansionOf(universe, Extended(100)).startTime);
+}
+
+// ---- the arithmetic the runs build on --------------------------------------
+
+TEST(ExtendedMath, AgreesWithTheLibraryToTheRunTypesPrecision) {
+    struct Case { const char* name; long double x; };
+    const Case cases[] = {{"small", 1e-6L}, {"one", 1}, {"between", 0.8276472678623L}, {"large", 33.7L}, {"tiny_log", 3e-4L}};
+    for (const Case& c : cases) {
+        const Extended x = static_cast<double>(c.x);
+        const long double exact = static_cast<long double>(double(c.x));
+        EXPECT_NEAR(static_cast<long double>(ExpOf(x)) / std::exp(exact), 1, 1e-17L) << c.name;
+        EXPECT_NEAR(static_cast<long double>(LogOf(x)), std::log(exact), 1e-17L * std::fabs(std::log(exact)) + 1e-18L) << c.name;
+        EXPECT_NEAR(static_cast<long double>(SqrtOf(x)) / std::sqrt(exact), 1, 1e-18L) << c.name;
+        EXPECT_NEAR(static_cast<long double>(ExpOf(-x)) * std::exp(exact), 1, 1e-17L) << c.name;
+    }
+}
+
+// ---- where each universe starts ---------------------------------------------
+
+struct StartCase {
+    const char* name;
+    Universe universe;
+    Extended originalStart;
+    long double start;     // on the universe's clock
+    long double tolerance;
+};
+
+class UniverseStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(UniverseStart, HasTheOriginalsHubbleRateAtTheOriginalsStart) {
+    const StartCase& c = GetParam();
+    const Expansion e = ExpansionOf(c.universe, c.originalStart);
+    const long double start = static_cast<long double>(e.startTime);
+    EXPECT_NEAR(start, c.start, c.tolerance);
+    const long double originalRate = 0.6667L / static_cast<long double>(c.originalStart);
+    EXPECT_NEAR(static_cast<long double>(HubbleRate(e, e.startTime)) / originalRate, 1, 1e-15L);
+    EXPECT_NEAR(RateAt(e, start) / originalRate, 1, 1e-15L);
+    EXPECT_EQ(ScaleFactorAt(e, start), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, UniverseStart, ::testing::Values(
+    //        name                   universe     original start                      start      tolerance
+    StartCase{"matter_photon",       kMatter,     Extended(100),                      100,       0},
+    StartCase{"lcdm_photon",         kLambdaCdm,  Extended(100),                      142.64L,   0.005L},
+    StartCase{"radiation_photon",    kRadiation,  Extended(100),                      75.00L,    0.005L},
+    StartCase{"desitter_photon",     kDeSitter,   Extended(100),                      100,       0},
+    StartCase{"lcdm_chain",          kLambdaCdm,  1 / ExtendedFromDecimal("0.006"),   237.73L,   0.005L},
+    StartCase{"desitter_chain",      kDeSitter,   1 / ExtendedFromDecimal("0.006"),   166.67L,   0.005L}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UniverseStart, TheOriginalKeepsItsOwnRateBitForBit) {
+    const Extended start = 1 / ExtendedFromDecimal("0.006");
+    const Expansion e = ExpansionOf(kMatter, start);
+    EXPECT_EQ(e.startTime, start);
+    for (const Extended& t : {start, Extended(100), ExtendedFromDecimal("1234.56")})
+        EXPECT_EQ(HubbleRate(e, t), ExtendedFromDecimal("0.6667") / t);
+}
+
+TEST(DarkEnergyFraction, NoneIsTheOriginalAllIsDeSitter) {
+    EXPECT_EQ(UniverseWithDarkEnergy(0), kMatter);
+    EXPECT_EQ(UniverseWithDarkEnergy(1000), kDeSitter);
+    EXPECT_EQ(UniverseWithDarkEnergy(1200), kDeSitter);
+    EXPECT_EQ(UniverseWithDarkEnergy(685), kLambdaCdm);
+    EXPECT_EQ(UniverseWithDarkEnergy(10).kind, UniverseKind::MatterAndDarkEnergy);
+    // More dark energy, later start: the rate then falls more slowly.
+    long double previous = 0;
+    for (int permille = 10; permille <= 990; permille += 10) {
+        const long double start = PhotonSceneStart(UniverseWithDarkEnergy(permille));
+        EXPECT_GT(start, previous) << permille;
+        previous = start;
+    }
+}
+
+// ---- horizons -----------------------------------------------------------------
+
+TEST(Horizons, OfTheLambdaCdmUniverseAtThePhotonsStart) {
+    const Expansion e = ExpansionOf(kLambdaCdm, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    ASSERT_TRUE(EventHorizonAt(e, start));
+    ASSERT_TRUE(ParticleHorizonAt(e, start));
+    EXPECT_NEAR(*EventHorizonAt(e, start), 172.44L, 0.005L);
+    EXPECT_NEAR(*ParticleHorizonAt(e, start), 486.0L, 0.05L);
+    EXPECT_NEAR(HubbleRadiusAt(e, start), 149.99L, 0.005L);
+    // The event horizon grows towards the Hubble radius of dark energy alone, c / H∞.
+    const long double late = HubbleRadiusAt(e, 1e5L);
+    EXPECT_NEAR(*EventHorizonAt(e, 1e5L) / late, 1, 1e-6L);
+    EXPECT_NEAR(late, 150 / std::sqrt(0.685L), 0.01L);
+}
+
+struct HorizonCase {
+    const char* name;
+    Universe universe;
+    std::optional<long double> eventHorizon;     // at the photon's start
+    std::optional<long double> particleHorizon;
+};
+
+class StartHorizons : public ::testing::TestWithParam<HorizonCase> {};
+
+TEST_P(StartHorizons, AreThoseOfTheClosedForm) {
+    const HorizonCase& c = GetParam();
+    const Expansion e = ExpansionOf(c.universe, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    const auto event = EventHorizonAt(e, start);
+    const auto particle = ParticleHorizonAt(e, start);
+    ASSERT_EQ(event.has_value(), c.eventHorizon.has_value());
+    ASSERT_EQ(particle.has_value(), c.particleHorizon.has_value());
+    if (event) {
+        EXPECT_NEAR(*event, *c.eventHorizon, 0.01L);
+    }
+    if (particle) {
+        EXPECT_NEAR(*particle, *c.particleHorizon, 0.01L);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Universes, StartHorizons, ::testing::Values(
+    //          name          universe     event horizon  particle horizon
+    // a ∝ t^k sees c t / (1 - k); matter and radiation have no event horizon.
+    HorizonCase{"matter",     kMatter,     std::nullopt,  300.03L},
+    HorizonCase{"radiation",  kRadiation,  std::nullopt,  149.99L},
+    // de Sitter's event horizon is its Hubble radius; it had no big bang.
+    HorizonCase{"desitter",   kDeSitter,   149.99L,       std::nullopt},
+    HorizonCase{"lcdm",       kLambdaCdm,  172.44L,       486.0L}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- photons: closed form and stepped runs ----------------------------------
+
+struct ArrivalCase {
+    const char* name;
+    Universe universe;
+    double from;                            // pixels
+    std::optional<long double> arrival;     // model time; none: never
+    long double redshift;                   // 1 + z on arrival
+    long double tolerance;                  // of the closed form against the figures
+    long double steppedTimeTolerance;       // of a stepped run against the closed form
+};
+
+const ArrivalCase kArrivals[] = {
+    // Measured at speed 100 (dt = 0.02): the frame whose step brings the
+    // photon to the observer lies 0.021, 0.041, 0.061 (lcdm 70, 150, 160),
+    // 0.006, 0.046 (radiation 70, 300) and 0.010 (de Sitter 70) after the
+    // figures below; the stepped tolerances leave a little room above those.
+    //            name              universe     from  arrival        1 + z     tol      stepped
+    ArrivalCase{"lcdm_70",         kLambdaCdm,   70,  234.68L,       1.7508L,  0.005L,  0.03L},
+    ArrivalCase{"lcdm_150",        kLambdaCdm,  150,  509.24L,       8.075L,   0.005L,  0.05L},
+    ArrivalCase{"lcdm_160",        kLambdaCdm,  160,  616.14L,       14.567L,  0.005L,  0.07L},
+    ArrivalCase{"lcdm_300",        kLambdaCdm,  300,  std::nullopt,  0,        0,       0},
+    ArrivalCase{"radiation_70",    kRadiation,   70,  161.33L,       1.4667L,  0.005L,  0.02L},
+    ArrivalCase{"radiation_300",   kRadiation,  300,  675.01L,       3.0001L,  0.005L,  0.05L},
+    ArrivalCase{"desitter_70",     kDeSitter,    70,  194.29L,       1.875L,   0.005L,  0.02L},
+    ArrivalCase{"desitter_160",    kDeSitter,   160,  std::nullopt,  0,        0,       0},
+};
+
+class PhotonArrival : public ::testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(PhotonArrival, InClosedForm) {
+    const ArrivalCase& c = GetParam();
+    const Expansion e = ExpansionOf(c.universe, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    const auto arrival = ArrivalTimeOf(e, c.from, start);
+    ASSERT_EQ(arrival.has_value(), c.arrival.has_value());
+    if (!arrival) {
+        EXPECT_FALSE(ArrivalStretchOf(e, c.from, start));
+        EXPECT_GE(c.from, *EventHorizonAt(e, start));
+        return;
+    }
+    EXPECT_NEAR(*arrival, *c.arrival, c.tolerance);
+    EXPECT_NEAR(*ArrivalStretchOf(e, c.from, start), c.redshift, c.tolerance * c.redshift / 10);
+    EXPECT_NEAR(PhotonDistanceAt(e, c.from, start, *arrival), 0, 1e-6L);
+    EXPECT_NEAR(PhotonDistanceAt(e, c.from, start, start), c.from, 1e-9L);
+}
+
+// What the photon run shows: when the photon first reaches the observer
+// (the model time of that frame) and the grid's stretch then.
+struct SteppedRun {
+    std::optional<long double> arrival;
+    double stretchAtArrival = 0;
+    double photonAtEnd = 0;
+    double largestPhotonDistance = 0;
+    long frames = 0;
+};
+
+SteppedRun StepPhoton(const Universe& universe, double from) {
+    ModelState state(OnePixelStrip());
+    FakeWindow window(state);
+    window.ChoosePhotonAt(Choice::Superluminal);
+    window.keepScreen = false;
+    state.ChosenUniverse = universe;
+    state.ChosenStartX = from;
+    ShowPhotonStart(state, window);
+    state.StopFlag = false;
+    SteppedRun run;
+    window.onPump = [&](long) {
+        run.largestPhotonDistance = std::max(run.largestPhotonDistance, state.PhotonX);
+        if (!run.arrival && state.PhotonX <= 0) {
+            run.arrival = static_cast<long double>(state.ModelTime);
+            run.stretchAtArrival = state.GridX[1] / kGridSpacing;
+        }
+    };
+    RunPhoton(state, window);
+    run.photonAtEnd = state.PhotonX;
+    run.frames = window.frames;
+    return run;
+}
+
+TEST_P(PhotonArrival, InASteppedRunWithinItsStep) {
+    const ArrivalCase& c = GetParam();
+    const SteppedRun run = StepPhoton(c.universe, c.from);
+    ASSERT_EQ(run.arrival.has_value(), c.arrival.has_value()) << "photon ended at " << run.photonAtEnd;
+    if (!run.arrival) {
+        // It recedes for ever: far beyond where it started when the run ends.
+        EXPECT_GT(run.photonAtEnd, 100 * c.from);
+        EXPECT_EQ(run.photonAtEnd, run.largestPhotonDistance);
+        return;
+    }
+    // The stepped photon arrives late, never early: each step takes the rate
+    // at its start, which is the step's largest in these universes.
+    EXPECT_GE(*run.arrival, *c.arrival - c.tolerance);
+    EXPECT_LE(*run.arrival, *c.arrival + c.steppedTimeTolerance);
+    EXPECT_NEAR(run.stretchAtArrival / c.redshift, 1, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Universes, PhotonArrival, ::testing::ValuesIn(kArrivals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A galaxy just inside the event horizon still gets its light through, one
+// just beyond it never does: the horizon is where the closed form and the
+// stepped run both draw the line.
+TEST(EventHorizon, SeparatesLightThatArrivesFromLightThatNeverDoes) {
+    const Expansion e = ExpansionOf(kLambdaCdm, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    const long double horizon = *EventHorizonAt(e, start);
+    EXPECT_TRUE(ArrivalTimeOf(e, horizon - 1, start));
+    EXPECT_FALSE(ArrivalTimeOf(e, horizon + 0.01L, start));
+    EXPECT_FALSE(StepPhoton(kLambdaCdm, 175).arrival);
+}
+
+// ---- exact figures of the new universes' runs ------------------------------
+// As the original's: every build must reach them bit for bit, whichever
+// extended type it runs on.
+
+struct UniverseFigures {
+    const char* name;
+    Universe universe;
+    double from;
+    long frames;
+    double photonAtEnd;
+    double lastGridLine;
+};
+
+class UniverseExactFigures : public ::testing::TestWithParam<UniverseFigures> {};
+
+TEST_P(UniverseExactFigures, AreReachedBitForBit) {
+    const UniverseFigures& c = GetParam();
+    ModelState state(OnePixelStrip());
+    FakeWindow window(state);
+    window.ChoosePhotonAt(Choice::Superluminal);
+    window.keepScreen = false;
+    state.ChosenUniverse = c.universe;
+    state.ChosenStartX = c.from;
+    ShowPhotonStart(state, window);
+    state.StopFlag = false;
+    RunPhoton(state, window);
+    EXPECT_EQ(window.frames, c.frames);
+    EXPECT_EQ(state.PhotonX, c.photonAtEnd) << std::hexfloat << state.PhotonX;
+    EXPECT_EQ(state.GridX[33], c.lastGridLine) << std::hexfloat << state.GridX[33];
+}
+
+INSTANTIATE_TEST_SUITE_P(Universes, UniverseExactFigures, ::testing::Values(
+    //              name          universe     from  frames  photonAtEnd             lastGridLine
+    UniverseFigures{"lcdm",       kLambdaCdm,  160,  92'868, -0x1.6e32387958ac2p+18, 0x1.c79720d058e9p+24},
+    UniverseFigures{"radiation",  kRadiation,  300,  96'251, -0x1.a308e770a7dc7p+10, 0x1.3f8a68fb44577p+12},
+    UniverseFigures{"desitter",   kDeSitter,    70,  95'000, -0x1.82d8ab6922a47p+24, 0x1.2b3b36f8735bfp+28}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The chain expands in the chosen universe from its own start.
+TEST(ChainInAUniverse, StartsOnItsClockAndStretchesAsItsScaleFactor) {
+    ModelState state(OnePixelStrip());
+    FakeWindow window(state);
+    window.keepScreen = false;
+    state.ChosenUniverse = kLambdaCdm;
+    ShowChainStart(state, window);
+    const Expansion e = ChainExpansion(state);
+    EXPECT_EQ(state.ModelTime, e.startTime);
+    state.StopFlag = false;
+    RunChain(state, window);
+    const long double end = static_cast<long double>(state.ModelTime);
+    EXPECT_NEAR(state.GalaxyX[1] / 10 / ScaleFactorAt(e, end), 1, 2e-3);
+}
+
+}  // namespace
+}  // namespace orbivast::testing

@@ -76,11 +76,10 @@ std::vector<LessonStep> LessonSteps(const LessonSetup& setup) {
 ReadoutRowPlace PlaceOfReadoutRow(int row, int rows) {
     constexpr int kFirstTop = 26;  // below the panel's title
     constexpr int kRowHeight = 17;
-    constexpr int kPanelHeight = 252;
     constexpr int kLabelLeft = 8;
     constexpr int kLabelWidth = 330;
     constexpr int kValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
-    const int height = std::min(kRowHeight, (kPanelHeight - kFirstTop) / std::max(rows, 1));
+    const int height = std::min(kRowHeight, (kReadoutPanelHeight - kFirstTop) / std::max(rows, 1));
     return {kFirstTop + row * height, height, kLabelLeft, kLabelWidth, kLabelLeft + kLabelWidth, kValueWidth};
 }
 

@@ -71,6 +71,7 @@ std::vector<LessonStep> LessonSteps(const LessonSetup& setup);
 // in the panel's pixels: the label from the left, the value right-aligned
 // beside it. Rows stand closer together when more than the usual number
 // must fit in the panel.
+inline constexpr int kReadoutPanelHeight = 252;
 struct ReadoutRowPlace {
     int top, height;
     int labelLeft, labelWidth;

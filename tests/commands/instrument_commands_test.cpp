@@ -230,7 +230,9 @@ TEST_P(UnitStep, GoesOnToTheNextWholeUnitOfModelTimeAndStaysPaused) {
     for (int i = 0; i < c.steps; ++i) {
         EXPECT_GE(reached[i], 0) << "step " << i + 1 << " stopped short of the next whole unit";
         EXPECT_LT(reached[i], frameTime + 1e-9L) << "step " << i + 1 << " went on past the first frame there";
-        if (i > 0) EXPECT_EQ(rowsLogged[i], rowsLogged[i - 1] + 1) << "one row of the log per step";
+        if (i > 0) {
+            EXPECT_EQ(rowsLogged[i], rowsLogged[i - 1] + 1) << "one row of the log per step";
+        }
     }
     EXPECT_TRUE(w.commands.State().PauseFlag || w.commands.Ended());
 }

@@ -204,7 +204,7 @@ TEST(NeverArrivingPhoton, IsCaptionedAtTheStartAndWhenItsDistanceHasDoubled) {
     EXPECT_EQ(captionAtPause, doubled);
     EXPECT_GE(distanceAtPause, 2 * kSuperluminalStartX);
     EXPECT_LT(distanceAtPause, 2 * kSuperluminalStartX + 1);
-    EXPECT_EQ(motionAtPause, "entfernt sich");
+    EXPECT_EQ(motionAtPause, "wächst");
 }
 
 TEST(NeverArrivingPhoton, IsNotCaptionedWhereItArrives) {

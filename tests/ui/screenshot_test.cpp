@@ -1,7 +1,9 @@
 // Grabs the whole window in several states to PNG files, for the README and
 // for a person to look at: start-up, the photon model's starting scene, a superluminal run with the light-cone
 // panel open, the instruments during a photon run and a chain run, and the information page. Files go to $ORBIVAST_SCREENSHOT_DIR,
-// or to screenshots/ in the build folder.
+// or to screenshots/ in the build folder. The event horizon: a photon in the original universe and with dark energy.
+#include <QScrollBar>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
@@ -66,6 +68,30 @@ TEST_F(ScreenshotTest, InstrumentsPausedAtTheTurn) {
     Click("Button1");
     form_->SetPumpHook({});
     EXPECT_TRUE(saved) << "the run did not pause at the turn";
+}
+
+// The same photon, from 300 px, first in the original universe, where it
+// arrives, then with dark energy, where it never does: paused when its
+// distance has doubled, the first run in grey behind it.
+TEST_F(ScreenshotTest, EventHorizon) {
+    Click("RadioButton2");
+    Click("Button9");
+    Control<QScrollBar>("ScrollBar1")->setValue(200);
+    Click("Button1");
+    Control<QComboBox>("UniverseBox")->setCurrentIndex(1);
+    Settle();
+    QTest::mouseClick(Control<QCheckBox>("AutoPauseBox"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
+    bool saved = false;
+    form_->SetPumpHook([&] {
+        if (saved || !Visible("Button5")) return;
+        saved = true;
+        Save("event_horizon");
+        form_->State().StopFlag = true;
+        Click("Button5");
+    });
+    Click("Button1");
+    form_->SetPumpHook({});
+    EXPECT_TRUE(saved) << "the run did not pause where the distance had doubled";
 }
 
 TEST_F(ScreenshotTest, InstrumentsWithTheChain) {

@@ -101,7 +101,7 @@ TEST_P(SpaceTimeAxes, AreTitledInGermanWithEveryNumberAtItsTick) {
             << "tick " << tick.value;
     }
     EXPECT_EQ(scale.across.front().value, 0) << "distance counts from the observer";
-    EXPECT_EQ(scale.up.front().value, double(kPhotonStart)) << "time counts from the photon's start";
+    EXPECT_EQ(scale.up.front().value, double(kPhotonRunStart)) << "time counts from the photon's start";
 }
 
 // clang-format off
@@ -131,7 +131,7 @@ TEST(SpaceTimeDiagram, DrawsTheHubbleRadiusInRedAtCOverH) {
 TEST(SpaceTimeDiagram, MarksTheTurnWhereTheClosedFormPutsIt) {
     const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, false);
     const LabelledScale scale(diagram);
-    const long double turn = PhotonTurnTime(300, kPhotonStart);
+    const long double turn = PhotonTurnTime(300, kPhotonRunStart);
     const int x = scale.Column(double(HubbleRadius(turn)));
     const int y = scale.Row(double(turn));
     // The diamond's corners, 4 pixels from its centre.
@@ -150,7 +150,7 @@ TEST(SpaceTimeDiagram, ComovingGalaxyStandsStill) {
     const LabelledScale scale(diagram);
     const int column = scale.Column(300);
     // From the row after the start, where the photon has left its galaxy.
-    for (int y = scale.Row(double(kPhotonStart)) - 1; y >= scale.Row(1000); --y) {
+    for (int y = scale.Row(double(kPhotonRunStart)) - 1; y >= scale.Row(1000); --y) {
         ASSERT_EQ(Hex(diagram.picture.ColorAt(column, y)), Hex(kBlue)) << "row " << y;
     }
     for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
@@ -165,7 +165,7 @@ TEST(SpaceTimeDiagram, StaticUniverseShowsAStraightLightLineAt45Degrees) {
     const Diagram diagram = SpaceTimeOf(SharedRun(Choice::StaticUniverse).state, false);
     const LabelledScale scale(diagram);
     // From (200, 100) to (0, 300): one pixel across for each pixel up.
-    const int diagonal = scale.Column(200) - scale.Row(double(kPhotonStart));
+    const int diagonal = scale.Column(200) - scale.Row(double(kPhotonRunStart));
     EXPECT_EQ(scale.Column(0) - scale.Row(300), diagonal);
     int lightPixels = 0;
     for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
@@ -178,7 +178,7 @@ TEST(SpaceTimeDiagram, StaticUniverseShowsAStraightLightLineAt45Degrees) {
             ASSERT_EQ(x - y, diagonal) << "(" << x << ", " << y << ")";
         }
     }
-    EXPECT_EQ(lightPixels, scale.Row(double(kPhotonStart)) - scale.Row(300) + 1);
+    EXPECT_EQ(lightPixels, scale.Row(double(kPhotonRunStart)) - scale.Row(300) + 1);
 }
 
 TEST(SpaceTimeDiagram, DrawsLiveOnlyWhatTheRunHasReached) {

@@ -53,7 +53,7 @@ TEST_P(KeyMoments, ComeOnceEachWhereTheClosedFormPutsThem) {
     const MomentCase& c = GetParam();
     const ObservedRun& run = SharedRun(c.scene, c.every);
     ASSERT_EQ(run.moments.size(), c.moments.size());
-    const long double observationGap = c.every * (c.scene == Choice::GalaxyChain ? kChainStep : kPhotonStep);
+    const long double observationGap = c.every * (c.scene == Choice::GalaxyChain ? kChainStep : static_cast<long double>(kPhotonStep));
     for (std::size_t i = 0; i < c.moments.size(); ++i) {
         const ExpectedMoment& expected = c.moments[i];
         const MomentSeen& seen = run.moments[i];
@@ -178,7 +178,7 @@ TEST_P(Arrival, RedshiftOnTheRunsGridMatchesTheClosedForm) {
     const ObservedRun& run = SharedRun(c.scene);
     ASSERT_TRUE(run.state.arrival.has_value());
     const long double k = RateNumeratorIn(c.scene);
-    const double expected = double(ArrivalRedshift(c.startX, kPhotonStart, k));
+    const double expected = double(ArrivalRedshift(c.startX, kPhotonRunStart, k));
     EXPECT_NEAR(run.state.arrival->stretch, expected, kRedshiftTolerance * expected)
         << "arrival at t = " << double(run.state.arrival->time);
 }
@@ -296,7 +296,7 @@ constexpr double kPhotonTolerance = 0.15;
 TEST_P(MeasurementLog, FollowsTheClosedFormsOfTheExpansionLaw) {
     const LogCase& c = GetParam();
     const bool chain = c.scene == Choice::GalaxyChain;
-    const long double start = chain ? kChainStart : kPhotonStart;
+    const long double start = chain ? kChainStart : kPhotonRunStart;
     const long double k = RateNumeratorIn(c.scene);
     const double galaxyStart = chain ? 10 * kDefaultSelectedGalaxy : c.startX;
     for (const Sample& row : SharedRun(c.scene).state.log) {

@@ -15,6 +15,11 @@
 namespace orbivast::testing {
 
 inline constexpr long double kChainStart = 1 / 0.006L;
+// The photon run's start and end as the instruments take them: long double,
+// which the models' Extended converts to only explicitly where it is the
+// software type (as on ARM).
+inline const long double kPhotonRunStart = static_cast<long double>(kPhotonStart);
+inline const long double kPhotonRunEnd = static_cast<long double>(kPhotonEnd);
 inline constexpr long double kChainStep = 100 * 0.08L / 100;
 // 1000 frames per second shown at 60 Hz: about every 17th frame.
 inline constexpr long kDisplayRateFrames = 17;
@@ -40,7 +45,7 @@ inline ObservedRun ObserveRun(Choice scene, long every = 1, const FrameHook& hoo
     ModelState models;
     FakeWindow window(models);
     const bool chain = scene == Choice::GalaxyChain;
-    const long double start = chain ? kChainStart : kPhotonStart;
+    const long double start = chain ? kChainStart : kPhotonRunStart;
     if (chain) {
         ShowChainStart(models, window);
         window.keepScreen = false;

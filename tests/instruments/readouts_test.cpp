@@ -211,18 +211,18 @@ TEST_P(ArrivalReadouts, ShowTravelTimeAndMeasuredRedshiftBesideTheClosedForm) {
     const ArrivalReadoutCase& c = GetParam();
     const InstrumentState& state = SharedRun(c.scene).state;
     ASSERT_TRUE(state.arrival.has_value());
-    RunSnapshot before{c.scene, kPhotonStart, state.arrival->time - 1, 30, {}, c.startX, 1, c.startX};
+    RunSnapshot before{c.scene, kPhotonRunStart, state.arrival->time - 1, 30, {}, c.startX, 1, c.startX};
     for (std::string_view name : {"ReadoutTravelTime", "ReadoutRedshift", "ReadoutRedshiftExpected"}) {
         EXPECT_EQ(ValueOf(Readouts(state, before), name), "–") << name << " before the arrival";
     }
 
     RunSnapshot after = before;
-    after.time = kPhotonEnd;
+    after.time = kPhotonRunEnd;
     const std::vector<Readout> readouts = Readouts(state, after);
     const long double k = RateNumeratorIn(c.scene);
     EXPECT_NEAR(ParseGerman(ValueOf(readouts, "ReadoutTravelTime")),
-                double(PhotonArrivalTime(c.startX, kPhotonStart, k) - kPhotonStart), 0.15);
-    const double expected = double(ArrivalRedshift(c.startX, kPhotonStart, k));
+                double(PhotonArrivalTime(c.startX, kPhotonRunStart, k) - kPhotonRunStart), 0.15);
+    const double expected = double(ArrivalRedshift(c.startX, kPhotonRunStart, k));
     EXPECT_NEAR(ParseGerman(ValueOf(readouts, "ReadoutRedshift")), expected, 6e-4 * expected);
     EXPECT_EQ(ValueOf(readouts, "ReadoutRedshiftExpected"), c.expectedRedshift);
 }
@@ -244,7 +244,7 @@ TEST_P(ArrivalReadouts, ThePhotonsOwnReadoutsHoldTheirArrivalValues) {
     const ArrivalReadoutCase& c = GetParam();
     const InstrumentState& state = SharedRun(c.scene).state;
     ASSERT_TRUE(state.arrival.has_value());
-    RunSnapshot late{c.scene, kPhotonStart, kPhotonEnd, 30, {}, c.startX, -1579, 2 * c.startX};
+    RunSnapshot late{c.scene, kPhotonRunStart, kPhotonRunEnd, 30, {}, c.startX, -1579, 2 * c.startX};
     const std::vector<Readout> readouts = Readouts(state, late);
     const auto labelOf = [&](std::string_view name) {
         for (const Readout& r : readouts) {

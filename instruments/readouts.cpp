@@ -94,7 +94,7 @@ constexpr Quantity kPhotonQuantities[] = {
      QT_TRANSLATE_NOOP("Orbivast", "Entfernung D des Photons bei der Ankunft (Pixel)")},
     {"ReadoutPhotonSpeed", QT_TRANSLATE_NOOP("Orbivast", "Geschwindigkeit des Photons dD/dt = H·D − c (Pixel/Zeiteinheit)"), 4,
      [](const Measurement& m) -> Cell { return m.photonSpeed; },
-     QT_TRANSLATE_NOOP("Orbivast", "Geschwindigkeit des Photons bei der Ankunft dD/dt = H·D − c (Pixel/Zeiteinheit)")},
+     QT_TRANSLATE_NOOP("Orbivast", "dD/dt = H·D − c bei der Ankunft (Pixel/Zeiteinheit)")},
     {"ReadoutPhotonMotion", QT_TRANSLATE_NOOP("Orbivast", "Die Entfernung D …"), 0, PhotonMotion,
      QT_TRANSLATE_NOOP("Orbivast", "Die Entfernung D bei der Ankunft …")},
     {"ReadoutPhotonRegion", QT_TRANSLATE_NOOP("Orbivast", "Lage des Photons"), 0, PhotonRegion,

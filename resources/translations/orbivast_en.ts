@@ -75,8 +75,8 @@
         <translation>Distance D of the photon on arrival (pixels)</translation>
     </message>
     <message>
-        <source>Geschwindigkeit des Photons bei der Ankunft dD/dt = H·D − c (Pixel/Zeiteinheit)</source>
-        <translation>Speed of the photon on arrival dD/dt = H·D − c (pixels/time unit)</translation>
+        <source>dD/dt = H·D − c bei der Ankunft (Pixel/Zeiteinheit)</source>
+        <translation>dD/dt = H·D − c on arrival (pixels/time unit)</translation>
     </message>
     <message>
         <source>Die Entfernung D bei der Ankunft …</source>

@@ -234,7 +234,15 @@ TEST(EarlierRuns, StayInGreyInTheDiagramUntilReset) {
 
     w.commands.UniverseBoxChange(1);  // with dark energy: the original's run stays
     EXPECT_EQ(w.commands.Instruments().previousRuns.size(), 1u);
+    // Part of a run is enough to show both (and keeps the test quick where
+    // long double is a software type, as under qemu).
+    constexpr long kFramesOfTheSecondRun = 3000;
+    long frames = 0;
+    w.view.onPump = [&] {
+        if (++frames == kFramesOfTheSecondRun) w.commands.State().StopFlag = true;
+    };
     w.commands.Click("Button1");
+    w.view.onPump = {};
     EXPECT_EQ(w.commands.Instruments().previousRuns.size(), 1u) << "the initial scene alone is no run";
     ASSERT_TRUE(w.view.diagram);
     EXPECT_GT(GreyPixels(*w.view.diagram), 100);

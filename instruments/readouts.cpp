@@ -118,22 +118,14 @@ bool HasArrived(const InstrumentState& state, const RunSnapshot& now) {
     return state.arrival && state.scene == now.scene && now.time >= state.arrival->time;
 }
 
-void AppendReadouts(std::vector<Readout>& readouts, std::span<const Quantity> quantities,
-                    const Measurement& m, char decimalMark) {
+// With `atArrival`, the photon's own quantities as they were on its arrival,
+// under their labels for that; every other one as `m` has it.
+void AppendReadouts(std::vector<Readout>& readouts, std::span<const Quantity> quantities, const Measurement& m,
+                    char decimalMark, const Measurement* atArrival = nullptr) {
     for (const Quantity& q : quantities) {
-        readouts.push_back({q.name, q.label, FormatCell(q.read(m), q.decimals, decimalMark, kUnknown)});
-    }
-}
-
-// The photon's own quantities as they were on arrival; the others as `now`.
-void AppendReadoutsAfterArrival(std::vector<Readout>& readouts, std::span<const Quantity> quantities,
-                                const Measurement& now, const Measurement& atArrival, char decimalMark) {
-    for (const Quantity& q : quantities) {
-        if (!EndsWithTheArrival(q)) {
-            readouts.push_back({q.name, q.label, FormatCell(q.read(now), q.decimals, decimalMark, kUnknown)});
-        } else {
-            readouts.push_back({q.name, q.labelAfterArrival, FormatCell(q.read(atArrival), q.decimals, decimalMark, kUnknown)});
-        }
+        const bool held = atArrival && EndsWithTheArrival(q);
+        readouts.push_back({q.name, held ? q.labelAfterArrival : q.label,
+                            FormatCell(q.read(held ? *atArrival : m), q.decimals, decimalMark, kUnknown)});
     }
 }
 
@@ -210,8 +202,8 @@ std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& n
     Measurement m = Measure(TakeSample(now, state.selectedGalaxy), now.scene, now.expansion);
     const bool arrived = IsPhotonScene(now.scene) && HasArrived(state, now);
     if (arrived) {
-        AppendReadoutsAfterArrival(readouts, logged, m, MeasureAtArrival(*state.arrival, now.scene, now.expansion),
-                                   decimalMark);
+        const Measurement atArrival = MeasureAtArrival(*state.arrival, now.scene, now.expansion);
+        AppendReadouts(readouts, logged, m, decimalMark, &atArrival);
     } else {
         AppendReadouts(readouts, logged, m, decimalMark);
     }

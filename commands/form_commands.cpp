@@ -359,6 +359,8 @@ void FormCommands::RequestEnd() {
 void FormCommands::SetStripContrast(StripContrast contrast) {
     state_.SceneBuffer.SetContrast(contrast);
     view_.Present(state_.SceneBuffer.Presented());
+    instruments_.beamer = contrast == StripContrast::Beamer;
+    Display();
 }
 
 FormCommands::Handler FormCommands::HandlerFor(std::string_view name, bool shift) {

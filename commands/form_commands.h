@@ -99,7 +99,8 @@ public:
     void RequestEnd();
 
     // "Beamer": draws the strip in `contrast` from now on and shows the
-    // presented frame in it at once, in a run, a pause or at rest.
+    // presented frame in it at once, in a run, a pause or at rest; the
+    // diagrams' curves widen with it.
     void SetStripContrast(StripContrast contrast);
 
     // The window as the models see it.

@@ -19,6 +19,7 @@ constexpr int kLabelGap = 3;
 constexpr int kTitleGap = 24;  // below the x axis: room for the tick numbers
 constexpr int kLegendLeft = kPlotLeft + kPlotWidth + 16;
 constexpr int kLegendSwatch = 16;
+constexpr int kLegendSwatchThickness = 3;
 constexpr int kLegendRowSpacing = 16;
 constexpr int kTurnMarkRadius = 4;
 constexpr int kGalaxyDotHalfWidth = 1;  // a 3 x 3 square: at the start the galaxies lie 3.2 pixels apart
@@ -118,22 +119,33 @@ void DrawAxes(Diagram& diagram, const PlotScale& scale, std::string_view acrossT
     AddLabel(diagram, upTitle, kAxisColumn, kPlotTop - kLabelGap - kTickLength, Align::Start, Align::End);
 }
 
+// A legend entry: a swatch of the curve's colour, wide enough to tell the
+// colours apart at the back of a room, and its name in black, which any
+// colour of curve could not be read in.
 void AddLegendEntry(Diagram& diagram, int entry, std::string_view text, Color colour) {
     const int y = kPlotTop + entry * kLegendRowSpacing;
     Canvas canvas(diagram.picture);
     canvas.SetPenColor(colour);
-    canvas.MoveTo(kLegendLeft, y);
-    canvas.LineTo(kLegendLeft + kLegendSwatch, y);
-    AddLabel(diagram, text, kLegendLeft + kLegendSwatch + kLabelGap, y, Align::Start, Align::Centre, colour);
+    for (int row = y - kLegendSwatchThickness / 2; row <= y + kLegendSwatchThickness / 2; ++row) {
+        canvas.MoveTo(kLegendLeft, row);
+        canvas.LineTo(kLegendLeft + kLegendSwatch, row);
+    }
+    AddLabel(diagram, text, kLegendLeft + kLegendSwatch + kLabelGap, y, Align::Start, Align::Centre);
 }
 
-// A line through all points, the last one included.
-void DrawPolyline(Canvas& canvas, const std::vector<PixelPoint>& points, Color colour) {
+// A line through all points, the last one included, `width` pixels wide
+// (a square pen, so that steep and flat stretches look alike).
+void DrawPolyline(Canvas& canvas, const std::vector<PixelPoint>& points, Color colour, int width = kLineWidth) {
     if (points.empty()) return;
     canvas.SetPenColor(colour);
-    canvas.MoveTo(points.front().x, points.front().y);
-    for (const PixelPoint& p : points) canvas.LineTo(p.x, p.y);
-    canvas.SetPixel(points.back().x, points.back().y, colour);
+    const int from = -(width - 1) / 2;
+    for (int dy = from; dy < from + width; ++dy) {
+        for (int dx = from; dx < from + width; ++dx) {
+            canvas.MoveTo(points.front().x + dx, points.front().y + dy);
+            for (const PixelPoint& p : points) canvas.LineTo(p.x + dx, p.y + dy);
+            canvas.SetPixel(points.back().x + dx, points.back().y + dy, colour);
+        }
+    }
 }
 
 void DrawSquare(Canvas& canvas, PixelPoint centre, int halfWidth, Color colour) {
@@ -258,42 +270,43 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     const PlotScale scale{comoving ? axes.comoving : axes.proper, axes.time};
     const std::vector<Sample> samples = ObservedSamples(state);
     const auto photonOf = [](const Sample& s) { return s.photonX; };
+    const int width = state.beamer ? kBeamerLineWidth : kLineWidth;
 
     // Curves are drawn on the plot area alone, which clips them to it.
     Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
     Canvas canvas(plot);
     for (const std::vector<Sample>& earlier : state.previousRuns)
-        DrawPolyline(canvas, Worldline(earlier, scale, comoving, photonOf), kPreviousRunColour);
+        DrawPolyline(canvas, Worldline(earlier, scale, comoving, photonOf), kPreviousRunColour, width);
     if (expanding) {
         // The original's line, as it has always been drawn: c t / k.
         const auto hubbleRadius = [&](const Sample& s) {
             return IsOriginalUniverse(expansion) ? HubbleRadius(s.time) : HubbleRadiusAt(expansion, s.time);
         };
-        DrawPolyline(canvas, Worldline(samples, scale, comoving, hubbleRadius), kRed);
+        DrawPolyline(canvas, Worldline(samples, scale, comoving, hubbleRadius), kRed, width);
     }
     const bool hasEventHorizon = horizons && EventHorizonAt(expansion, state.latest->time);
     const bool hasParticleHorizon = horizons && ParticleHorizonAt(expansion, state.latest->time);
     if (hasEventHorizon) {
         DrawPolyline(canvas, Worldline(samples, scale, comoving,
                                        [](const Sample& s) { return s.eventHorizon; }),
-                     kEventHorizonColour);
+                     kEventHorizonColour, width);
     }
     if (hasParticleHorizon) {
         DrawPolyline(canvas, Worldline(samples, scale, comoving,
                                        [](const Sample& s) { return s.particleHorizon; }),
-                     kParticleHorizonColour);
+                     kParticleHorizonColour, width);
     }
-    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample&) { return 0.0L; }), kBlack);
+    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample&) { return 0.0L; }), kBlack, width);
     DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return s.galaxyX; }),
-                 kBlue);
-    DrawPolyline(canvas, Worldline(samples, scale, comoving, photonOf), kPhotonColour);
+                 kGalaxyWorldlineColour, width);
+    DrawPolyline(canvas, Worldline(samples, scale, comoving, photonOf), kPhotonColour, width);
     Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
 
     DrawAxes(diagram, scale,
              comoving ? QT_TRANSLATE_NOOP("Orbivast", "mitbewegte Entfernung (Pixel, beim Start gemessen)") : QT_TRANSLATE_NOOP("Orbivast", "Eigenentfernung (Pixel)"),
              kTimeTitle);
     AddLegendEntry(diagram, 0, QT_TRANSLATE_NOOP("Orbivast", "Beobachter"), kBlack);
-    AddLegendEntry(diagram, 1, QT_TRANSLATE_NOOP("Orbivast", "Galaxie"), kBlue);
+    AddLegendEntry(diagram, 1, QT_TRANSLATE_NOOP("Orbivast", "Galaxie"), kGalaxyWorldlineColour);
     AddLegendEntry(diagram, 2, QT_TRANSLATE_NOOP("Orbivast", "Photon"), kPhotonColour);
     int entry = 3;
     if (expanding) AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "Hubble-Radius c/H"), kRed);
@@ -304,14 +317,18 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
         AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "frühere Läufe"), kPreviousRunColour);
 
     if (state.turnAround) {
+        // Marked at its point and named in the legend: a name beside the
+        // point would lie across the curves that meet there.
         const Crossing& turn = *state.turnAround;
         PixelPoint mark =
             scale.At(comoving ? turn.distance / turn.stretch : turn.distance, double(turn.time));
         mark = {kPlotLeft + mark.x, kPlotTop + mark.y};
         Canvas picture(diagram.picture);
         DrawDiamond(picture, mark, kTurnMarkRadius, kBlack);
-        AddLabel(diagram, QT_TRANSLATE_NOOP("Orbivast", "Umkehr: D = c/H"), mark.x + 2 * kTurnMarkRadius, mark.y, Align::Start,
-                 Align::Centre);
+        const int y = kPlotTop + entry * kLegendRowSpacing;
+        DrawDiamond(picture, {kLegendLeft + kLegendSwatch / 2, y}, kTurnMarkRadius, kBlack);
+        AddLabel(diagram, QT_TRANSLATE_NOOP("Orbivast", "Umkehr: D = c/H"), kLegendLeft + kLegendSwatch + kLabelGap, y,
+                 Align::Start, Align::Centre);
     }
 }
 
@@ -335,7 +352,7 @@ void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Dia
     // the selected galaxy last, so that nothing covers it.
     DrawPolyline(
         canvas, {scale.At(0, 0), scale.At(kDistanceOnStrip.high, double(hubbleRate * kDistanceOnStrip.high))},
-        kAxisColour);
+        kAxisColour, state.beamer ? kBeamerLineWidth : kLineWidth);
     if (selected) DrawDot(canvas, *selected, kSelectedDotRadius, kRed);
     Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
 

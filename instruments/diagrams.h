@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "instruments/observation.h"
+#include "models/light_cone.h"
 
 namespace orbivast {
 
@@ -27,9 +28,14 @@ inline constexpr int kPlotHeight = 240;
 
 // 0x00BBGGRR, as the raster layer spells colours.
 inline constexpr Color kAxisColour = 0x808080;
-inline constexpr Color kPhotonColour = 0x0080FF;  // orange: the Hubble radius has the red
+inline constexpr Color kPhotonColour = kLightConeTraceColour;  // as in the light cone
+inline constexpr Color kGalaxyWorldlineColour = 0x808000;       // teal: the photon has the blue
 inline constexpr Color kParticleHorizonColour = 0x008000;  // green
 inline constexpr Color kPreviousRunColour = 0xB0B0B0;      // earlier runs' photons, in grey
+
+// Curves' width in pixels: a projector's back row needs them wider.
+inline constexpr int kLineWidth = 1;
+inline constexpr int kBeamerLineWidth = 3;
 
 // Where a label's text stands relative to its pixel: Start puts the text's
 // left (or top) edge there, Centre its middle, End its right (or bottom) edge.

@@ -79,6 +79,7 @@ struct InstrumentState {
     int selectedGalaxy = kDefaultSelectedGalaxy;  // the chain's galaxy, by number
     bool pauseAtKeyMoments = false;
     bool comovingDistance = false;  // the space-time diagram shows comoving distance
+    bool beamer = false;            // the diagrams' curves drawn wide for a projector
 
     Choice scene = Choice::GalaxyChain;
     Expansion expansion;

@@ -13,6 +13,10 @@ struct PlotPoint {
     long py;
     bool operator==(const PlotPoint&) const = default;
 };
+// The trace's colour; the instruments draw the photon in it too, so that a
+// class sees one photon in both plots.
+inline constexpr Color kLightConeTraceColour = kBlue;
+
 PlotPoint LightConePoint(const WindowPort& window, double photonX, const Extended& time);
 
 // Sets the trace pixel of (photonX, time); points off the plot are dropped.

@@ -40,6 +40,7 @@
 #include "commands/shortcuts.h"
 #include "commands/texts.h"
 #include "instruments/measurement_csv.h"
+#include "models/light_cone.h"
 #include "ui/instrument_views.h"
 #include "ui/pictures.h"
 
@@ -97,7 +98,7 @@ const Look kLooks[] = {
     {"DarkEnergyLabel", std::nullopt, Qt::white,      13, false, nullptr},
 };
 
-constexpr QRgb kTraceColour = qRgb(0, 0, 255);
+constexpr QRgb kTraceColour = ToPixel(kLightConeTraceColour);
 
 }  // namespace
 

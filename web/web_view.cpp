@@ -11,6 +11,7 @@
 #include "web/page.h"
 #include "instruments/descriptions.h"
 #include "instruments/measurement_csv.h"
+#include "models/light_cone.h"
 
 namespace orbivast {
 
@@ -111,7 +112,7 @@ constexpr const char* kPlot = "PaintBox2";
 constexpr int kSpeedMin = 1;
 constexpr int kSpeedMax = 200;
 constexpr Pixel kTransparent = 0x00000000u;
-constexpr Pixel kTracePixel = 0xFF0000FFu;  // opaque blue
+constexpr Pixel kTracePixel = ToPixel(kLightConeTraceColour);
 constexpr int kLongestEventName = 32;
 // A run that never has to wait for its next frame still lets the page
 // refresh and take input this often.

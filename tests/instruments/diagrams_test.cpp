@@ -139,10 +139,88 @@ TEST(SpaceTimeDiagram, MarksTheTurnWhereTheClosedFormPutsIt) {
         << "top corner near (" << x << ", " << y - 4 << ")";
     EXPECT_TRUE(NearPixel(diagram.picture, x - 4, y, kBlack))
         << "left corner near (" << x - 4 << ", " << y << ")";
-    const DiagramLabel* label = FindLabel(diagram, "Umkehr: D = c/H");
-    ASSERT_NE(label, nullptr);
-    EXPECT_NEAR(label->y, y, 1);
-    EXPECT_GT(label->x, x);
+}
+
+// Room a label's text may take, generously: 8 pixels a character (the widest
+// of the front ends' 11-pixel fonts stays below that), 8 above and below its row.
+bool OnlyWhiteUnder(const Diagram& diagram, const DiagramLabel& label) {
+    const int width = 8 * int(label.text.size());
+    for (int y = label.y - 8; y <= label.y + 8; ++y) {
+        for (int x = label.x; x < label.x + width; ++x) {
+            if (diagram.picture.Contains(x, y) && diagram.picture.ColorAt(x, y) != kWhite) return false;
+        }
+    }
+    return true;
+}
+
+TEST(SpaceTimeDiagram, NamesTheTurnWhereNoCurveRunsUnderIt) {
+    for (bool comoving : {false, true}) {
+        const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, comoving);
+        const DiagramLabel* label = FindLabel(diagram, "Umkehr: D = c/H");
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(OnlyWhiteUnder(diagram, *label)) << (comoving ? "comoving" : "proper") << " distance";
+    }
+}
+
+TEST(SpaceTimeDiagram, DrawsThePhotonInTheLightConesColour) {
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::StaticUniverse).state, false);
+    const LabelledScale scale(diagram);
+    // Half way along the light's line, clear of the galaxy and the observer.
+    EXPECT_TRUE(NearPixel(diagram.picture, scale.Column(100), scale.Row(200), kLightConeTraceColour));
+}
+
+// Pixels of `colour` in the plot area.
+int PixelsOf(const Diagram& diagram, Color colour) {
+    int count = 0;
+    for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
+        for (int x = kPlotLeft; x <= kPlotLeft + kPlotWidth; ++x) count += diagram.picture.ColorAt(x, y) == colour;
+    }
+    return count;
+}
+
+TEST(SpaceTimeDiagram, BeamerWidensEveryCurve) {
+    InstrumentState state = SharedRun(Choice::Superluminal).state;
+    const Diagram normal = SpaceTimeOf(state, false);
+    state.beamer = true;
+    const Diagram beamer = SpaceTimeOf(state, false);
+    struct Curve {
+        const char* name;
+        Color colour;
+        double widening;  // at least; the observer's line runs along the plot's edge, which cuts its pen short
+    };
+    for (const Curve& curve : {Curve{"observer", kBlack, 1.8}, Curve{"galaxy", kGalaxyWorldlineColour, 2},
+                               Curve{"photon", kPhotonColour, 2}, Curve{"Hubble radius", kRed, 2}}) {
+        EXPECT_GE(PixelsOf(beamer, curve.colour), curve.widening * PixelsOf(normal, curve.colour)) << curve.name;
+    }
+    EXPECT_EQ(normal.labels, beamer.labels);
+}
+
+// WCAG's contrast ratio of `colour` against white.
+double ContrastOnWhite(Color colour) {
+    const auto linear = [](unsigned channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(colour & 0xFF) + 0.7152 * linear((colour >> 8) & 0xFF) +
+                             0.0722 * linear((colour >> 16) & 0xFF);
+    return 1.05 / (luminance + 0.05);
+}
+
+TEST(Diagrams, EveryWordCanBeReadOnTheWhite) {
+    InstrumentState photon = SharedRun(Choice::Superluminal).state;
+    photon.previousRuns.push_back(photon.log);
+    Diagram spaceTime;
+    DrawSpaceTimeDiagram(photon, spaceTime);
+    Diagram hubble;
+    ObserveRun(Choice::GalaxyChain, 1, [&](long frame, const RunSnapshot& now, InstrumentState& state) {
+        if (frame == 1000) DrawHubbleDiagram(state, now, hubble);
+    });
+    ASSERT_FALSE(hubble.labels.empty());
+    for (const Diagram* diagram : {&spaceTime, &hubble}) {
+        for (const DiagramLabel& label : diagram->labels) {
+            EXPECT_GE(ContrastOnWhite(label.colour), 4.5) << label.text;
+        }
+    }
 }
 
 TEST(SpaceTimeDiagram, ComovingGalaxyStandsStill) {
@@ -151,12 +229,12 @@ TEST(SpaceTimeDiagram, ComovingGalaxyStandsStill) {
     const int column = scale.Column(300);
     // From the row after the start, where the photon has left its galaxy.
     for (int y = scale.Row(double(kPhotonRunStart)) - 1; y >= scale.Row(1000); --y) {
-        ASSERT_EQ(Hex(diagram.picture.ColorAt(column, y)), Hex(kBlue)) << "row " << y;
+        ASSERT_EQ(Hex(diagram.picture.ColorAt(column, y)), Hex(kGalaxyWorldlineColour)) << "row " << y;
     }
     for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {
         for (int x = kPlotLeft; x <= kPlotLeft + kPlotWidth; ++x) {
             if (x == column) continue;
-            ASSERT_NE(Hex(diagram.picture.ColorAt(x, y)), Hex(kBlue)) << "(" << x << ", " << y << ")";
+            ASSERT_NE(Hex(diagram.picture.ColorAt(x, y)), Hex(kGalaxyWorldlineColour)) << "(" << x << ", " << y << ")";
         }
     }
 }

@@ -41,6 +41,7 @@
 #include "commands/texts.h"
 #include "instruments/measurement_csv.h"
 #include "models/light_cone.h"
+#include "ui/controls.h"
 #include "ui/instrument_views.h"
 #include "ui/pictures.h"
 
@@ -385,6 +386,7 @@ void TForm1::ScrollWhenSmall() {
     for (QObject* child : children) {
         if (auto* widget = qobject_cast<QWidget*>(child)) widget->setParent(client_);
     }
+    new FocusRing(client_);
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName("ClientScroller");
     scroller_->setFrameShape(QFrame::NoFrame);

@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,15 +31,81 @@ FrameShape::FrameShape(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void FrameShape::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QRect r = rect();
-    const QColor white(Qt::white);
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), kFramePenWidth), white);
-    painter.fillRect(QRect(r.left(), r.bottom() - kFramePenWidth + 1, r.width(), kFramePenWidth), white);
-    painter.fillRect(QRect(r.left(), r.top(), kFramePenWidth, r.height()), white);
-    painter.fillRect(QRect(r.right() - kFramePenWidth + 1, r.top(), kFramePenWidth, r.height()), white);
+namespace {
+
+// The outline of `widget`, `width` pixels wide, inside its rectangle.
+void PaintOutline(QWidget* widget, int width, const QColor& colour) {
+    QPainter painter(widget);
+    const QRect r = widget->rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
 }
+
+}  // namespace
+
+void FrameShape::paintEvent(QPaintEvent*) { PaintOutline(this, kFramePenWidth, Qt::white); }
+
+namespace {
+
+constexpr int kFocusRingWidth = 3;
+constexpr int kFocusRingGap = 1;  // between the control and the ring
+
+}  // namespace
+
+FocusRing::FocusRing(QWidget* area) : QWidget(area), area_(area) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    qApp->installEventFilter(this);
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    if (event->type() == QEvent::FocusIn && area_->isAncestorOf(widget)) {
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            byKeyboard_ = true;
+            break;
+        case Qt::MouseFocusReason:
+            byKeyboard_ = false;
+            break;
+        default:  // handed on by the program, as from Pause to Weiter: as it was
+            break;
+        }
+        control_ = widget;
+        Follow();
+    } else if (widget == control_) {
+        switch (event->type()) {
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            Follow();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void FocusRing::Follow() {
+    const bool shown = byKeyboard_ && control_ && control_->hasFocus() && control_->isVisible();
+    if (shown) {
+        const int margin = kFocusRingGap + kFocusRingWidth;
+        const QRect around(control_->mapTo(area_, QPoint(0, 0)), control_->size());
+        setGeometry(around.adjusted(-margin, -margin, margin, margin));
+        raise();
+    }
+    setVisible(shown);
+}
+
+void FocusRing::paintEvent(QPaintEvent*) { PaintOutline(this, kFocusRingWidth, kFocusRingColour); }
 
 RetainedImageView::RetainedImageView(QWidget* parent) : QWidget(parent) {
     screenRefresh_.setSingleShot(true);

@@ -2,8 +2,10 @@
 // drawing surfaces, the pictures, and a radio button whose caption wraps.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,30 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// The keyboard focus's colour: clear on the window's greys, white and teal.
+inline const QColor kFocusRingColour(255, 200, 40);
+
+// A ring round the control that has the keyboard's focus within `area`,
+// wide enough to be seen from the back of a room. As browsers do, it shows
+// once the focus has moved by the keyboard and goes with a click, so the
+// window looks as made until someone uses Tab. Clicks go through it.
+class FocusRing : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusRing(QWidget* area);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Follow();
+
+    QWidget* area_;
+    QPointer<QWidget> control_;
+    bool byKeyboard_ = false;
 };
 
 // A surface that keeps what was last drawn on it and shows it on every

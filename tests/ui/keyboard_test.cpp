@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/controls.h"
 
 namespace orbivast::testing {
 namespace {
@@ -157,6 +158,45 @@ TEST_F(KeyboardTest, TooltipsNameTheKeys) {
     EXPECT_EQ(Control("Button1")->toolTip(), "Start (S)");
     EXPECT_EQ(Control("Button8")->toolTip(), "Lichtkegel schließen (X)");
     EXPECT_EQ(Control("Button3")->toolTip(), "Ende (Strg+Q)") << "named as a German keyboard labels it";
+}
+
+// Pixels of the focus ring's colour in `image` along a line from `from`,
+// `steps` pixels in the direction `step`.
+int RingPixels(const QImage& image, QPoint from, QPoint step, int steps) {
+    int count = 0;
+    for (QPoint p = from; steps-- > 0; p += step) count += image.valid(p) && image.pixelColor(p) == kFocusRingColour;
+    return count;
+}
+
+int RingPixelsIn(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) count += RingPixels(image, QPoint(0, y), QPoint(1, 0), image.width());
+    return count;
+}
+
+// Where the keyboard is must be seen from the back of the room: Tab rings
+// the control it reaches at least two pixels wide; a click takes the ring away,
+// and the window looks as it did.
+TEST_F(KeyboardTest, TabRingsTheFocusedControlWidelyAndAClickTakesTheRingAway) {
+    Settle();
+    const int ringPixelsAtStart = RingPixelsIn(form_->grab().toImage());
+    Press(Qt::Key_Tab);
+    Settle();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    const QRect control(focused->mapTo(form_.get(), QPoint(0, 0)), focused->size());
+    const QImage ringed = form_->grab().toImage();
+    constexpr int kLookOut = 6;  // pixels outside the control
+    EXPECT_GE(RingPixels(ringed, QPoint(control.left() - 1, control.center().y()), QPoint(-1, 0), kLookOut), 2)
+        << "left of " << focused->objectName().toStdString();
+    EXPECT_GE(RingPixels(ringed, QPoint(control.center().x(), control.top() - 1), QPoint(0, -1), kLookOut), 2)
+        << "above " << focused->objectName().toStdString();
+    EXPECT_GE(RingPixels(ringed, QPoint(control.right() + 1, control.center().y()), QPoint(1, 0), kLookOut), 2)
+        << "right of " << focused->objectName().toStdString();
+
+    Click("Button3");
+    Settle();
+    EXPECT_EQ(RingPixelsIn(form_->grab().toImage()), ringPixelsAtStart);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include <map>
 
 #include "ui/Unit1.h"
+#include "ui/controls.h"
 #include "ui/language.h"
 #include "web/host/tool_support.h"
 
@@ -56,9 +57,6 @@ QString PngDataUrl(const QImage& image) {
 bool IsA(const QWidget* widget, const char* className) {
     return qstrcmp(widget->metaObject()->className(), className) == 0;
 }
-
-// The keyboard focus's ring: clear on the window's greys, white and teal.
-const QColor kFocusColour(255, 200, 40);
 
 // The live region that screen readers speak from.
 constexpr const char* kStatusLine = "StatusLine";
@@ -243,7 +241,7 @@ private:
                    // A zoom scales the window from its top left corner.
                    "#%5 { transform-origin: 0 0; }\n")
             .arg(Css(background), kFallbackFonts, Css(form_.palette().color(QPalette::BrightText)),
-                 Css(kFocusColour), form_.objectName());
+                 Css(kFocusRingColour), form_.objectName());
     }
 
     void NumberTabStops() {

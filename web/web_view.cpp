@@ -177,6 +177,16 @@ void PutImage(const char* id, const Bitmap& bitmap, std::vector<unsigned char>& 
     PutImageArea(id, bitmap, {0, 0, bitmap.Width(), bitmap.Height()}, rgba);
 }
 
+// Puts on the canvas `id` the part of `now` that differs from `shown`, what
+// the canvas shows, and keeps `now` as shown. A frame of a run changes a few
+// narrow columns of the strip; converting and uploading the whole strip at
+// each display refresh cost more than the run itself.
+void PutChanges(const char* id, const Bitmap& now, Bitmap& shown, std::vector<unsigned char>& rgba) {
+    const bool sameSize = shown.Width() == now.Width() && shown.Height() == now.Height();
+    PutImageArea(id, now, sameSize ? DifferingArea(shown, now) : PixelRect{0, 0, now.Width(), now.Height()}, rgba);
+    shown = now;
+}
+
 // Where a diagram label's text may reach, at most: no glyph of the page's
 // 11-pixel font is wider than its size, and a character takes at least a byte.
 PixelRect LabelReach(const DiagramLabel& label, std::size_t textBytes) {
@@ -406,8 +416,8 @@ void WebView::YieldToNextRefresh() {
 }
 
 void WebView::DrawIfChanged() {
-    if (presentedChanged_ && presented_) PutImage(kStrip, *presented_, rgba_);
-    if (traceChanged_) PutImage(kPlot, trace_, rgba_);
+    if (presentedChanged_ && presented_) PutChanges(kStrip, *presented_, stripShown_, rgba_);
+    if (traceChanged_) PutChanges(kPlot, trace_, traceShown_, rgba_);
     presentedChanged_ = false;
     traceChanged_ = false;
 }

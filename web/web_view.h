@@ -106,6 +106,10 @@ private:
     // The strip's presented frame; it stays as presented until the next one.
     const Bitmap* presented_ = nullptr;
     Bitmap trace_;
+    // What the strip's and the trace's canvases show now: only what differs
+    // from it is put on them again.
+    Bitmap stripShown_{0, 0};
+    Bitmap traceShown_{0, 0};
     std::vector<unsigned char> rgba_;  // scratch for drawing, R, G, B, A
     bool helpShown_ = false;
     bool zoomed_ = false;

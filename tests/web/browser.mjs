@@ -27,7 +27,7 @@ export async function launch({ hasTouch = false, deviceScaleFactor = 1, locale =
   const browser = await launchEngine({ hasTouch, deviceScaleFactor, locale, viewport });
   const context = browser.context ?? browser;
   localeOf.set(context, locale);
-  return { context, close: () => browser.close() };
+  return { context, profile: browser.profile, close: () => browser.close() };
 }
 
 // Opens the page from its file (as a double click would) and waits until the

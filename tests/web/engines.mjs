@@ -64,6 +64,7 @@ async function launchChromium({ hasTouch, deviceScaleFactor, locale, viewport })
   });
   return {
     context,
+    profile,
     newPage: () => context.newPage(),
     async close() {
       await context.close();

@@ -8,7 +8,7 @@
 
 #include "models/galaxy_chain.h"
 #include "models/galaxy_photon.h"
-#include "commands/texts.h"
+#include "instruments/texts.h"
 
 namespace orbivast {
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <utility>
 
-#include "commands/texts.h"
+#include "instruments/texts.h"
 
 namespace orbivast {
 namespace {

@@ -1,6 +1,6 @@
 #include "instruments/descriptions.h"
 
-#include "commands/texts.h"
+#include "instruments/texts.h"
 #include "instruments/readouts.h"
 #include "models/expansion_closed_form.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "instruments/readouts.h"
-#include "commands/texts.h"
+#include "instruments/texts.h"
 #include "models/expansion_closed_form.h"
 #include "models/galaxy_photon.h"
 

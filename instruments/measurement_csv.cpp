@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <fstream>
 
-#include "commands/texts.h"
+#include "instruments/texts.h"
 #include "instruments/descriptions.h"
 #include "instruments/readouts.h"
 

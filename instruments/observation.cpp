@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "commands/texts.h"
+#include "instruments/texts.h"
 #include "models/expansion_closed_form.h"
 #include "models/galaxy_chain.h"
 

@@ -5,7 +5,7 @@
 #include <locale>
 #include <sstream>
 
-#include "commands/texts.h"
+#include "instruments/texts.h"
 #include "models/expansion_closed_form.h"
 
 namespace orbivast {

@@ -38,7 +38,7 @@
 #include "commands/front_end.h"
 #include "instruments/descriptions.h"
 #include "commands/shortcuts.h"
-#include "commands/texts.h"
+#include "instruments/texts.h"
 #include "instruments/measurement_csv.h"
 #include "models/light_cone.h"
 #include "ui/controls.h"

@@ -7,7 +7,7 @@
 
 #include "commands/front_end.h"
 #include "commands/shortcuts.h"
-#include "commands/texts.h"
+#include "instruments/texts.h"
 #include "web/page.h"
 #include "instruments/descriptions.h"
 #include "instruments/measurement_csv.h"

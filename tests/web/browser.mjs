@@ -61,6 +61,13 @@ export async function withFreshPage(options, query, use) {
 }
 
 // Waits until the program waits for input: between runs or paused.
+// Waits until the program has taken every event the page queued for it (a
+// key, a click): what the program does at once is then done and shown,
+// because the page gets its turn again only when the program yields.
+export async function waitTaken(page, timeout = 5000) {
+  await page.waitForFunction(() => Module.pageEvents.queue.length === 0, null, { timeout });
+}
+
 export async function waitIdle(page, timeout = 120_000) {
   await page.waitForFunction(() => document.documentElement.dataset.idle === "1", null, { timeout, polling: 50 });
 }

@@ -83,7 +83,9 @@ test("Messreihe speichern downloads the run's log as CSV", async () => {
   await page.click("#RadioButton2");
   await page.click("#RadioButton3");
   await page.click("#Button1");
-  await page.waitForTimeout(1500);
+  // Some units of model time, so that the log has rows.
+  await page.waitForFunction(() => parseFloat(document.getElementById("ReadoutTime").textContent.replace(",", ".")) >= 120,
+                             null, { timeout: 30_000 });
   await page.click("#Button4");
   await waitIdle(page, 5000);
   const time = await number("ReadoutTime");

@@ -4,7 +4,7 @@
 // accessibility tree names every control and holds the live region.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, comparePixels, engine, isShown, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
+import { canvasPixels, comparePixels, engine, isShown, launch, openPage, referencePixels, waitIdle, waitTaken } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -44,7 +44,7 @@ test("every shortcut presses its control only while it can be clicked", async ()
   for (const [step, key, check] of kSteps) {
     await page.keyboard.press(key);
     // The program takes keys at its next turn; a step holds once it has.
-    await page.waitForTimeout(150);
+    await waitTaken(page);
     assert.equal(await check(page), true, step);
   }
   await page.keyboard.press("Control+q");
@@ -198,11 +198,11 @@ test("B and a click on the Beamer box draw the strip for a projector, and back",
                                    [() => page.click("#BeamerBox"), () => page.click("label[for=BeamerBox]")]]) {
     await turnOn();
     await page.waitForFunction(() => document.getElementById("BeamerBox").checked, null, { timeout: 5000 });
-    await page.waitForTimeout(100);
+    await waitTaken(page);
     assert.notEqual(await startDifference(), null, "the strip is drawn for the projector");
     await turnOff();
     await page.waitForFunction(() => !document.getElementById("BeamerBox").checked, null, { timeout: 5000 });
-    await page.waitForTimeout(100);
+    await waitTaken(page);
     const difference = await startDifference();
     assert.equal(difference, null, difference);
   }

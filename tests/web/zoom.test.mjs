@@ -3,7 +3,7 @@
 // the same key again shows the window as made.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, runSuperluminalWithLightCone, screenshotPixels, wholePixelFault, withFreshPage } from "./browser.mjs";
+import { canvasPixels, runSuperluminalWithLightCone, screenshotPixels, waitTaken, wholePixelFault, withFreshPage } from "./browser.mjs";
 
 const kScreens = [
   // name                                      key    viewport       ratio  device pixels a canvas pixel
@@ -24,7 +24,7 @@ for (const [name, key, [width, height], deviceScaleFactor, blockSize] of kScreen
     assert.ok(form.right <= width && form.bottom <= height, `the window fits: ${JSON.stringify(form)}`);
     for (const [id, canvasWidth, canvasHeight] of [["PaintBox2", 180, 361], ["PaintBox1", 1000, 120]]) {
       if (id === "PaintBox1") await page.keyboard.press("X");  // the diagram covers the strip's end
-      await page.waitForTimeout(100);
+      await waitTaken(page);
       const { fault, opaque } = wholePixelFault(id, await canvasPixels(page, id), await screenshotPixels(page, id),
                                                 canvasWidth, canvasHeight, blockSize);
       assert.equal(fault, null, fault);

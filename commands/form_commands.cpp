@@ -91,8 +91,8 @@ void FormCommands::Button5Click() {
 }
 
 void FormCommands::ShowPauseButton(bool pause) {
-    const Control shown = pause ? Control::Button4 : Control::Button5;
-    const Control hidden = pause ? Control::Button5 : Control::Button4;
+    const Control shown = pause ? Control::PauseButton : Control::ContinueButton;
+    const Control hidden = pause ? Control::ContinueButton : Control::PauseButton;
     // Shown first, so the focus can move over before its holder disappears.
     view_.SetVisible(shown, true);
     view_.HandFocus(hidden, shown);
@@ -107,13 +107,13 @@ void FormCommands::Button6Click() {
 }
 
 void FormCommands::RadioButton1Click() {
-    view_.SetVisible(Control::Panel4, false);
-    view_.SetVisible(Control::Panel2, false);
+    view_.SetVisible(Control::LightConePanel, false);
+    view_.SetVisible(Control::LocationPanel, false);
     ShowChain();
 }
 
 void FormCommands::RadioButton2Click() {
-    view_.SetVisible(Control::Panel2, true);
+    view_.SetVisible(Control::LocationPanel, true);
     state_.StopFlag = true;
     ShowPhoton();
 }
@@ -330,17 +330,17 @@ void FormCommands::PresentStrip() {
     if (lastFrame_) Present(*lastFrame_);
 }
 
-void FormCommands::Button9Click() { view_.SetVisible(Control::Panel4, true); }
-void FormCommands::Button8Click() { view_.SetVisible(Control::Panel4, false); }
+void FormCommands::Button9Click() { view_.SetVisible(Control::LightConePanel, true); }
+void FormCommands::Button8Click() { view_.SetVisible(Control::LightConePanel, false); }
 
 void FormCommands::Button2Click() {
     restartRequested_ = false;
     state_.StopFlag = true;
-    view_.SetVisible(Control::Panel5, true);
+    view_.SetVisible(Control::InformationPage, true);
 }
 
 void FormCommands::Button7Click() {
-    view_.SetVisible(Control::Panel5, false);
+    view_.SetVisible(Control::InformationPage, false);
     view_.PumpEvents();
     Button6Click();  // as if "Reset" were clicked
 }
@@ -364,22 +364,10 @@ void FormCommands::SetStripContrast(StripContrast contrast) {
 }
 
 FormCommands::Handler FormCommands::HandlerFor(std::string_view name, bool shift) {
-    if (shift && name == "StepButton") return &FormCommands::StepFrameClick;
-    static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-        {"Button1", &FormCommands::Button1Click},           {"Button2", &FormCommands::Button2Click},
-        {"Button3", &FormCommands::Button3Click},           {"Button4", &FormCommands::Button4Click},
-        {"Button5", &FormCommands::Button5Click},           {"Button6", &FormCommands::Button6Click},
-        {"Button7", &FormCommands::Button7Click},           {"Button8", &FormCommands::Button8Click},
-        {"Button9", &FormCommands::Button9Click},           {"RadioButton1", &FormCommands::RadioButton1Click},
-        {"RadioButton2", &FormCommands::RadioButton2Click}, {"RadioButton3", &FormCommands::RadioButton3Click},
-        {"RadioButton4", &FormCommands::RadioButton4Click}, {"RadioButton5", &FormCommands::RadioButton5Click},
-        {"StepButton", &FormCommands::StepButtonClick},     {"InstrumentsToggle", &FormCommands::InstrumentsToggleClick},
-        {"AutoPauseBox", &FormCommands::AutoPauseBoxClick}, {"ComovingBox", &FormCommands::ComovingBoxClick},
-    };
-    for (const auto& [control, handler] : kHandlers) {
-        if (control == name) return handler;
-    }
-    return nullptr;
+    const std::optional<Control> control = ControlNamed(name);
+    if (!control) return nullptr;
+    const ControlRow& row = RowOf(*control);
+    return shift && row.shiftHandler ? row.shiftHandler : row.handler;
 }
 
 bool FormCommands::Click(std::string_view name, bool shift) {
@@ -401,9 +389,9 @@ void FormCommands::ResetScene() {
 // ---- the models' view of the window ----
 
 void FormCommands::SetMarkersVisible(bool visible) {
-    view_.SetVisible(Control::Label1, visible);
-    view_.SetVisible(Control::Label2, visible);
-    view_.SetVisible(Control::Label3, visible);
+    view_.SetVisible(Control::HubbleRadiusMarker, visible);
+    view_.SetVisible(Control::SuperluminalMarker, visible);
+    view_.SetVisible(Control::SubluminalMarker, visible);
 }
 
 void FormCommands::WaitWhilePaused() {

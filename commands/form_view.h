@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/controls.h"
 #include "commands/frame_pacer.h"
 #include "instruments/descriptions.h"
 #include "instruments/diagrams.h"
@@ -15,32 +16,20 @@
 
 namespace orbivast {
 
-// The controls that the commands show or hide, named as on the window.
-enum class Control { Label1, Label2, Label3, Panel2, Panel4, Panel5, Button4, Button5 };
-
-// The names the window gives them, which every front end uses too.
-inline constexpr const char* kControlNames[] = {"Label1", "Label2", "Label3",  "Panel2",
-                                                "Panel4", "Panel5", "Button4", "Button5"};
-inline const char* NameOf(Control control) { return kControlNames[int(control)]; }
-
-// The radio buttons' names, indexed by Choice (1 to 5).
-inline constexpr const char* kChoiceNames[] = {"",             "RadioButton1", "RadioButton2",
-                                               "RadioButton3", "RadioButton4", "RadioButton5"};
-inline const char* NameOf(Choice choice) { return kChoiceNames[int(choice)]; }
+inline const char* NameOf(Choice choice) { return NameOf(ControlOf(choice)); }
 
 // The universe box's entries, in order, and the dark-energy slider; the
 // slider counts ΩΛ in thousandths (0..1000), its steps are hundredths.
 inline constexpr UniverseKind kUniverseBoxEntries[] = {UniverseKind::Matter, UniverseKind::MatterAndDarkEnergy,
                                                       UniverseKind::DarkEnergy, UniverseKind::Radiation};
-inline constexpr const char* kUniverseBoxName = "UniverseBox";
-inline constexpr const char* kDarkEnergySliderName = "DarkEnergySlider";
 inline constexpr int kDarkEnergySliderStep = 10;
 inline constexpr int kDarkEnergySliderPage = 100;
 
-// The instruments' switches, named as on the window.
+// The instruments' switches.
 enum class Switch { InstrumentsToggle, AutoPauseBox, ComovingBox };
-inline constexpr const char* kSwitchNames[] = {"InstrumentsToggle", "AutoPauseBox", "ComovingBox"};
-inline const char* NameOf(Switch which) { return kSwitchNames[int(which)]; }
+inline constexpr Control kSwitchControls[] = {Control::InstrumentsToggle, Control::AutoPauseBox, Control::ComovingBox};
+inline Control ControlOf(Switch which) { return kSwitchControls[int(which)]; }
+inline const char* NameOf(Switch which) { return NameOf(ControlOf(which)); }
 
 // What the instruments show, handed over at the display rate and whenever
 // a run pauses, continues or ends.

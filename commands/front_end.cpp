@@ -56,20 +56,21 @@ std::string DarkEnergyText(int permille, char decimalMark) {
     return "ΩΛ = " + FormatNumber(permille / static_cast<long double>(kDarkEnergyPermilleMax), decimals, decimalMark);
 }
 
-std::vector<std::string_view> LessonPresses(const LessonSetup& setup) {
+std::vector<Control> LessonPresses(const LessonSetup& setup) {
     if (setup.model != LessonModel::GalaxyPhoton) return {};
     // The location's choices show only once the model is chosen.
-    static constexpr std::string_view kLocationChoices[] = {"RadioButton3", "RadioButton4", "RadioButton5"};
-    std::vector<std::string_view> presses{"RadioButton2", kLocationChoices[int(setup.location)]};
-    if (setup.lightConeOpen) presses.push_back("Button9");
+    static constexpr Control kLocationChoices[] = {Control::SubluminalChoice, Control::SuperluminalChoice,
+                                                   Control::StaticChoice};
+    std::vector<Control> presses{Control::PhotonChoice, kLocationChoices[int(setup.location)]};
+    if (setup.lightConeOpen) presses.push_back(Control::LightConeButton);
     return presses;
 }
 
 std::vector<LessonStep> LessonSteps(const LessonSetup& setup) {
-    std::vector<LessonStep> steps{{"BeamerBox", setup.beamer}};
-    for (const std::string_view control : LessonPresses(setup)) steps.push_back({control});
-    steps.push_back({"InstrumentsToggle", setup.instrumentsShown});
-    steps.push_back({"AutoPauseBox", setup.autoPause});
+    std::vector<LessonStep> steps{{Control::BeamerBox, setup.beamer}};
+    for (const Control control : LessonPresses(setup)) steps.push_back({control});
+    steps.push_back({Control::InstrumentsToggle, setup.instrumentsShown});
+    steps.push_back({Control::AutoPauseBox, setup.autoPause});
     return steps;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/controls.h"
 #include "commands/lesson_options.h"
 #include "commands/shortcuts.h"
 
@@ -52,12 +53,12 @@ std::string DarkEnergyText(int permille, char decimalMark);
 // The controls to press, in order, to set `setup`'s model, location and
 // light cone up as a teacher would by hand; the speed and the language are
 // set directly.
-std::vector<std::string_view> LessonPresses(const LessonSetup& setup);
+std::vector<Control> LessonPresses(const LessonSetup& setup);
 
 // One step of setting a lesson up: a button or choice to press, or a check
 // box to set to `on` (also while it is hidden, as with the instruments off).
 struct LessonStep {
-    std::string_view control;
+    Control control;
     bool on = true;
     friend bool operator==(const LessonStep&, const LessonStep&) = default;
 };
@@ -83,8 +84,8 @@ ReadoutRowPlace PlaceOfReadoutRow(int row, int rows = 0);
 // its controls for which `canPress(name)` holds; empty for none.
 template <typename CanPress>
 std::string_view ControlForKey(std::string_view key, CanPress canPress) {
-    for (const Shortcut& shortcut : kShortcuts) {
-        if (shortcut.key == key && canPress(shortcut.control)) return shortcut.control;
+    for (const ControlRow& row : kControls) {
+        if (!row.key.empty() && row.key == key && canPress(row.objectName)) return row.objectName;
     }
     return {};
 }

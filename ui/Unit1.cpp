@@ -170,21 +170,21 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
 
 void TForm1::AddBelowTheFrame() {
     LanguageBox = new QComboBox(this);
-    LanguageBox->setObjectName("LanguageBox");
+    LanguageBox->setObjectName(NameOf(Control::LanguageBox));
     LanguageBox->setGeometry(kLanguageBoxPlace);
     for (const QString& code : LanguageSwitch::Available()) LanguageBox->addItem(LanguageSwitch::NativeName(code), code);
     connect(LanguageBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetLanguage(LanguageBox->itemData(index).toString()); });
 
     BeamerBox = new QCheckBox(this);
-    BeamerBox->setObjectName("BeamerBox");
+    BeamerBox->setObjectName(NameOf(Control::BeamerBox));
     BeamerBox->setGeometry(kBeamerBoxPlace);
     connect(BeamerBox, &QCheckBox::toggled, this, [this](bool on) {
         commands_.SetStripContrast(on ? StripContrast::Beamer : StripContrast::Screen);
     });
 
     helpOverlay_ = new QLabel(this);
-    helpOverlay_->setObjectName("HelpOverlay");
+    helpOverlay_->setObjectName(NameOf(Control::HelpOverlay));
     helpOverlay_->setGeometry(kHelpOverlayPlace);
     helpOverlay_->setAutoFillBackground(true);
     helpOverlay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -192,14 +192,14 @@ void TForm1::AddBelowTheFrame() {
     helpOverlay_->hide();
 
     lessonNotes_ = new QLabel(this);
-    lessonNotes_->setObjectName("LessonNotes");
+    lessonNotes_->setObjectName(NameOf(Control::LessonNotes));
     lessonNotes_->setGeometry(kLessonNotesPlace);
     lessonNotes_->setTextFormat(Qt::PlainText);
     lessonNotes_->setWordWrap(true);
     lessonNotes_->hide();
 
     statusLine_ = new QLabel(this);
-    statusLine_->setObjectName("StatusLine");
+    statusLine_->setObjectName(NameOf(Control::StatusLine));
     statusLine_->setGeometry(kStatusLinePlace);
     statusLine_->setTextFormat(Qt::PlainText);
 
@@ -209,18 +209,18 @@ void TForm1::AddBelowTheFrame() {
 
 void TForm1::AddUniverseChoice() {
     UniverseBox = new QComboBox(this);
-    UniverseBox->setObjectName(kUniverseBoxName);
+    UniverseBox->setObjectName(NameOf(Control::UniverseBox));
     UniverseBox->setGeometry(kUniverseBoxPlace);
     for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) UniverseBox->addItem(QString());
     connect(UniverseBox, &QComboBox::currentIndexChanged, this, [this](int index) { commands_.UniverseBoxChange(index); });
 
     DarkEnergyLabel = new QLabel(this);
-    DarkEnergyLabel->setObjectName("DarkEnergyLabel");
+    DarkEnergyLabel->setObjectName(NameOf(Control::DarkEnergyLabel));
     DarkEnergyLabel->setGeometry(kDarkEnergyLabelPlace);
     DarkEnergyLabel->setTextFormat(Qt::PlainText);
 
     DarkEnergySlider = new QSlider(Qt::Horizontal, this);
-    DarkEnergySlider->setObjectName(kDarkEnergySliderName);
+    DarkEnergySlider->setObjectName(NameOf(Control::DarkEnergySlider));
     DarkEnergySlider->setGeometry(kDarkEnergySliderPlace);
     DarkEnergySlider->setRange(0, kDarkEnergyPermilleMax);
     DarkEnergySlider->setSingleStep(kDarkEnergySliderStep);
@@ -251,16 +251,16 @@ void TForm1::AddInstruments() {
         if (control != InstrumentsToggle) instruments_.push_back(control);
     };
     InstrumentsToggle = new QCheckBox(this);
-    place(InstrumentsToggle, "InstrumentsToggle", kInstrumentsTogglePlace);
+    place(InstrumentsToggle, NameOf(Control::InstrumentsToggle), kInstrumentsTogglePlace);
     InstrumentsToggle->setChecked(true);
     AutoPauseBox = new QCheckBox(this);
-    place(AutoPauseBox, "AutoPauseBox", kAutoPauseBoxPlace);
+    place(AutoPauseBox, NameOf(Control::AutoPauseBox), kAutoPauseBoxPlace);
     StepButton = new QPushButton(this);
-    place(StepButton, "StepButton", kStepButtonPlace);
+    place(StepButton, NameOf(Control::StepButton), kStepButtonPlace);
     StepButton->setEnabled(false);
 
     ReadoutPanel = new QFrame(this);
-    place(ReadoutPanel, "ReadoutPanel", kReadoutPanelPlace);
+    place(ReadoutPanel, NameOf(Control::ReadoutPanel), kReadoutPanelPlace);
     ReadoutPanel->setFrameShape(QFrame::Panel);
     ReadoutPanel->setFrameShadow(QFrame::Raised);
     readoutTitle_ = new QLabel(ReadoutPanel);
@@ -272,11 +272,11 @@ void TForm1::AddInstruments() {
     AddReadoutRows();
 
     CsvExportButton = new QPushButton(this);
-    place(CsvExportButton, "CsvExportButton", kCsvExportButtonPlace);
+    place(CsvExportButton, NameOf(Control::CsvExportButton), kCsvExportButtonPlace);
     PngExportButton = new QPushButton(this);
-    place(PngExportButton, "PngExportButton", kPngExportButtonPlace);
+    place(PngExportButton, NameOf(Control::PngExportButton), kPngExportButtonPlace);
     EventCaption = new QLabel(this);
-    place(EventCaption, "EventCaption", kEventCaptionPlace);
+    place(EventCaption, NameOf(Control::EventCaption), kEventCaptionPlace);
     EventCaption->setTextFormat(Qt::PlainText);
     EventCaption->setWordWrap(true);
     EventCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -284,14 +284,14 @@ void TForm1::AddInstruments() {
     // One diagram at a time: the space-time diagram for the photon, the
     // Hubble diagram for the chain, in the same place.
     SpaceTimeDiagram = new DiagramView(this);
-    SpaceTimeDiagram->setObjectName("SpaceTimeDiagram");
+    SpaceTimeDiagram->setObjectName(NameOf(Control::SpaceTimeDiagram));
     SpaceTimeDiagram->move(kDiagramPlace);
     SpaceTimeDiagram->hide();
     HubbleDiagram = new DiagramView(this);
-    HubbleDiagram->setObjectName("HubbleDiagram");
+    HubbleDiagram->setObjectName(NameOf(Control::HubbleDiagram));
     HubbleDiagram->move(kDiagramPlace);
     ComovingBox = new QCheckBox(this);
-    ComovingBox->setObjectName("ComovingBox");
+    ComovingBox->setObjectName(NameOf(Control::ComovingBox));
     ComovingBox->setGeometry(kComovingBoxPlace);
     ComovingBox->hide();
 
@@ -361,7 +361,7 @@ void TForm1::ApplyLesson() {
     }
     ScrollBar1->setValue(lesson.speed);
     for (const LessonStep& step : LessonSteps(lesson)) {
-        auto* control = client_->findChild<QAbstractButton*>(QString::fromUtf8(step.control));
+        auto* control = client_->findChild<QAbstractButton*>(NameOf(step.control));
         if (auto* box = qobject_cast<QCheckBox*>(control)) {
             box->setChecked(step.on);
         } else {
@@ -530,9 +530,10 @@ void TForm1::ShowTexts() {
     const auto row = [&rows](const QString& key, const QString& what) {
         rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
     };
-    for (const Shortcut& shortcut : kShortcuts) {
-        auto* button = client_->findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control));
-        const QString key = KeyOf(shortcut.key).toString(QKeySequence::NativeText);
+    for (const ControlRow& control : kControls) {
+        if (control.key.empty()) continue;
+        auto* button = client_->findChild<QAbstractButton*>(NameOf(control.control));
+        const QString key = KeyOf(control.key).toString(QKeySequence::NativeText);
         button->setToolTip(QString("%1 (%2)").arg(Caption(button), key));
         row(key, Caption(button));
     }
@@ -611,9 +612,8 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::InstallShortcuts() {
     std::map<std::string_view, std::vector<QAbstractButton*>> buttonsByKey;
-    for (const Shortcut& shortcut : kShortcuts) {
-        auto* button = client_->findChild<QAbstractButton*>(QString::fromUtf8(shortcut.control));
-        buttonsByKey[shortcut.key].push_back(button);
+    for (const ControlRow& control : kControls) {
+        if (!control.key.empty()) buttonsByKey[control.key].push_back(client_->findChild<QAbstractButton*>(NameOf(control.control)));
     }
     // One shortcut a key: Pause and Weiter share theirs, and the one shown takes it.
     for (const auto& [key, buttons] : buttonsByKey) {

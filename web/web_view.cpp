@@ -87,8 +87,8 @@ EM_JS(int, PageDecimalMarkOf, (const char* language), {
 EM_JS(void, PageDownload, (const char* name, const char* type, const char* bytes, int size), {
     Module.pageEvents.download(UTF8ToString(name), new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(type) }));
 });
-EM_JS(void, PageDownloadPicture, (const char* name, const char* diagram), {
-    Module.pageEvents.downloadPicture(UTF8ToString(name), ["PaintBox1", UTF8ToString(diagram)]);
+EM_JS(void, PageDownloadPicture, (const char* name, const char* strip, const char* diagram), {
+    Module.pageEvents.downloadPicture(UTF8ToString(name), [UTF8ToString(strip), UTF8ToString(diagram)]);
 });
 EM_JS(void, PageShowEnd, (const char* message), { Module.pageEvents.end(UTF8ToString(message)); });
 // Takes the oldest queued event: copies its control's name into `name` and
@@ -105,10 +105,10 @@ EM_ASYNC_JS(void, PageAwaitRefresh, (), { await Module.pageEvents.refresh(); });
 // clang-format on
 
 constexpr int kLastChoice = int(Choice::StaticUniverse);
-constexpr const char* kSpeedBar = "ScrollBar1";
-constexpr const char* kStart = "Button1";
-constexpr const char* kStrip = "PaintBox1";
-constexpr const char* kPlot = "PaintBox2";
+const char* const kSpeedBar = NameOf(Control::SpeedBar);
+const char* const kStart = NameOf(Control::StartButton);
+const char* const kStrip = NameOf(Control::Strip);
+const char* const kPlot = NameOf(Control::LightConePlot);
 constexpr int kSpeedMin = 1;
 constexpr int kSpeedMax = 200;
 constexpr Pixel kTransparent = 0x00000000u;
@@ -122,19 +122,19 @@ const char* const kEndMessage =
     QT_TRANSLATE_NOOP("Orbivast", "Orbivast ist beendet. Sie können dieses Fenster jetzt schließen.");
 
 // Events of the page besides the controls'.
-constexpr const char* kLanguageBox = "LanguageBox";
+const char* const kLanguageBox = NameOf(Control::LanguageBox);
 constexpr std::string_view kKeyPrefix = "Key:";
 constexpr const char* kResize = "Resize";
 constexpr const char* kFullScreen = "FullScreen";
-constexpr const char* kHelpOverlay = "HelpOverlay";
-constexpr std::string_view kBeamerBox = "BeamerBox";
-constexpr const char* kCsvExport = "CsvExportButton";
-constexpr const char* kPngExport = "PngExportButton";
-constexpr const char* kStepButton = "StepButton";
-constexpr const char* kDarkEnergyLabel = "DarkEnergyLabel";
+const char* const kHelpOverlay = NameOf(Control::HelpOverlay);
+const std::string_view kBeamerBox = NameOf(Control::BeamerBox);
+const char* const kCsvExport = NameOf(Control::CsvExportButton);
+const char* const kPngExport = NameOf(Control::PngExportButton);
+const char* const kStepButton = NameOf(Control::StepButton);
+const char* const kDarkEnergyLabel = NameOf(Control::DarkEnergyLabel);
 // Everything the instruments add but their switch and the scene's diagram.
-constexpr const char* kInstrumentElements[] = {"ReadoutPanel", "StepButton",      "AutoPauseBox",
-                                               "EventCaption", "CsvExportButton", "PngExportButton"};
+constexpr Control kInstrumentElements[] = {Control::ReadoutPanel, Control::StepButton,      Control::AutoPauseBox,
+                                           Control::EventCaption, Control::CsvExportButton, Control::PngExportButton};
 
 
 // The two groups of choices: the model, and where the photon's galaxy is.
@@ -143,11 +143,17 @@ constexpr Choice kLocationChoices[] = {Choice::Subluminal, Choice::Superluminal,
 
 
 std::optional<Switch> SwitchNamed(std::string_view name) {
-    for (int which = 0; which < int(std::size(kSwitchNames)); ++which) {
-        if (name == kSwitchNames[which]) return Switch(which);
+    for (int which = 0; which < int(std::size(kSwitchControls)); ++which) {
+        if (name == NameOf(Switch(which))) return Switch(which);
     }
     return std::nullopt;
 }
+
+// The controls the commands show and hide.
+constexpr Control kShownByTheCommands[] = {Control::HubbleRadiusMarker, Control::SuperluminalMarker,
+                                           Control::SubluminalMarker,   Control::LocationPanel,
+                                           Control::LightConePanel,     Control::InformationPage,
+                                           Control::PauseButton,        Control::ContinueButton};
 
 void FillTransparent(Bitmap& bitmap) {
     std::fill(bitmap.Data(), bitmap.Data() + bitmap.Width() * bitmap.Height(), kTransparent);
@@ -212,13 +218,10 @@ WebView::WebView()
     // The page starts as the form describes it; from here on this view
     // holds the controls' state and the page follows it.
     for (int choice = 1; choice <= kLastChoice; ++choice) {
-        checked_[choice] = PageChecked(kChoiceNames[choice]) != 0;
+        checked_[choice] = PageChecked(NameOf(Choice(choice))) != 0;
     }
-    static_assert(std::size(kControlNames) == std::tuple_size_v<decltype(visible_)>);
-    for (int control = 0; control < int(std::size(kControlNames)); ++control) {
-        visible_[control] = PageHidden(kControlNames[control]) == 0;
-    }
-    for (int which = 0; which < int(std::size(kSwitchNames)); ++which) on_[which] = PageChecked(kSwitchNames[which]) != 0;
+    for (const Control control : kShownByTheCommands) visible_[int(control)] = PageHidden(NameOf(control)) == 0;
+    for (int which = 0; which < int(std::size(on_)); ++which) on_[which] = PageChecked(NameOf(Switch(which))) != 0;
     FillTransparent(trace_);
 }
 
@@ -228,7 +231,7 @@ void WebView::SetVisible(Control control, bool visible) {
     visible_[int(control)] = visible;
     PageSetHidden(NameOf(control), visible ? 0 : 1);
     // As on the desktop, hiding the light-cone panel wipes its trace.
-    if (control == Control::Panel4 && !visible) ClearLightCone();
+    if (control == Control::LightConePanel && !visible) ClearLightCone();
 }
 
 void WebView::Present(const Bitmap& frame) {
@@ -237,7 +240,7 @@ void WebView::Present(const Bitmap& frame) {
 }
 
 void WebView::PlotLightConePixel(int px, int py) {
-    if (!visible_[int(Control::Panel4)] || !trace_.Contains(px, py)) return;
+    if (!visible_[int(Control::LightConePanel)] || !trace_.Contains(px, py)) return;
     trace_.At(px, py) = kTracePixel;
     traceChanged_ = true;
 }
@@ -265,7 +268,9 @@ void WebView::ShowStartLanguageAndKeys() {
     UseLanguage(PreferredLanguage(page::BrowserLanguages(), page::Languages()));
     std::string keys;
     for (const std::string_view own : {kHelpKey, kFullScreenKey, kZoomKey}) (keys += own) += ' ';
-    for (const Shortcut& shortcut : kShortcuts) (keys += shortcut.key) += ' ';
+    for (const ControlRow& control : kControls) {
+        if (!control.key.empty()) (keys += control.key) += ' ';
+    }
     page::ClaimKeys(keys);
 }
 
@@ -281,12 +286,12 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
     page::SetSpeedBar(setup.speed);
     // Through the controls, as a teacher would set them up by hand.
     for (const LessonStep& step : LessonSteps(setup)) {
-        if (step.control == kBeamerBox) {
+        if (step.control == Control::BeamerBox) {
             if (step.on != beamer_) SetBeamer(step.on);
-        } else if (const std::optional<Switch> which = SwitchNamed(step.control)) {
+        } else if (const std::optional<Switch> which = SwitchNamed(NameOf(step.control))) {
             SetSwitch(*which, step.on);
         } else {
-            Deliver(step.control, 0);
+            Deliver(NameOf(step.control), 0);
         }
     }
     if (commands_) commands_->ApplyLessonUniverse(setup);
@@ -319,9 +324,9 @@ void WebView::UseLanguage(const std::string& code) {
 
 void WebView::ShowUniverse(const Universe& universe) {
     for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) {
-        if (kUniverseBoxEntries[i] == universe.kind) page::SetControlValue(kUniverseBoxName, int(i));
+        if (kUniverseBoxEntries[i] == universe.kind) page::SetControlValue(NameOf(Control::UniverseBox), int(i));
     }
-    page::SetControlValue(kDarkEnergySliderName, universe.darkEnergyPermille);
+    page::SetControlValue(NameOf(Control::DarkEnergySlider), universe.darkEnergyPermille);
     SetText(kDarkEnergyLabel, DarkEnergyText(universe.darkEnergyPermille, decimalMark_));
 }
 
@@ -361,8 +366,8 @@ void WebView::PressKey(std::string_view key) {
 
 bool WebView::Reachable(std::string_view name) const {
     const std::string id(name);
-    const char* const informationPage = NameOf(Control::Panel5);
-    return KeyCanPress(PageShown(id.c_str()) != 0, visible_[int(Control::Panel5)],
+    const char* const informationPage = NameOf(Control::InformationPage);
+    return KeyCanPress(PageShown(id.c_str()) != 0, visible_[int(Control::InformationPage)],
                        PageInside(id.c_str(), informationPage) != 0);
 }
 
@@ -451,11 +456,11 @@ void WebView::Deliver(std::string_view name, int value) {
         SetBeamer(value != 0);
         return;
     }
-    if (name == kUniverseBoxName) {
+    if (name == NameOf(Control::UniverseBox)) {
         commands_->UniverseBoxChange(value);
         return;
     }
-    if (name == kDarkEnergySliderName) {
+    if (name == NameOf(Control::DarkEnergySlider)) {
         commands_->DarkEnergySliderChange(value);
         return;
     }
@@ -472,12 +477,13 @@ void WebView::Deliver(std::string_view name, int value) {
     }
     if (name == kPngExport) {
         DrawIfChanged();
-        PageDownloadPicture("orbivast.png", shown_["SpaceTimeDiagram"] ? "SpaceTimeDiagram" : "HubbleDiagram");
+        const Control diagram = shown_[NameOf(Control::SpaceTimeDiagram)] ? Control::SpaceTimeDiagram : Control::HubbleDiagram;
+        PageDownloadPicture("orbivast.png", kStrip, NameOf(diagram));
         return;
     }
     if (const std::optional<Switch> which = SwitchNamed(name)) on_[int(*which)] = value != 0;
     for (int choice = 1; choice <= kLastChoice; ++choice) {
-        if (name != kChoiceNames[choice]) continue;
+        if (name != NameOf(Choice(choice))) continue;
         // A choice's handler is for its becoming checked; choosing the
         // checked one again changes nothing.
         if (checked_[choice]) return;
@@ -550,14 +556,14 @@ void WebView::ShowDiagram(const char* id, const InstrumentDisplay& display) {
 
 void WebView::ShowInstruments(const InstrumentDisplay& display) {
     DescribeSurfaces(display);
-    for (const char* id : kInstrumentElements) SetShown(id, display.shown);
+    for (const Control control : kInstrumentElements) SetShown(NameOf(control), display.shown);
     const bool photon = display.shown && IsPhotonScene(display.scene);
-    SetShown("SpaceTimeDiagram", photon);
-    SetShown("ComovingBox", photon);
-    SetShown("HubbleDiagram", display.shown && !photon);
+    SetShown(NameOf(Control::SpaceTimeDiagram), photon);
+    SetShown(NameOf(Control::ComovingBox), photon);
+    SetShown(NameOf(Control::HubbleDiagram), display.shown && !photon);
     if (!display.shown) return;
 
-    ShowDiagram(photon ? "SpaceTimeDiagram" : "HubbleDiagram", display);
+    ShowDiagram(NameOf(photon ? Control::SpaceTimeDiagram : Control::HubbleDiagram), display);
     std::vector<std::string> listed;
     for (const Readout& readout : display.readouts) {
         const std::string name(readout.name);
@@ -583,7 +589,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         SetShown(name, false);
         SetShown(name + "Label", false);
     }
-    SetText("EventCaption", *display.caption ? page::Translated(kMessagesContext, display.caption) : "");
+    SetText(NameOf(Control::EventCaption), *display.caption ? page::Translated(kMessagesContext, display.caption) : "");
     if (stepEnabled_ != display.stepEnabled) {
         stepEnabled_ = display.stepEnabled;
         PageSetEnabled(kStepButton, stepEnabled_ ? 1 : 0);
@@ -600,9 +606,9 @@ void WebView::DescribeSurfaces(const InstrumentDisplay& display) {
         shown = text;
         PageDescribe(id, text.c_str());
     };
-    describe("PaintBox1", display.stripDescription);
-    describe("SpaceTimeDiagram", display.diagramDescription);
-    describe("HubbleDiagram", display.diagramDescription);
+    describe(kStrip, display.stripDescription);
+    describe(NameOf(Control::SpaceTimeDiagram), display.diagramDescription);
+    describe(NameOf(Control::HubbleDiagram), display.diagramDescription);
 }
 
 void WebView::DownloadMeasurements() {

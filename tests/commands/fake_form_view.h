@@ -21,9 +21,9 @@ public:
     Choice model = Choice::GalaxyChain;
     Choice location = Choice::Superluminal;
     std::map<Control, bool> visible{
-        {Control::Label1, false}, {Control::Label2, false}, {Control::Label3, false},
-        {Control::Panel2, false}, {Control::Panel4, false}, {Control::Panel5, false},
-        {Control::Button4, true}, {Control::Button5, false},
+        {Control::HubbleRadiusMarker, false}, {Control::SuperluminalMarker, false}, {Control::SubluminalMarker, false},
+        {Control::LocationPanel, false}, {Control::LightConePanel, false}, {Control::InformationPage, false},
+        {Control::PauseButton, true}, {Control::ContinueButton, false},
     };
     bool startFocused = false;
     std::optional<Control> focus;

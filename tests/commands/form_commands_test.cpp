@@ -22,18 +22,18 @@ struct ClickCase {
 // Each row clicks by name and looks at one control the handlers show or hide.
 const ClickCase kClickCases[] = {
     // name                    clicks                                   control          visible
-    {"pause_swaps_buttons",    {"Button4"},                             Control::Button5, true},
-    {"continue_swaps_back",    {"Button4", "Button5"},                  Control::Button4, true},
-    {"reset_shows_pause",      {"Button4", "Button6"},                  Control::Button4, true},
-    {"photon_shows_location",  {"RadioButton2"},                        Control::Panel2,  true},
-    {"chain_hides_location",   {"RadioButton2", "RadioButton1"},        Control::Panel2,  false},
-    {"light_cone_opens",       {"RadioButton2", "Button9"},             Control::Panel4,  true},
-    {"light_cone_closes",      {"RadioButton2", "Button9", "Button8"},  Control::Panel4,  false},
-    {"chain_hides_light_cone", {"RadioButton2", "Button9", "RadioButton1"}, Control::Panel4, false},
-    {"info_opens",             {"Button2"},                             Control::Panel5,  true},
-    {"back_closes_info",       {"Button2", "Button7"},                  Control::Panel5,  false},
-    {"photon_shows_markers",   {"RadioButton2"},                        Control::Label1,  true},
-    {"static_hides_markers",   {"RadioButton2", "RadioButton5"},        Control::Label1,  false},
+    {"pause_swaps_buttons",    {"Button4"},                             Control::ContinueButton, true},
+    {"continue_swaps_back",    {"Button4", "Button5"},                  Control::PauseButton, true},
+    {"reset_shows_pause",      {"Button4", "Button6"},                  Control::PauseButton, true},
+    {"photon_shows_location",  {"RadioButton2"},                        Control::LocationPanel,  true},
+    {"chain_hides_location",   {"RadioButton2", "RadioButton1"},        Control::LocationPanel,  false},
+    {"light_cone_opens",       {"RadioButton2", "Button9"},             Control::LightConePanel,  true},
+    {"light_cone_closes",      {"RadioButton2", "Button9", "Button8"},  Control::LightConePanel,  false},
+    {"chain_hides_light_cone", {"RadioButton2", "Button9", "RadioButton1"}, Control::LightConePanel, false},
+    {"info_opens",             {"Button2"},                             Control::InformationPage,  true},
+    {"back_closes_info",       {"Button2", "Button7"},                  Control::InformationPage,  false},
+    {"photon_shows_markers",   {"RadioButton2"},                        Control::HubbleRadiusMarker,  true},
+    {"static_hides_markers",   {"RadioButton2", "RadioButton5"},        Control::HubbleRadiusMarker,  false},
 };
 
 class ClickByName : public ::testing::TestWithParam<ClickCase> {};
@@ -247,7 +247,7 @@ TEST_P(CommandAfterAStartAtTheBound, EndsEveryRunInsteadOfRestarting) {
 
     EXPECT_EQ(commands.RunDepth(), 0);
     EXPECT_EQ(turnsAfter, 0) << "every run ends after the frame of the command";
-    EXPECT_EQ(view.visible[Control::Panel5], GetParam().panelShown);
+    EXPECT_EQ(view.visible[Control::InformationPage], GetParam().panelShown);
     EXPECT_TRUE(commands.State().StopFlag);
 }
 

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orbivast {
@@ -149,8 +150,15 @@ void PrintTo(const PressesCase& c, std::ostream* out) { *out << c.name; }
 
 class LessonPressesTest : public ::testing::TestWithParam<PressesCase> {};
 
+// The controls by the names the window and the page give them.
+std::vector<std::string_view> ObjectNames(const std::vector<Control>& controls) {
+    std::vector<std::string_view> names;
+    for (const Control control : controls) names.push_back(RowOf(control).objectName);
+    return names;
+}
+
 TEST_P(LessonPressesTest, ChooseTheModelBeforeWhatItShows) {
-    EXPECT_EQ(LessonPresses(GetParam().setup), GetParam().expected);
+    EXPECT_EQ(ObjectNames(LessonPresses(GetParam().setup)), GetParam().expected);
 }
 
 using M = LessonModel;
@@ -175,11 +183,18 @@ INSTANTIATE_TEST_SUITE_P(Setups, LessonPressesTest, ::testing::Values(
 TEST(LessonStepsTest, SetEveryBoxAfterTheModelsControls) {
     const LessonSetup setup{.model = M::GalaxyPhoton, .lightConeOpen = true, .instrumentsShown = false,
                             .autoPause = true, .beamer = true};
-    const std::vector<LessonStep> expected{{"BeamerBox", true},         {"RadioButton2"}, {"RadioButton4"}, {"Button9"},
-                                           {"InstrumentsToggle", false}, {"AutoPauseBox", true}};
-    EXPECT_EQ(LessonSteps(setup), expected);
-    const std::vector<LessonStep> defaults{{"BeamerBox", false}, {"InstrumentsToggle", true}, {"AutoPauseBox", false}};
-    EXPECT_EQ(LessonSteps({}), defaults);
+    using Step = std::pair<std::string_view, bool>;  // a control's object name, and on or off
+    const auto steps = [](const LessonSetup& lesson) {
+        std::vector<Step> named;
+        for (const LessonStep& step : LessonSteps(lesson)) named.emplace_back(RowOf(step.control).objectName, step.on);
+        return named;
+    };
+    const std::vector<Step> expected{{"BeamerBox", true},          {"RadioButton2", true}, {"RadioButton4", true},
+                                     {"Button9", true},            {"InstrumentsToggle", false},
+                                     {"AutoPauseBox", true}};
+    EXPECT_EQ(steps(setup), expected);
+    const std::vector<Step> defaults{{"BeamerBox", false}, {"InstrumentsToggle", true}, {"AutoPauseBox", false}};
+    EXPECT_EQ(steps({}), defaults);
 }
 
 // ---- readout rows ----

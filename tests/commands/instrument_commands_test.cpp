@@ -285,7 +285,7 @@ TEST_P(AutoPause, StopsAtEachKeyMomentWithItsCaption) {
     w.view.onPump = [&] {
         if (!w.commands.State().PauseFlag) return;
         pauses.push_back({w.view.instruments.caption, static_cast<long double>(w.commands.State().ModelTime),
-                          w.view.visible[Control::Button5] && !w.view.visible[Control::Button4]});
+                          w.view.visible[Control::ContinueButton] && !w.view.visible[Control::PauseButton]});
         w.commands.Click("Button5");
     };
     w.commands.Click("Button1");

@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "commands/controls.h"
 #include "tests/ui/window_fixture.h"
 
 namespace orbivast::testing {
@@ -37,6 +38,35 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
         ASSERT_NE(found, tree.end()) << name << " is not in the accessibility tree";
         EXPECT_FALSE((*found)->text(QAccessible::Name).trimmed().isEmpty()) << name;
         EXPECT_FALSE((*found)->text(QAccessible::Description).trimmed().isEmpty()) << name;
+    }
+}
+
+// The roles a screen reader may report for each kind of control.
+std::vector<QAccessible::Role> RolesOf(Role role) {
+    switch (role) {
+    case Role::Button: return {QAccessible::Button};
+    case Role::Choice: return {QAccessible::RadioButton};
+    case Role::CheckBox: return {QAccessible::CheckBox};
+    case Role::Slider: return {QAccessible::Slider, QAccessible::ScrollBar};
+    case Role::List: return {QAccessible::ComboBox};
+    case Role::Group: return {QAccessible::Grouping, QAccessible::Pane, QAccessible::Border};
+    case Role::Text: return {QAccessible::StaticText};
+    case Role::Picture: return {QAccessible::Graphic, QAccessible::Canvas, QAccessible::Client};
+    }
+    return {};
+}
+
+// Every control the commands and the page know by name is in the window,
+// and a screen reader hears it as what it is.
+TEST_F(AccessibilityTest, EveryControlOfTheTableIsInTheWindowAsWhatItIs) {
+    for (const ControlRow& row : kControls) {
+        QWidget* control = Control(NameOf(row.control));
+        ASSERT_NE(control, nullptr) << row.objectName;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << row.objectName;
+        const std::vector<QAccessible::Role> roles = RolesOf(row.role);
+        EXPECT_NE(std::find(roles.begin(), roles.end(), accessible->role()), roles.end())
+            << row.objectName << " is heard as role " << accessible->role();
     }
 }
 

@@ -42,14 +42,14 @@ int main(int argc, char* argv[]) {
     form.show();
     QApplication::processEvents();
     const QString directory = QString::fromLocal8Bit(argv[1]) + "/";
-    const auto* strip = form.findChild<StripView*>("PaintBox1");
+    const auto* strip = form.findChild<StripView*>(orbivast::NameOf(orbivast::Control::Strip));
     if (!WriteRgba(strip->PresentedFrame(), directory + "start.rgba")) return 1;
 
     form.findChild<QRadioButton*>("RadioButton2")->click();
     form.findChild<QRadioButton*>("RadioButton4")->click();
     form.findChild<QScrollBar*>("ScrollBar1")->setValue(kFastestSpeed);
     form.findChild<QPushButton*>("Button9")->click();
-    form.findChild<QPushButton*>("Button1")->click();  // returns when the run has ended
+    form.findChild<QPushButton*>(orbivast::NameOf(orbivast::Control::StartButton))->click();  // returns when the run has ended
 
     const bool written = WriteRgba(strip->PresentedFrame(), directory + "strip.rgba") &&
                          WriteRgba(form.findChild<PlotView*>("PaintBox2")->Trace(), directory + "trace.rgba");

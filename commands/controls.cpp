@@ -1,0 +1,94 @@
+#include "commands/controls.h"
+
+#include "commands/form_commands.h"
+
+namespace orbivast {
+
+namespace {
+
+using C = FormCommands;
+
+}  // namespace
+
+// clang-format off
+constexpr std::array<ControlRow, kControlCount> kControls{{
+    // Where no handler is given, the front end acts itself (the projector's
+    // contrast, saving, the language, the universe, the speed).
+    // control                        object name          handler                        with Shift                key       role
+    {Control::StartButton,            "Button1",           &C::Button1Click,              nullptr,                  "S",      Role::Button},
+    // Pause and Weiter share a place and a key: only the one shown reacts.
+    {Control::PauseButton,            "Button4",           &C::Button4Click,              nullptr,                  "P",      Role::Button},
+    {Control::ContinueButton,         "Button5",           &C::Button5Click,              nullptr,                  "P",      Role::Button},
+    {Control::ResetButton,            "Button6",           &C::Button6Click,              nullptr,                  "R",      Role::Button},
+    {Control::InformationButton,      "Button2",           &C::Button2Click,              nullptr,                  "I",      Role::Button},
+    {Control::BackButton,             "Button7",           &C::Button7Click,              nullptr,                  "Esc",    Role::Button},
+    {Control::LightConeButton,        "Button9",           &C::Button9Click,              nullptr,                  "L",      Role::Button},
+    {Control::CloseLightConeButton,   "Button8",           &C::Button8Click,              nullptr,                  "X",      Role::Button},
+    {Control::ChainChoice,            "RadioButton1",      &C::RadioButton1Click,         nullptr,                  "1",      Role::Choice},
+    {Control::PhotonChoice,           "RadioButton2",      &C::RadioButton2Click,         nullptr,                  "2",      Role::Choice},
+    {Control::SubluminalChoice,       "RadioButton3",      &C::RadioButton3Click,         nullptr,                  "3",      Role::Choice},
+    {Control::SuperluminalChoice,     "RadioButton4",      &C::RadioButton4Click,         nullptr,                  "4",      Role::Choice},
+    {Control::StaticChoice,           "RadioButton5",      &C::RadioButton5Click,         nullptr,                  "5",      Role::Choice},
+    {Control::BeamerBox,              "BeamerBox",         nullptr,                       nullptr,                  "B",      Role::CheckBox},
+    {Control::EndButton,              "Button3",           &C::Button3Click,              nullptr,                  "Ctrl+Q", Role::Button},
+    {Control::StepButton,             "StepButton",        &C::StepButtonClick,           &C::StepFrameClick,       "",       Role::Button},
+    {Control::InstrumentsToggle,      "InstrumentsToggle", &C::InstrumentsToggleClick,    nullptr,                  "",       Role::CheckBox},
+    {Control::AutoPauseBox,           "AutoPauseBox",      &C::AutoPauseBoxClick,         nullptr,                  "",       Role::CheckBox},
+    {Control::ComovingBox,            "ComovingBox",       &C::ComovingBoxClick,          nullptr,                  "",       Role::CheckBox},
+    {Control::CsvExportButton,        "CsvExportButton",   nullptr,                       nullptr,                  "",       Role::Button},
+    {Control::PngExportButton,        "PngExportButton",   nullptr,                       nullptr,                  "",       Role::Button},
+    {Control::LanguageBox,            "LanguageBox",       nullptr,                       nullptr,                  "",       Role::List},
+    {Control::UniverseBox,            "UniverseBox",       nullptr,                       nullptr,                  "",       Role::List},
+    {Control::DarkEnergySlider,       "DarkEnergySlider",  nullptr,                       nullptr,                  "",       Role::Slider},
+    {Control::SpeedBar,               "ScrollBar1",        nullptr,                       nullptr,                  "",       Role::Slider},
+    {Control::HubbleRadiusMarker,     "Label1",            nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::SuperluminalMarker,     "Label2",            nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::SubluminalMarker,       "Label3",            nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::LocationPanel,          "Panel2",            nullptr,                       nullptr,                  "",       Role::Group},
+    {Control::LightConePanel,         "Panel4",            nullptr,                       nullptr,                  "",       Role::Group},
+    {Control::InformationPage,        "Panel5",            nullptr,                       nullptr,                  "",       Role::Group},
+    {Control::Strip,                  "PaintBox1",         nullptr,                       nullptr,                  "",       Role::Picture},
+    {Control::LightConePlot,          "PaintBox2",         nullptr,                       nullptr,                  "",       Role::Picture},
+    {Control::ReadoutPanel,           "ReadoutPanel",      nullptr,                       nullptr,                  "",       Role::Group},
+    {Control::EventCaption,           "EventCaption",      nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::HelpOverlay,            "HelpOverlay",       nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::LessonNotes,            "LessonNotes",       nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::StatusLine,             "StatusLine",        nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::DarkEnergyLabel,        "DarkEnergyLabel",   nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::SpaceTimeDiagram,       "SpaceTimeDiagram",  nullptr,                       nullptr,                  "",       Role::Picture},
+    {Control::HubbleDiagram,          "HubbleDiagram",     nullptr,                       nullptr,                  "",       Role::Picture},
+}};
+// clang-format on
+
+namespace {
+
+constexpr bool InTheOrderOfControl() {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (kControls[i].control != Control(i)) return false;
+    }
+    return true;
+}
+static_assert(InTheOrderOfControl(), "kControls must list the controls in the order of Control");
+
+constexpr Control kChoiceControls[] = {Control::ChainChoice, Control::PhotonChoice, Control::SubluminalChoice,
+                                       Control::SuperluminalChoice, Control::StaticChoice};
+
+}  // namespace
+
+std::optional<Control> ControlNamed(std::string_view objectName) {
+    for (const ControlRow& row : kControls) {
+        if (row.objectName == objectName) return row.control;
+    }
+    return std::nullopt;
+}
+
+Control ControlOf(Choice choice) { return kChoiceControls[int(choice) - int(Choice::GalaxyChain)]; }
+
+std::optional<Choice> ChoiceOf(Control control) {
+    for (int choice = int(Choice::GalaxyChain); choice <= int(Choice::StaticUniverse); ++choice) {
+        if (ControlOf(Choice(choice)) == control) return Choice(choice);
+    }
+    return std::nullopt;
+}
+
+}  // namespace orbivast

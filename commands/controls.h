@@ -1,0 +1,89 @@
+// Every control of the program in one table: the name code calls it by, the
+// object name it keeps as the desktop's objectName and the page's element id
+// (lessons, tests and screen readers know those), what a click on it does,
+// the key that presses it and what it is to a screen reader. Both front ends
+// and the commands read it; nothing else spells out a control's name.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "models/window_port.h"
+
+namespace orbivast {
+
+class FormCommands;
+
+// In the order in which the key list names the keys.
+enum class Control {
+    StartButton,
+    PauseButton,
+    ContinueButton,  // "Weiter", in Pause's place
+    ResetButton,
+    InformationButton,
+    BackButton,            // "zurück" on the information page
+    LightConeButton,       // "Lichtkegel"
+    CloseLightConeButton,  // "X" on the light-cone panel
+    ChainChoice,
+    PhotonChoice,
+    SubluminalChoice,
+    SuperluminalChoice,
+    StaticChoice,
+    BeamerBox,
+    EndButton,
+    StepButton,  // "Einzelschritt"
+    InstrumentsToggle,
+    AutoPauseBox,
+    ComovingBox,
+    CsvExportButton,
+    PngExportButton,
+    LanguageBox,
+    UniverseBox,
+    DarkEnergySlider,
+    SpeedBar,
+    HubbleRadiusMarker,  // "v = c (Hubble-Radius)" above the strip
+    SuperluminalMarker,  // "v > c"
+    SubluminalMarker,    // "v < c"
+    LocationPanel,       // "Standort der Galaxie"
+    LightConePanel,
+    InformationPage,
+    Strip,
+    LightConePlot,
+    ReadoutPanel,
+    EventCaption,
+    HelpOverlay,
+    LessonNotes,
+    StatusLine,
+    DarkEnergyLabel,
+    SpaceTimeDiagram,
+    HubbleDiagram,
+};
+inline constexpr int kControlCount = int(Control::HubbleDiagram) + 1;
+
+// What a control is to a screen reader.
+enum class Role { Button, Choice, CheckBox, Slider, List, Group, Text, Picture };
+
+struct ControlRow {
+    Control control;
+    std::string_view objectName;
+    void (FormCommands::*handler)();       // a click's, or a choice's becoming checked; null where the front end acts
+    void (FormCommands::*shiftHandler)();  // a click's with Shift held, where it differs
+    std::string_view key;                  // "S", "Ctrl+Q": a key, with modifiers joined by '+'; empty for none
+    Role role;
+};
+
+// In the order of Control.
+extern const std::array<ControlRow, kControlCount> kControls;
+
+inline const ControlRow& RowOf(Control control) { return kControls[std::size_t(control)]; }
+// The object name; a zero-terminated string.
+inline const char* NameOf(Control control) { return RowOf(control).objectName.data(); }
+std::optional<Control> ControlNamed(std::string_view objectName);
+
+// The radio button of each choice.
+Control ControlOf(Choice choice);
+// The choice a radio button makes; none for other controls.
+std::optional<Choice> ChoiceOf(Control control);
+
+}  // namespace orbivast

@@ -15,18 +15,18 @@
 // webkit, comma-separated (default all three; tests/web/engines.mjs
 // launches them: Chromium and Firefox headless, WebKitGTK's MiniBrowser on
 // a virtual display of its own, which is not counted).
-import { readFileSync, readdirSync, statSync } from "node:fs";
+import { readFileSync, statSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { pagePath } from "../../tests/web/browser.mjs";
 import { kEngines, launchEngine } from "../../tests/web/engines.mjs";
+import { browserProcesses, processKind, processTable } from "./processes.mjs";
 
 // A whole chain run at speed 100 (see BM_ComposeChainFrame in bench/README.md).
 const kChainRunFrames = 22917;
 const kRounds = Number(process.env.ROUNDS ?? 2);
 const kSeconds = Number(process.env.SECONDS ?? 5);
 const kSettleMs = 1000;  // after a change, before measuring
-const kClockTicksPerSecond = 100;  // Linux's USER_HZ
 const kViewport = { width: 1920, height: 1200 };
 const kEnginesMeasured = (process.env.ENGINES ?? kEngines.join(",")).split(",");
 const kMeasurePace = process.env.PACE !== "0";
@@ -36,10 +36,7 @@ const kMeasurePace = process.env.PACE !== "0";
 async function openBrowser(engine) {
   const browser = await launchEngine({ viewport: kViewport, use: engine });
   const page = await browser.newPage();
-  const tree = browser.profile
-    ? (table) => withDescendants(table, [...table].filter(([, p]) => p.command.includes(browser.profile)).map(([pid]) => pid))
-    : (table) => withDescendants(table, [String(browser.rootPid)]);
-  return { page, tree, close: () => browser.close() };
+  return { page, tree: (table) => browserProcesses(browser, table), close: () => browser.close() };
 }
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -53,45 +50,6 @@ async function waitInPage(page, condition, timeoutMs = 120_000, pollMs = 20) {
   }
 }
 const waitIdle = (page) => waitInPage(page, () => document.documentElement.dataset.idle === "1");
-
-// Every process on the machine: parent and CPU seconds used so far.
-function processTable() {
-  const table = new Map();
-  for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
-    try {
-      const fields = readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
-      const command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
-      table.set(pid, { parent: fields[1], command,
-                       seconds: (Number(fields[11]) + Number(fields[12])) / kClockTicksPerSecond });
-    } catch { /* the process ended meanwhile */ }
-  }
-  return table;
-}
-
-// The kind of a browser process: "renderer", "gpu-process", ... in
-// Chromium, "tab", "gpu", ... in Firefox (its content processes name their
-// kind last), else the program's name ("chromium", "firefox-esr",
-// "MiniBrowser", "WebKitWebProcess", ...).
-function processKind(command) {
-  if (command.includes("-contentproc")) return command.split(/[\0 ]/).filter(Boolean).pop();
-  const type = command.match(/--type=([a-z-]+)/);
-  return type ? type[1] : command.split("\0")[0].split("/").pop();
-}
-
-// The processes `roots` of `table` and every process below them.
-function withDescendants(table, roots) {
-  const tree = new Set(roots.filter((pid) => table.has(pid)));
-  for (let grown = true; grown;) {
-    grown = false;
-    for (const [pid, p] of table) {
-      if (!tree.has(pid) && tree.has(p.parent)) {
-        tree.add(pid);
-        grown = true;
-      }
-    }
-  }
-  return tree;
-}
 
 // CPU seconds used so far by each process of the browser, by process id, with its kind.
 function browserCpuSeconds(browser) {

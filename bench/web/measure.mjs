@@ -134,21 +134,19 @@ async function measurePage(engine, path) {
 // "Start" to its waiting for input again, as the page's idle mark shows
 // them; and the display refreshes the run waited for (the program hands
 // the page back until the next one whenever no frame is due), with the
-// time it waited. Returns frames/s, refreshes/s, frames a refresh and the
-// share of the run the program was not waiting.
+// time it waited. Returns frames/s, refreshes/s, frames a refresh, the
+// share of the run the program was not waiting, the median wait and the
+// number of waits longer than 100 ms.
 async function timeWholeRun(page) {
   await page.evaluate(() => {
     const root = document.documentElement;
-    const run = { start: null, end: null, refreshes: 0, waitingMs: 0 };
+    const run = { start: null, end: null, waitsMs: [] };
     window.orbivastTimedRun = run;
     const events = Module.pageEvents;
     const refresh = events.refresh;
     events.refresh = function () {
       const asked = performance.now();
-      return refresh.call(this).then(() => {
-        run.refreshes++;
-        run.waitingMs += performance.now() - asked;
-      });
+      return refresh.call(this).then(() => { run.waitsMs.push(performance.now() - asked); });
     };
     new MutationObserver(() => {
       if (!root.dataset.idle && run.start === null) run.start = performance.now();
@@ -160,11 +158,15 @@ async function timeWholeRun(page) {
   await waitInPage(page, () => window.orbivastTimedRun.end !== null, 600_000, 500);
   const run = await page.evaluate(() => window.orbivastTimedRun);
   const seconds = (run.end - run.start) / 1000;
+  const waits = run.waitsMs.sort((a, b) => a - b);
   return {
     framesPerSecond: kChainRunFrames / seconds,
-    refreshesPerSecond: run.refreshes / seconds,
-    framesPerRefresh: kChainRunFrames / run.refreshes,
-    busyPercent: 100 * (1 - run.waitingMs / 1000 / seconds),
+    refreshesPerSecond: waits.length / seconds,
+    framesPerRefresh: kChainRunFrames / waits.length,
+    busyPercent: 100 * (1 - waits.reduce((sum, wait) => sum + wait, 0) / 1000 / seconds),
+    medianWaitMs: waits[Math.floor(waits.length / 2)],
+    // The frames due after a wait this long are dropped (kSlotsBehindBeforeRestart).
+    waitsOver100Ms: waits.filter((wait) => wait > 100).length,
   };
 }
 
@@ -175,7 +177,8 @@ function loadAverage() {
 const pages = process.argv.length > 2 ? process.argv.slice(2).map((p) => resolve(p)) : [pagePath];
 console.log(`${kEnginesMeasured.join(", ")} at ${kViewport.width} x ${kViewport.height}, ${kSeconds} s per CPU figure, ` +
             `${kRounds} rounds, pages measured in turn; CPU in % of one core, whole browser; ` +
-            "pace: frames/s of a whole chain run, display refreshes/s, frames a refresh, % of the run not waiting");
+            "pace: frames/s of a whole chain run, display refreshes/s, frames a refresh, % of the run not waiting, " +
+            "the waits for a refresh");
 for (const path of pages) console.log(`${path}: ${statSync(path).size} bytes`);
 const header = ["round", "engine", "page", "load avg", "first frame ms", "shown %", "hidden %", "paused %", "pace"];
 console.log(header.join("\t"));
@@ -185,7 +188,8 @@ for (let round = 1; round <= kRounds; ++round) {
       const load = loadAverage();
       const f = await measurePage(engine, path);
       const pace = f.pace ? `${f.pace.framesPerSecond.toFixed(1)}/s, ${f.pace.refreshesPerSecond.toFixed(1)} refreshes/s, ` +
-                            `${f.pace.framesPerRefresh.toFixed(1)} a refresh, busy ${f.pace.busyPercent.toFixed(1)} %` : "-";
+                            `${f.pace.framesPerRefresh.toFixed(1)} a refresh, busy ${f.pace.busyPercent.toFixed(1)} %, ` +
+                            `median wait ${f.pace.medianWaitMs.toFixed(1)} ms, ${f.pace.waitsOver100Ms} waits over 100 ms` : "-";
       console.log([round, engine, path, load, f.firstFrameMs.toFixed(0), describeCpu(f.shown), describeCpu(f.hidden),
                    describeCpu(f.paused), pace].join("\t"));
       if (f.errors.length) console.log(`page errors: ${f.errors.join("; ")}`);

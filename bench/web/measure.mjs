@@ -1,115 +1,69 @@
-// Measures the web edition in a headless browser at 1920 x 1200: the file's
-// size, the time from opening the file to the first strip, the CPU of the
-// whole browser (every process of its tree) while a chain run goes on at
-// the default speed with the instruments shown and hidden and while it is
-// paused, and the pace of a whole chain run at speed 100.
+// Measures the web edition in each browser engine at 1920 x 1200: the
+// file's size, the time from opening the file to the first strip, the CPU
+// of the whole browser (every process of its tree) while a chain run goes
+// on at the default speed with the instruments shown and hidden and while
+// it is paused, and the pace of a whole chain run at speed 100 with the
+// display refreshes it waited for.
 //
 // Usage (from the repository): node bench/web/measure.mjs [page.html ...]
 // With several pages (say this build's and an older one's), each round
-// measures each page in turn, so that they share the machine's load; the
-// ratios of one run are what to compare on a shared machine.
+// measures each page in turn in each engine, so that they share the
+// machine's load; the ratios of one run are what to compare on a shared
+// machine.
 // Environment: ROUNDS (default 2), SECONDS per CPU measurement (default 5),
-// PACE=0 leaves out the whole run,
-// BROWSER: chromium (default, by Playwright) or firefox (Firefox ESR by
-// puppeteer-core over WebDriver BiDi; puppeteer-core must be installed in
-// tests/web, FIREFOX names another binary).
-import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
-import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+// PACE=0 leaves out the whole run, ENGINES: which of chromium, firefox and
+// webkit, comma-separated (default all three; tests/web/engines.mjs
+// launches them: Chromium and Firefox headless, WebKitGTK's MiniBrowser on
+// a virtual display of its own, which is not counted).
+import { readFileSync, statSync } from "node:fs";
+import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch, pagePath } from "../../tests/web/browser.mjs";
+import { pagePath } from "../../tests/web/browser.mjs";
+import { kEngines, launchEngine } from "../../tests/web/engines.mjs";
+import { browserProcesses, processKind, processTable } from "./processes.mjs";
 
 // A whole chain run at speed 100 (see BM_ComposeChainFrame in bench/README.md).
 const kChainRunFrames = 22917;
 const kRounds = Number(process.env.ROUNDS ?? 2);
 const kSeconds = Number(process.env.SECONDS ?? 5);
 const kSettleMs = 1000;  // after a change, before measuring
-const kClockTicksPerSecond = 100;  // Linux's USER_HZ
 const kViewport = { width: 1920, height: 1200 };
-const kBrowser = process.env.BROWSER ?? "chromium";
+const kEnginesMeasured = (process.env.ENGINES ?? kEngines.join(",")).split(",");
 const kMeasurePace = process.env.PACE !== "0";
 
-// A fresh browser with a fresh profile: { page, profile, close }.
-async function openBrowser() {
-  if (kBrowser === "chromium") {
-    const browser = await launch({ viewport: kViewport });
-    return { page: await browser.context.newPage(), profile: browser.profile, close: () => browser.close() };
-  }
-  const fromTests = createRequire(new URL("../../tests/web/package.json", import.meta.url));
-  const puppeteer = (await import(pathToFileURL(fromTests.resolve("puppeteer-core")).href)).default;
-  const profile = mkdtempSync(join(tmpdir(), "orbivast-firefox-"));
-  const browser = await puppeteer.launch({
-    browser: "firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr", headless: true,
-    userDataDir: profile, defaultViewport: kViewport,
-  });
-  return {
-    page: await browser.newPage(), profile,
-    async close() {
-      await browser.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
+// A fresh browser of `engine` with a fresh profile: { page, tree, close },
+// where `tree` picks the browser's processes from a process table.
+async function openBrowser(engine) {
+  const browser = await launchEngine({ viewport: kViewport, use: engine });
+  const page = await browser.newPage();
+  return { page, tree: (table) => browserProcesses(browser, table), close: () => browser.close() };
 }
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Waits until `condition` holds in the page (both drivers' pages evaluate alike).
-async function waitInPage(page, condition, timeoutMs = 120_000) {
+async function waitInPage(page, condition, timeoutMs = 120_000, pollMs = 20) {
   const end = Date.now() + timeoutMs;
   while (!(await page.evaluate(condition))) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${condition}`);
-    await sleep(20);
+    await sleep(pollMs);
   }
 }
 const waitIdle = (page) => waitInPage(page, () => document.documentElement.dataset.idle === "1");
 
-// Every process on the machine: parent and CPU seconds used so far.
-function processTable() {
-  const table = new Map();
-  for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
-    try {
-      const fields = readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
-      const command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
-      table.set(pid, { parent: fields[1], command,
-                       seconds: (Number(fields[11]) + Number(fields[12])) / kClockTicksPerSecond });
-    } catch { /* the process ended meanwhile */ }
-  }
-  return table;
-}
-
-// The kind of a browser process: "renderer", "gpu-process", ... in
-// Chromium, "tab", "gpu", ... in Firefox (its content processes name their
-// kind last), or "browser" for the main one.
-function processKind(command) {
-  if (command.includes("-contentproc")) return command.split(/[\0 ]/).filter(Boolean).pop();
-  return (command.match(/--type=([a-z-]+)/) ?? [null, "browser"])[1];
-}
-
-// CPU seconds used so far by the browser started with `profile` and every
-// process below it, by process id, with its kind.
-function browserCpuSeconds(profile) {
+// CPU seconds used so far by each process of the browser, by process id, with its kind.
+function browserCpuSeconds(browser) {
   const table = processTable();
-  const tree = new Set([...table].filter(([, p]) => p.command.includes(profile)).map(([pid]) => pid));
-  for (let grown = true; grown;) {
-    grown = false;
-    for (const [pid, p] of table) {
-      if (!tree.has(pid) && tree.has(p.parent)) {
-        tree.add(pid);
-        grown = true;
-      }
-    }
-  }
-  return new Map([...tree].map((pid) => [pid, { kind: processKind(table.get(pid).command),
-                                                 seconds: table.get(pid).seconds }]));
+  return new Map([...browser.tree(table)].map((pid) => [pid, { kind: processKind(table.get(pid).command),
+                                                                seconds: table.get(pid).seconds }]));
 }
 
 // Percent of one core the browser used over `seconds` from now: in all
 // (`total`) and by kind of process.
-async function browserCpuPercent(profile, seconds) {
-  const before = browserCpuSeconds(profile);
+async function browserCpuPercent(browser, seconds) {
+  const before = browserCpuSeconds(browser);
   await new Promise((done) => setTimeout(done, seconds * 1000));
-  const after = browserCpuSeconds(profile);
+  const after = browserCpuSeconds(browser);
   const percent = { total: 0 };
   for (const [pid, { kind, seconds: used }] of after) {
     const share = ((used - (before.get(pid)?.seconds ?? 0)) / seconds) * 100;
@@ -131,9 +85,9 @@ async function clickAndWaitRunning(page, id) {
   await waitInPage(page, () => document.documentElement.dataset.idle !== "1");
 }
 
-// One round of every measurement of the page at `path`.
-async function measurePage(path) {
-  const browser = await openBrowser();
+// One round of every measurement of the page at `path` in `engine`.
+async function measurePage(engine, path) {
+  const browser = await openBrowser(engine);
   try {
     const page = browser.page;
     const errors = [];
@@ -147,7 +101,7 @@ async function measurePage(path) {
       if (toggle) await page.click("#InstrumentsToggle");
       await clickAndWaitRunning(page, "#Button1");
       await sleep(kSettleMs);
-      figures[key] = await browserCpuPercent(browser.profile, kSeconds);
+      figures[key] = await browserCpuPercent(browser, kSeconds);
       await page.click("#Button6");
       await waitIdle(page);
     }
@@ -158,28 +112,62 @@ async function measurePage(path) {
     await page.click("#Button4");
     await waitIdle(page);
     await sleep(kSettleMs);
-    figures.paused = await browserCpuPercent(browser.profile, kSeconds);
+    figures.paused = await browserCpuPercent(browser, kSeconds);
+    // "Reset" alone would leave the paused run waiting, and the next
+    // "Start" would run inside it: the paused run would then go on from
+    // where it was after the new one ended, and the timed run would be
+    // nearly two runs long. "Weiter" first, so that "Reset" ends it.
+    await clickAndWaitRunning(page, "#Button5");
     await page.click("#Button6");
     await waitIdle(page);
 
     figures.errors = errors;
     if (!kMeasurePace) return figures;
-    // Timed in the page: from the program taking up "Start" to its waiting
-    // for input again, as the page's idle mark shows them.
-    const runTime = page.evaluate(() => new Promise((done) => {
-      const root = document.documentElement;
-      let started = null;
-      new MutationObserver(() => {
-        if (!root.dataset.idle && started === null) started = performance.now();
-        if (root.dataset.idle && started !== null) done(performance.now() - started);
-      }).observe(root, { attributes: true, attributeFilter: ["data-idle"] });
-    }));
-    await page.click("#Button1");
-    figures.pace = kChainRunFrames / ((await runTime) / 1000);
+    figures.pace = await timeWholeRun(page);
     return figures;
   } finally {
     await browser.close();
   }
+}
+
+// A whole chain run, timed in the page: from the program taking up
+// "Start" to its waiting for input again, as the page's idle mark shows
+// them; and the display refreshes the run waited for (the program hands
+// the page back until the next one whenever no frame is due), with the
+// time it waited. Returns frames/s, refreshes/s, frames a refresh, the
+// share of the run the program was not waiting, the median wait and the
+// number of waits longer than 100 ms.
+async function timeWholeRun(page) {
+  await page.evaluate(() => {
+    const root = document.documentElement;
+    const run = { start: null, end: null, waitsMs: [] };
+    window.orbivastTimedRun = run;
+    const events = Module.pageEvents;
+    const refresh = events.refresh;
+    events.refresh = function () {
+      const asked = performance.now();
+      return refresh.call(this).then(() => { run.waitsMs.push(performance.now() - asked); });
+    };
+    new MutationObserver(() => {
+      if (!root.dataset.idle && run.start === null) run.start = performance.now();
+      if (root.dataset.idle && run.start !== null && run.end === null) run.end = performance.now();
+    }).observe(root, { attributes: true, attributeFilter: ["data-idle"] });
+  });
+  await page.click("#Button1");
+  // Polled, not awaited in the page: WebDriver gives up on a script after 30 s.
+  await waitInPage(page, () => window.orbivastTimedRun.end !== null, 600_000, 500);
+  const run = await page.evaluate(() => window.orbivastTimedRun);
+  const seconds = (run.end - run.start) / 1000;
+  const waits = run.waitsMs.sort((a, b) => a - b);
+  return {
+    framesPerSecond: kChainRunFrames / seconds,
+    refreshesPerSecond: waits.length / seconds,
+    framesPerRefresh: kChainRunFrames / waits.length,
+    busyPercent: 100 * (1 - waits.reduce((sum, wait) => sum + wait, 0) / 1000 / seconds),
+    medianWaitMs: waits[Math.floor(waits.length / 2)],
+    // The frames due after a wait this long are dropped (kSlotsBehindBeforeRestart).
+    waitsOver100Ms: waits.filter((wait) => wait > 100).length,
+  };
 }
 
 function loadAverage() {
@@ -187,17 +175,24 @@ function loadAverage() {
 }
 
 const pages = process.argv.length > 2 ? process.argv.slice(2).map((p) => resolve(p)) : [pagePath];
-console.log(`${kBrowser} headless ${kViewport.width} x ${kViewport.height}, ${kSeconds} s per CPU figure, ` +
-            `${kRounds} rounds, pages measured in turn; CPU in % of one core, whole browser`);
+console.log(`${kEnginesMeasured.join(", ")} at ${kViewport.width} x ${kViewport.height}, ${kSeconds} s per CPU figure, ` +
+            `${kRounds} rounds, pages measured in turn; CPU in % of one core, whole browser; ` +
+            "pace: frames/s of a whole chain run, display refreshes/s, frames a refresh, % of the run not waiting, " +
+            "the waits for a refresh");
 for (const path of pages) console.log(`${path}: ${statSync(path).size} bytes`);
-const header = ["round", "page", "load avg", "first frame ms", "shown %", "hidden %", "paused %", "pace frames/s"];
+const header = ["round", "engine", "page", "load avg", "first frame ms", "shown %", "hidden %", "paused %", "pace"];
 console.log(header.join("\t"));
 for (let round = 1; round <= kRounds; ++round) {
-  for (const path of pages) {
-    const load = loadAverage();
-    const f = await measurePage(path);
-    console.log([round, path, load, f.firstFrameMs.toFixed(0), describeCpu(f.shown), describeCpu(f.hidden),
-                 describeCpu(f.paused), f.pace?.toFixed(1) ?? "-"].join("\t"));
-    if (f.errors.length) console.log(`page errors: ${f.errors.join("; ")}`);
+  for (const engine of kEnginesMeasured) {
+    for (const path of pages) {
+      const load = loadAverage();
+      const f = await measurePage(engine, path);
+      const pace = f.pace ? `${f.pace.framesPerSecond.toFixed(1)}/s, ${f.pace.refreshesPerSecond.toFixed(1)} refreshes/s, ` +
+                            `${f.pace.framesPerRefresh.toFixed(1)} a refresh, busy ${f.pace.busyPercent.toFixed(1)} %, ` +
+                            `median wait ${f.pace.medianWaitMs.toFixed(1)} ms, ${f.pace.waitsOver100Ms} waits over 100 ms` : "-";
+      console.log([round, engine, path, load, f.firstFrameMs.toFixed(0), describeCpu(f.shown), describeCpu(f.hidden),
+                   describeCpu(f.paused), pace].join("\t"));
+      if (f.errors.length) console.log(`page errors: ${f.errors.join("; ")}`);
+    }
   }
 }

@@ -119,6 +119,7 @@ async function launchFirefox({ locale, viewport }) {
     extraPrefsFirefox: { "intl.accept_languages": locale, "intl.locale.requested": locale },
   });
   return {
+    rootPid: browser.process().pid,
     async newPage() { return puppeteerPage(await browser.newPage()); },
     close: () => browser.close(),
   };
@@ -217,6 +218,8 @@ async function launchWebKit({ viewport }) {
       width: 2 * viewport.width - inside[0], height: 2 * viewport.height - inside[1],
     });
     return {
+      // MiniBrowser and its web and network processes run below the driver.
+      rootPid: webDriver.pid,
       // One session has one window: a new page replaces the one before.
       async newPage() {
         const page = webDriverPage(driver);
@@ -236,14 +239,19 @@ async function launchWebKit({ viewport }) {
 // A browser of the chosen engine with a fresh profile; close() ends it.
 // `locale`: the languages the browser prefers (not in WebKit, see
 // setsBrowserLanguage); `viewport`: the inside of its window, CSS pixels;
-// `hasTouch`, `deviceScaleFactor`: Chromium only.
+// `hasTouch`, `deviceScaleFactor`: Chromium only; `use`: another engine
+// than ORBIVAST_ENGINE's (the benchmark measures each in turn).
+// The browser's processes are its `profile` folder's (Chromium: every one
+// of them names it) or `rootPid` and the processes below it (Firefox: the
+// browser's own; WebKit: WebKitWebDriver's).
 export async function launchEngine({ hasTouch = false, deviceScaleFactor = 1, locale = "de-DE",
-                                     viewport = kDefaultViewport } = {}) {
-  if (engine !== "chromium" && (hasTouch || deviceScaleFactor !== 1)) {
-    throw new Error(`${engine}: touch and device scale factors are tested in Chromium only`);
+                                     viewport = kDefaultViewport, use = engine } = {}) {
+  if (!kEngines.includes(use)) throw new Error(`engine ${use}: one of ${kEngines.join(", ")}`);
+  if (use !== "chromium" && (hasTouch || deviceScaleFactor !== 1)) {
+    throw new Error(`${use}: touch and device scale factors are tested in Chromium only`);
   }
-  if (engine === "firefox") return launchFirefox({ locale, viewport });
-  if (engine === "webkit") return launchWebKit({ viewport });
+  if (use === "firefox") return launchFirefox({ locale, viewport });
+  if (use === "webkit") return launchWebKit({ viewport });
   return launchChromium({ hasTouch, deviceScaleFactor, locale, viewport });
 }
 

@@ -19,6 +19,10 @@ namespace {
 EM_JS(int, PageWantsPace, (), { return new URLSearchParams(location.search).get("pace") === "off" ? 0 : 1; });
 // clang-format on
 
+// The page wakes at display refreshes, or after 250 ms where none come
+// (a hidden tab): the frames due meanwhile still run.
+constexpr int kPageSlotsBehindBeforeRestart = 250;
+
 // The page's own parameters, which are no lesson options.
 constexpr std::string_view kPageParameters[] = {"pace"};
 
@@ -41,7 +45,7 @@ std::string LessonQuery(std::string_view query) {
 
 int main() {
     orbivast::WebView view;
-    orbivast::FormCommands commands(view);
+    orbivast::FormCommands commands(view, kPageSlotsBehindBeforeRestart);
     view.Attach(commands);
     commands.SetPaced(PageWantsPace() != 0);
     commands.FormCreate();

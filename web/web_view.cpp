@@ -114,9 +114,12 @@ constexpr int kSpeedMax = 200;
 constexpr Pixel kTransparent = 0x00000000u;
 constexpr Pixel kTracePixel = ToPixel(kLightConeTraceColour);
 constexpr int kLongestEventName = 32;
-// A run that never has to wait for its next frame still lets the page
-// refresh and take input this often.
-constexpr auto kLongestWithoutYield = std::chrono::milliseconds(16);
+// How long a run works before it lets the page refresh and take input: as
+// long as it last waited for a refresh, within these bounds. A browser that
+// refreshes seldom (a busy machine, WebKitGTK) leaves many frames due at
+// each refresh, and a fixed short turn would fall ever further behind.
+constexpr auto kShortestTurn = std::chrono::milliseconds(16);
+constexpr auto kLongestTurn = std::chrono::milliseconds(50);
 
 const char* const kEndMessage =
     QT_TRANSLATE_NOOP("Orbivast", "Orbivast ist beendet. Sie können dieses Fenster jetzt schließen.");
@@ -183,15 +186,6 @@ void PutImage(const char* id, const Bitmap& bitmap, std::vector<unsigned char>& 
     PutImageArea(id, bitmap, {0, 0, bitmap.Width(), bitmap.Height()}, rgba);
 }
 
-// Puts on the canvas `id` the part of `now` that differs from `shown`, what
-// the canvas shows, and keeps `now` as shown. A frame of a run changes a few
-// narrow columns of the strip; converting and uploading the whole strip at
-// each display refresh cost more than the run itself.
-void PutChanges(const char* id, const Bitmap& now, Bitmap& shown, std::vector<unsigned char>& rgba) {
-    const bool sameSize = shown.Width() == now.Width() && shown.Height() == now.Height();
-    PutImageArea(id, now, sameSize ? DifferingArea(shown, now) : PixelRect{0, 0, now.Width(), now.Height()}, rgba);
-    shown = now;
-}
 
 // Where a diagram label's text may reach, at most: no glyph of the page's
 // 11-pixel font is wider than its size, and a character takes at least a byte.
@@ -395,7 +389,7 @@ void WebView::ApplyZoom() {
 // ---- the event pump ----
 
 void WebView::PumpEvents() {
-    if (std::chrono::steady_clock::now() - lastYield_ >= kLongestWithoutYield) YieldToNextRefresh();
+    if (std::chrono::steady_clock::now() - lastYield_ >= turn_) YieldToNextRefresh();
     char name[kLongestEventName];
     int value = 0;
     while (PageTakeEvent(name, sizeof name, &value)) Deliver(name, value);
@@ -416,13 +410,17 @@ void WebView::SleepUntil(FramePacer::Clock::time_point deadline) {
 
 void WebView::YieldToNextRefresh() {
     DrawIfChanged();
+    const auto waitFrom = std::chrono::steady_clock::now();
     PageAwaitRefresh();
     lastYield_ = std::chrono::steady_clock::now();
+    turn_ = std::clamp<std::chrono::steady_clock::duration>(lastYield_ - waitFrom, kShortestTurn, kLongestTurn);
 }
 
 void WebView::DrawIfChanged() {
-    if (presentedChanged_ && presented_) PutChanges(kStrip, *presented_, stripShown_, rgba_);
-    if (traceChanged_) PutChanges(kPlot, trace_, traceShown_, rgba_);
+    // Whole: a frame of a run moves grid lines and galaxies across the
+    // whole strip, and putting only the changed places measured no cheaper.
+    if (presentedChanged_ && presented_) PutImage(kStrip, *presented_, rgba_);
+    if (traceChanged_) PutImage(kPlot, trace_, rgba_);
     presentedChanged_ = false;
     traceChanged_ = false;
 }

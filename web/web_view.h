@@ -106,10 +106,6 @@ private:
     // The strip's presented frame; it stays as presented until the next one.
     const Bitmap* presented_ = nullptr;
     Bitmap trace_;
-    // What the strip's and the trace's canvases show now: only what differs
-    // from it is put on them again.
-    Bitmap stripShown_{0, 0};
-    Bitmap traceShown_{0, 0};
     std::vector<unsigned char> rgba_;  // scratch for drawing, R, G, B, A
     bool helpShown_ = false;
     bool zoomed_ = false;
@@ -118,6 +114,7 @@ private:
     bool presentedChanged_ = false;
     bool traceChanged_ = false;
     std::chrono::steady_clock::time_point lastYield_;
+    std::chrono::steady_clock::duration turn_ = std::chrono::milliseconds(16);  // see PumpEvents
     char decimalMark_ = ',';
     // The descriptions the page's surfaces carry, by element id.
     std::map<std::string, std::string> descriptions_;

@@ -207,10 +207,16 @@ void FormCommands::InstrumentsToggleClick() {
 
 void FormCommands::AutoPauseBoxClick() { instruments_.pauseAtKeyMoments = view_.IsOn(Switch::AutoPauseBox); }
 
+// Conformal time goes with comoving distance, in which light then runs at
+// 45 degrees, so it wins over the comoving box alone.
 void FormCommands::ComovingBoxClick() {
-    instruments_.comovingDistance = view_.IsOn(Switch::ComovingBox);
+    instruments_.spaceTimeView = view_.IsOn(Switch::ConformalBox)  ? SpaceTimeView::ConformalTime
+                                 : view_.IsOn(Switch::ComovingBox) ? SpaceTimeView::ComovingDistance
+                                                                   : SpaceTimeView::ProperDistance;
     Display();
 }
+
+void FormCommands::ConformalBoxClick() { ComovingBoxClick(); }
 
 void FormCommands::StripClick(int x, int y) {
     if (IsPhotonScene(CheckedScene())) {
@@ -373,6 +379,7 @@ FormCommands::Handler FormCommands::HandlerFor(std::string_view name, bool shift
         {"RadioButton4", &FormCommands::RadioButton4Click}, {"RadioButton5", &FormCommands::RadioButton5Click},
         {"StepButton", &FormCommands::StepButtonClick},     {"InstrumentsToggle", &FormCommands::InstrumentsToggleClick},
         {"AutoPauseBox", &FormCommands::AutoPauseBoxClick}, {"ComovingBox", &FormCommands::ComovingBoxClick},
+        {"ConformalBox", &FormCommands::ConformalBoxClick},
     };
     for (const auto& [control, handler] : kHandlers) {
         if (control == name) return handler;

@@ -59,6 +59,7 @@ public:
     void InstrumentsToggleClick();  // "Messinstrumente"
     void AutoPauseBoxClick();       // pause at the key moments
     void ComovingBoxClick();        // the space-time diagram in comoving distance
+    void ConformalBoxClick();       // ... against conformal time
 
     // A click on the strip at pixel (x, y): with the chain and the
     // instruments shown, selects the galaxy there, if any, and marks it;

@@ -38,8 +38,8 @@ inline constexpr int kDarkEnergySliderStep = 10;
 inline constexpr int kDarkEnergySliderPage = 100;
 
 // The instruments' switches, named as on the window.
-enum class Switch { InstrumentsToggle, AutoPauseBox, ComovingBox };
-inline constexpr const char* kSwitchNames[] = {"InstrumentsToggle", "AutoPauseBox", "ComovingBox"};
+enum class Switch { InstrumentsToggle, AutoPauseBox, ComovingBox, ConformalBox };
+inline constexpr const char* kSwitchNames[] = {"InstrumentsToggle", "AutoPauseBox", "ComovingBox", "ConformalBox"};
 inline const char* NameOf(Switch which) { return kSwitchNames[int(which)]; }
 
 // What the instruments show, handed over at the display rate and whenever

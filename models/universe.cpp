@@ -191,6 +191,24 @@ Extended EventHorizonGrowthBound(const Expansion& e, const Extended& time) {
     return kSpeedOfLight * (HubbleRate(e, time) / e.lateRate - 1);
 }
 
+long double ConformalTimeSinceStart(const Expansion& e, long double time) {
+    const long double start = Fraction(e.startTime);
+    switch (e.kind) {
+        case UniverseKind::DarkEnergy: {
+            const long double h = Fraction(e.startRate);
+            return kLightSpeed * -std::expm1(-h * (time - start)) / h;
+        }
+        case UniverseKind::MatterAndDarkEnergy: {
+            const FlatUniverse flat = FlatOf(e);
+            return kLightSpeed * (flat.ConformalTime(ScaleFactorAt(e, time)) - flat.ConformalTime(1));
+        }
+        default: {  // a = (t / t_start)^k
+            const long double k = RateNumeratorOf(e.kind);
+            return kLightSpeed * start * (std::pow(time / start, 1 - k) - 1) / (1 - k);
+        }
+    }
+}
+
 std::optional<long double> ParticleHorizonAt(const Expansion& e, long double time) {
     switch (e.kind) {
         case UniverseKind::DarkEnergy: return std::nullopt;

@@ -95,6 +95,12 @@ long double ScaleFactorAt(const Expansion& expansion, long double time);
 // arrives in the end (matter, radiation).
 std::optional<long double> EventHorizonAt(const Expansion& expansion, long double time);
 
+// The conformal time light has had since the scene's start, ∫ c dt / a with
+// a = 1 at the start: the comoving distance (measured at the start) it
+// crosses by `time`. In units of time, so that a clock of it runs as the
+// universe's own at the start.
+long double ConformalTimeSinceStart(const Expansion& expansion, long double time);
+
 // The proper distance of the particle horizon at `time`; none (infinite)
 // where there was no big bang (de Sitter).
 std::optional<long double> ParticleHorizonAt(const Expansion& expansion, long double time);

@@ -543,6 +543,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
     const bool photon = display.shown && IsPhotonScene(display.scene);
     SetShown("SpaceTimeDiagram", photon);
     SetShown("ComovingBox", photon);
+    SetShown("ConformalBox", photon);
     SetShown("HubbleDiagram", display.shown && !photon);
     if (!display.shown) return;
 

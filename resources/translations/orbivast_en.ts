@@ -127,6 +127,10 @@
         <translation>comoving distance (pixels, measured at the start)</translation>
     </message>
     <message>
+        <source>konforme Zeit η (Zeiteinheiten, beim Start gemessen)</source>
+        <translation>conformal time η (time units, measured at the start)</translation>
+    </message>
+    <message>
         <source>Eigenentfernung (Pixel)</source>
         <translation>proper distance (pixels)</translation>
     </message>
@@ -705,6 +709,10 @@
     <message>
         <source>mitbewegte Entfernung zeigen</source>
         <translation>show comoving distance</translation>
+    </message>
+    <message>
+        <source>konforme Zeit zeigen</source>
+        <translation>show conformal time</translation>
     </message>
     <message>
         <source>Einzelschritt</source>

@@ -35,7 +35,7 @@ public:
     long lightConeClears = 0;
     long pumpTurns = 0;
     std::map<Switch, bool> on{
-        {Switch::InstrumentsToggle, true}, {Switch::AutoPauseBox, false}, {Switch::ComovingBox, false}};
+        {Switch::InstrumentsToggle, true}, {Switch::AutoPauseBox, false}, {Switch::ComovingBox, false}, {Switch::ConformalBox, false}};
     Universe universe;  // as the box and the slider show it
     // The instruments as last shown, and how often they were handed over.
     InstrumentDisplay instruments;

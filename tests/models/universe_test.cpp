@@ -152,6 +152,54 @@ INSTANTIATE_TEST_SUITE_P(Universes, StartHorizons, ::testing::Values(
     HorizonCase{"lcdm",       kLambdaCdm,  172.44L,       486.0L}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- conformal time ----------------------------------------------------------
+
+// ∫ dt / a from the start, by the trapezoid rule on the closed-form a(t).
+long double ConformalTimeByTrapezoids(const Expansion& e, long double time) {
+    constexpr int kSteps = 20000;
+    const long double start = static_cast<long double>(e.startTime);
+    const long double h = (time - start) / kSteps;
+    long double sum = (1 / ScaleFactorAt(e, start) + 1 / ScaleFactorAt(e, time)) / 2;
+    for (int i = 1; i < kSteps; ++i) sum += 1 / ScaleFactorAt(e, start + i * h);
+    return sum * h;
+}
+
+struct ConformalCase {
+    const char* name;
+    Universe universe;
+};
+
+class ConformalTime : public ::testing::TestWithParam<ConformalCase> {};
+
+TEST_P(ConformalTime, IsTheIntegralOfOneOverTheScaleFactor) {
+    const Expansion e = ExpansionOf(GetParam().universe, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    EXPECT_EQ(ConformalTimeSinceStart(e, start), 0);
+    for (const long double after : {10.0L, 300.0L, 1800.0L}) {
+        EXPECT_NEAR(ConformalTimeSinceStart(e, start + after), ConformalTimeByTrapezoids(e, start + after), 1e-4L)
+            << "t = start + " << after;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Universes, ConformalTime, ::testing::Values(
+    //            name          universe
+    ConformalCase{"matter",     kMatter},
+    ConformalCase{"radiation",  kRadiation},
+    ConformalCase{"desitter",   kDeSitter},
+    ConformalCase{"lcdm",       kLambdaCdm}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Light sent from inside the event horizon has crossed its comoving
+// distance when it arrives: that is what makes its line 45 degrees in
+// conformal time.
+TEST(ConformalTime, OfAnArrivalIsTheComovingDistanceCrossed) {
+    const Expansion e = ExpansionOf(kLambdaCdm, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    for (const long double from : {70.0L, 160.0L}) {
+        EXPECT_NEAR(ConformalTimeSinceStart(e, *ArrivalTimeOf(e, from, start)), from, 1e-6L) << from;
+    }
+}
+
 // ---- the event horizon's line on the strip -----------------------------------
 
 struct EventHorizonLineCase {

@@ -342,8 +342,23 @@ void FormCommands::Button8Click() { view_.SetVisible(Control::Panel4, false); }
 void FormCommands::Button2Click() {
     restartRequested_ = false;
     state_.StopFlag = true;
+    ShowInformationPage(InformationPage::First);
     view_.SetVisible(Control::Panel5, true);
 }
+
+void FormCommands::ShowInformationPage(InformationPage page) {
+    const bool second = page == InformationPage::DarkEnergy;
+    const Control from = second ? Control::DarkEnergyPageButton : Control::FirstPageButton;
+    const Control to = second ? Control::FirstPageButton : Control::DarkEnergyPageButton;
+    view_.SetVisible(Control::DarkEnergyPage, second);
+    view_.SetVisible(to, true);
+    // The keyboard stays on the page button, now the one back.
+    view_.HandFocus(from, to);
+    view_.SetVisible(from, false);
+}
+
+void FormCommands::DarkEnergyPageButtonClick() { ShowInformationPage(InformationPage::DarkEnergy); }
+void FormCommands::FirstPageButtonClick() { ShowInformationPage(InformationPage::First); }
 
 void FormCommands::Button7Click() {
     view_.SetVisible(Control::Panel5, false);
@@ -380,6 +395,8 @@ FormCommands::Handler FormCommands::HandlerFor(std::string_view name, bool shift
         {"StepButton", &FormCommands::StepButtonClick},     {"InstrumentsToggle", &FormCommands::InstrumentsToggleClick},
         {"AutoPauseBox", &FormCommands::AutoPauseBoxClick}, {"ComovingBox", &FormCommands::ComovingBoxClick},
         {"ConformalBox", &FormCommands::ConformalBoxClick},
+        {"DarkEnergyPageButton", &FormCommands::DarkEnergyPageButtonClick},
+        {"FirstPageButton", &FormCommands::FirstPageButtonClick},
     };
     for (const auto& [control, handler] : kHandlers) {
         if (control == name) return handler;

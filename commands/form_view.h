@@ -16,11 +16,17 @@
 namespace orbivast {
 
 // The controls that the commands show or hide, named as on the window.
-enum class Control { Label1, Label2, Label3, Panel2, Panel4, Panel5, Button4, Button5 };
+// The information page's second page (DarkEnergyPage) covers its first,
+// and each page has a button to the other.
+enum class Control {
+    Label1, Label2, Label3, Panel2, Panel4, Panel5, Button4, Button5,
+    DarkEnergyPage, DarkEnergyPageButton, FirstPageButton
+};
 
 // The names the window gives them, which every front end uses too.
-inline constexpr const char* kControlNames[] = {"Label1", "Label2", "Label3",  "Panel2",
-                                                "Panel4", "Panel5", "Button4", "Button5"};
+inline constexpr const char* kControlNames[] = {"Label1",         "Label2",  "Label3",  "Panel2",
+                                                "Panel4",         "Panel5",  "Button4", "Button5",
+                                                "DarkEnergyPage", "DarkEnergyPageButton", "FirstPageButton"};
 inline const char* NameOf(Control control) { return kControlNames[int(control)]; }
 
 // The radio buttons' names, indexed by Choice (1 to 5).

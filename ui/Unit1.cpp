@@ -495,6 +495,7 @@ void TForm1::ShowTexts() {
     }
     Image3->setPixmap(QPixmap::fromImage(MakeLightConeAxes()));
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
+    DarkEnergyPage->setPixmap(QPixmap::fromImage(MakeDarkEnergyPage()));
     Label8->setText(CreditLine());
     LanguageBox->setAccessibleName(tr("Sprache"));
     const QString universes[] = {tr("Nur Materie (wie bisher)"), tr("Materie + dunkle Energie"),

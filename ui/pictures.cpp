@@ -348,6 +348,48 @@ QImage MakeInformationPage() {
     return image;
 }
 
+QImage MakeDarkEnergyPage() {
+    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+
+    PageWriter page(painter);
+    page.Title(Pictures::tr("Dunkle Energie und Horizonte"));
+    page.Skip(20);
+    page.Heading(Pictures::tr("Dunkle Energie"));
+    page.Skip(4);
+    page.Point(Pictures::tr("Seit 1998 wissen wir: Die Expansion des Universums wird nicht langsamer, sondern "
+                            "schneller. Die Ursache nennt man dunkle Energie. Heute macht sie etwa 68,5 % des "
+                            "Universums aus, Materie etwa 31,5 % (ΩΛ = 0,685)."));
+    page.Point(Pictures::tr("Unter dem Rahmen wählst du das Universum und mit dem Schieberegler den Anteil der "
+                            "dunklen Energie. Entfernungen zählen in Pixeln, Zeiten in Zeiteinheiten; Licht "
+                            "legt ein Pixel je Zeiteinheit zurück. Ein Klick auf den Streifen setzt die Galaxie."));
+    page.Skip(14);
+    page.Heading(Pictures::tr("Hubble-Radius und Ereignishorizont"));
+    page.Skip(4);
+    page.Point(Pictures::tr("Am Hubble-Radius (rote Linie) entfernt sich der Raum gerade mit "
+                            "Lichtgeschwindigkeit von uns."));
+    page.Point(Pictures::tr("Der Ereignishorizont (violette Linie) ist die größte Entfernung, aus der jetzt "
+                            "ausgesandtes Licht uns noch erreicht. Licht von jenseits kommt nie an: Die "
+                            "beschleunigte Expansion trägt es schneller fort, als es auf uns zukommt."));
+    page.Point(Pictures::tr("Licht zwischen Hubble-Radius und Ereignishorizont entfernt sich zuerst von uns. "
+                            "Der Hubble-Radius wächst aber, überholt das Licht, und es kommt doch an."));
+    page.Point(Pictures::tr("Ohne dunkle Energie, nur mit Materie oder Strahlung, gibt es keinen "
+                            "Ereignishorizont: Jedes Licht kommt irgendwann an."));
+    page.Skip(14);
+    page.Heading(Pictures::tr("Teilchenhorizont und Diagramm"));
+    page.Skip(4);
+    page.Point(Pictures::tr("Der Teilchenhorizont (grün) ist die Entfernung der fernsten Orte, deren Licht uns "
+                            "seit dem Urknall erreichen konnte. Weiter können wir nicht sehen."));
+    page.Point(Pictures::tr("Mit „konforme Zeit zeigen“ trägt das Diagramm die mitbewegte Entfernung gegen die "
+                            "konforme Zeit auf. Dort läuft Licht unter 45°, und Licht von jenseits des "
+                            "Ereignishorizonts erreicht die Linie des Beobachters nie."));
+    return image;
+}
+
 QString CreditLine() { return Pictures::tr("Orbivast – Lehrprogramm"); }
 
 QIcon OrbivastIcon() {

@@ -95,7 +95,7 @@ private:
     FormCommands* commands_ = nullptr;
     int speed_;
     std::array<bool, 6> checked_{};  // indexed by Choice, 1 to 5
-    std::array<bool, 8> visible_{};  // indexed by Control
+    std::array<bool, std::size(kControlNames)> visible_{};  // indexed by Control
     std::array<bool, std::size(kSwitchNames)> on_{};  // indexed by Switch
     std::map<std::string, std::string> texts_;  // as the page shows them, by element id
     std::map<std::string, bool> shown_;

@@ -24,6 +24,7 @@ public:
         {Control::Label1, false}, {Control::Label2, false}, {Control::Label3, false},
         {Control::Panel2, false}, {Control::Panel4, false}, {Control::Panel5, false},
         {Control::Button4, true}, {Control::Button5, false},
+        {Control::DarkEnergyPage, false}, {Control::DarkEnergyPageButton, true}, {Control::FirstPageButton, false},
     };
     bool startFocused = false;
     std::optional<Control> focus;

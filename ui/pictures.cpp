@@ -311,52 +311,22 @@ void WritePhotonSection(QPainter& painter, PageWriter& page) {
                      "Rotverschiebung."));
 }
 
-}  // namespace
-
-QImage MakeLightConeAxes() {
-    QImage image(kAxesWidth, kAxesHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const QRgb black = qRgb(0, 0, 0);
-
-    DrawPixelLine(image, kOrigin, kTimeTip, black);
-    DrawPixelLine(image, kTimeTip, kTimeArmLeft, black);
-    DrawPixelLine(image, kTimeTip, kTimeArmRight, black);
-
-    DrawPixelLine(image, kOrigin, kDistanceTip, black);
-    DrawPixelLine(image, kDistanceTip, kDistanceArmUp, black);
-    DrawPixelLine(image, kDistanceTip, kDistanceArmDown, black);
-
-    DrawLabelInBox(image, Pictures::tr("Zeit"), -90, kTimeLabelBox);
-    DrawLabelInBox(image, Pictures::tr("Entfernung"), 0, kDistanceLabelBox);
-    return image;
-}
-
-QImage MakeInformationPage() {
+// A page of the information: white, written from the top by `write`.
+template <class Write>
+QImage MakePage(Write write) {
     QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
-
     PageWriter page(painter);
-    page.Title(Pictures::tr("Die Flucht der Galaxien im expandierenden Universum"));
-    page.Skip(26);
-    WriteChainSection(painter, page);
-    page.Skip(26);
-    WritePhotonSection(painter, page);
+    write(painter, page);
+    painter.end();
     return image;
 }
 
-QImage MakeDarkEnergyPage() {
-    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(Qt::black);
-
-    PageWriter page(painter);
+void WriteDarkEnergyPage(PageWriter& page) {
     page.Title(Pictures::tr("Dunkle Energie und Horizonte"));
     page.Skip(20);
     page.Heading(Pictures::tr("Dunkle Energie"));
@@ -387,7 +357,40 @@ QImage MakeDarkEnergyPage() {
     page.Point(Pictures::tr("Mit „konforme Zeit zeigen“ trägt das Diagramm die mitbewegte Entfernung gegen die "
                             "konforme Zeit auf. Dort läuft Licht unter 45°, und Licht von jenseits des "
                             "Ereignishorizonts erreicht die Linie des Beobachters nie."));
+}
+
+}  // namespace
+
+QImage MakeLightConeAxes() {
+    QImage image(kAxesWidth, kAxesHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRgb black = qRgb(0, 0, 0);
+
+    DrawPixelLine(image, kOrigin, kTimeTip, black);
+    DrawPixelLine(image, kTimeTip, kTimeArmLeft, black);
+    DrawPixelLine(image, kTimeTip, kTimeArmRight, black);
+
+    DrawPixelLine(image, kOrigin, kDistanceTip, black);
+    DrawPixelLine(image, kDistanceTip, kDistanceArmUp, black);
+    DrawPixelLine(image, kDistanceTip, kDistanceArmDown, black);
+
+    DrawLabelInBox(image, Pictures::tr("Zeit"), -90, kTimeLabelBox);
+    DrawLabelInBox(image, Pictures::tr("Entfernung"), 0, kDistanceLabelBox);
     return image;
+}
+
+QImage MakeInformationPage() {
+    return MakePage([](QPainter& painter, PageWriter& page) {
+        page.Title(Pictures::tr("Die Flucht der Galaxien im expandierenden Universum"));
+        page.Skip(26);
+        WriteChainSection(painter, page);
+        page.Skip(26);
+        WritePhotonSection(painter, page);
+    });
+}
+
+QImage MakeDarkEnergyPage() {
+    return MakePage([](QPainter&, PageWriter& page) { WriteDarkEnergyPage(page); });
 }
 
 QString CreditLine() { return Pictures::tr("Orbivast – Lehrprogramm"); }

@@ -1,8 +1,8 @@
 // Another universe on the page, by real input: the universe box and the
 // dark-energy slider, a click on the strip that places the galaxy beyond
 // the event horizon, and a run that pauses where its photon has doubled
-// its distance without ever coming nearer; and the lesson link that sets
-// the same up.
+// its distance without ever coming nearer; the lesson link that sets the
+// same up; and the information's second page, on dark energy.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { isShown, textOf, waitIdle, withFreshPage } from "./browser.mjs";
@@ -71,4 +71,21 @@ test("the lesson link sets up dark energy, the photon, its galaxy and the pauses
 
   await placeGalaxyBeyondTheHorizon();
   await runUntilTheDistanceHasDoubled({ pausesTicked: true });
+}));
+
+test("the information page turns to its second page on dark energy and back", () => withPage("", async () => {
+  await page.click("#Button2");
+  await waitIdle(page, 5000);
+  assert.equal(await isShown(page, "DarkEnergyPage"), false, "the first page first");
+  await page.click("#DarkEnergyPageButton");
+  await waitIdle(page, 5000);
+  assert.equal(await isShown(page, "DarkEnergyPage"), true);
+  assert.equal(await isShown(page, "DarkEnergyPageButton"), false);
+  const [first, second] = await page.evaluate(() =>
+    [document.getElementById("Image2").src, document.getElementById("DarkEnergyPage").src]);
+  assert.notEqual(second, first, "a picture of its own");
+  await page.click("#FirstPageButton");
+  await waitIdle(page, 5000);
+  assert.equal(await isShown(page, "DarkEnergyPage"), false);
+  assert.equal(await isShown(page, "DarkEnergyPageButton"), true);
 }));

@@ -21,6 +21,8 @@ const kNeverArrives = /Dieses Photon kommt nie an/;
 const kDoubled = /doppelt so weit entfernt wie beim Start/;
 const caption = () => textOf(page, "#EventCaption");
 const valueOf = (id) => page.evaluate((elementId) => document.getElementById(elementId).value, id);
+// The universe box's entry, counted from 0 as the box lists them.
+const universeEntry = () => page.evaluate(() => document.getElementById("UniverseBox").selectedIndex);
 
 // A click in the middle of the strip: 500 pixels out, far beyond the event
 // horizon (172 pixels at the start with Planck's dark energy).
@@ -46,7 +48,7 @@ test("the universe box, the slider and a click on the strip give a photon that n
   await page.focus("#UniverseBox");
   await page.keyboard.press("ArrowDown");
   await waitIdle(page, 5000);
-  assert.equal(await valueOf("UniverseBox"), "1", "Materie + dunkle Energie");
+  assert.equal(await universeEntry(), 1, "Materie + dunkle Energie");
   assert.equal(await valueOf("DarkEnergySlider"), "685", "Planck's dark energy");
   assert.equal(await textOf(page, "#DarkEnergyLabel"), "ΩΛ = 0,685");
 
@@ -63,7 +65,7 @@ test("the universe box, the slider and a click on the strip give a photon that n
 
 const kLesson = "?universe=lcdm&model=photon&distance=160&autopause=1";
 test("the lesson link sets up dark energy, the photon, its galaxy and the pauses", () => withPage(kLesson, async () => {
-  assert.equal(await valueOf("UniverseBox"), "1");
+  assert.equal(await universeEntry(), 1, "Materie + dunkle Energie");
   assert.equal(await valueOf("DarkEnergySlider"), "685");
   assert.equal(await page.evaluate(() => document.getElementById("RadioButton2").checked), true, "the photon");
   assert.equal(await page.evaluate(() => document.getElementById("AutoPauseBox").checked), true, "pauses");

@@ -431,7 +431,7 @@ struct UniverseFigures {
     long frames;
     double photonAtEnd;
     double lastGridLine;
-    double eventHorizonAtEnd;  // the line's place, the last distance evaluated
+    double eventHorizonAtEnd;  // the line's place: the last distance evaluated, in the run type
 };
 
 class UniverseExactFigures : public ::testing::TestWithParam<UniverseFigures> {};
@@ -455,9 +455,9 @@ TEST_P(UniverseExactFigures, AreReachedBitForBit) {
 
 INSTANTIATE_TEST_SUITE_P(Universes, UniverseExactFigures, ::testing::Values(
     //              name          universe     from  frames  photonAtEnd             lastGridLine            eventHorizonAtEnd
-    UniverseFigures{"lcdm",       kLambdaCdm,  160,  92'868, -0x1.6e32387958ac2p+18, 0x1.c79720d058e9p+24,  0},
+    UniverseFigures{"lcdm",       kLambdaCdm,  160,  92'868, -0x1.6e32387958ac2p+18, 0x1.c79720d058e9p+24,  0x1.6a74269c4c646p+7},
     UniverseFigures{"radiation",  kRadiation,  300,  96'251, -0x1.a308e770a7dc7p+10, 0x1.3f8a68fb44577p+12, 0},
-    UniverseFigures{"desitter",   kDeSitter,    70,  95'000, -0x1.82d8ab6922a47p+24, 0x1.2b3b36f8735bfp+28, 0}),
+    UniverseFigures{"desitter",   kDeSitter,    70,  95'000, -0x1.82d8ab6922a47p+24, 0x1.2b3b36f8735bfp+28, 0x1.2bfc2902579fep+7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chain expands in the chosen universe from its own start.

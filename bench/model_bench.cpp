@@ -32,8 +32,10 @@ void CountFrames(benchmark::State& bench, const HeadlessWindow& window) {
 // Runs `model` from its initial scene for `frames` frames (0: to its end),
 // again and again, at the speed bar's `speed`.
 template <class ShowStart, class Run>
-void RunFrames(benchmark::State& bench, Choice model, ShowStart showStart, Run run) {
+void RunFrames(benchmark::State& bench, Choice model, ShowStart showStart, Run run,
+               const Universe& universe = Universe{}) {
     ModelState state;
+    state.ChosenUniverse = universe;
     HeadlessWindow window(state, model, Choice::Superluminal);
     window.stopAfterFrames = bench.range(0);
     window.speed = int(bench.range(1));
@@ -78,6 +80,18 @@ void BM_ComposePhotonFrame(benchmark::State& bench) {
     RunFrames(bench, Choice::GalaxyPhoton, ShowPhotonStart, RunPhoton);
 }
 BENCHMARK(BM_ComposePhotonFrame)
+    ->ArgNames({"frames", "speed"})
+    ->Args({kBusiestFrames, 100})
+    ->Args({0, 100})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same photon with matter and dark energy (Planck's fractions): the
+// strip also draws the event horizon, which moves with time.
+void BM_ComposeDarkEnergyPhotonFrame(benchmark::State& bench) {
+    RunFrames(bench, Choice::GalaxyPhoton, ShowPhotonStart, RunPhoton,
+              UniverseOfKind(UniverseKind::MatterAndDarkEnergy));
+}
+BENCHMARK(BM_ComposeDarkEnergyPhotonFrame)
     ->ArgNames({"frames", "speed"})
     ->Args({kBusiestFrames, 100})
     ->Args({0, 100})

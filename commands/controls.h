@@ -36,6 +36,9 @@ enum class Control {
     InstrumentsToggle,
     AutoPauseBox,
     ComovingBox,
+    ConformalBox,
+    DarkEnergyPageButton,  // "Mehr: dunkle Energie" on the information page
+    FirstPageButton,       // back to its first page
     CsvExportButton,
     PngExportButton,
     LanguageBox,
@@ -48,6 +51,7 @@ enum class Control {
     LocationPanel,       // "Standort der Galaxie"
     LightConePanel,
     InformationPage,
+    DarkEnergyPage,  // the information page's second page, over its first
     Strip,
     LightConePlot,
     ReadoutPanel,

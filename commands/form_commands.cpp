@@ -207,10 +207,16 @@ void FormCommands::InstrumentsToggleClick() {
 
 void FormCommands::AutoPauseBoxClick() { instruments_.pauseAtKeyMoments = view_.IsOn(Switch::AutoPauseBox); }
 
+// Conformal time goes with comoving distance, in which light then runs at
+// 45 degrees, so it wins over the comoving box alone.
 void FormCommands::ComovingBoxClick() {
-    instruments_.comovingDistance = view_.IsOn(Switch::ComovingBox);
+    instruments_.spaceTimeView = view_.IsOn(Switch::ConformalBox)  ? SpaceTimeView::ConformalTime
+                                 : view_.IsOn(Switch::ComovingBox) ? SpaceTimeView::ComovingDistance
+                                                                   : SpaceTimeView::ProperDistance;
     Display();
 }
+
+void FormCommands::ConformalBoxClick() { ComovingBoxClick(); }
 
 void FormCommands::StripClick(int x, int y) {
     if (IsPhotonScene(CheckedScene())) {
@@ -336,8 +342,23 @@ void FormCommands::Button8Click() { view_.SetVisible(Control::LightConePanel, fa
 void FormCommands::Button2Click() {
     restartRequested_ = false;
     state_.StopFlag = true;
+    ShowInformationPage(InformationPage::First);
     view_.SetVisible(Control::InformationPage, true);
 }
+
+void FormCommands::ShowInformationPage(InformationPage page) {
+    const bool second = page == InformationPage::DarkEnergy;
+    const Control from = second ? Control::DarkEnergyPageButton : Control::FirstPageButton;
+    const Control to = second ? Control::FirstPageButton : Control::DarkEnergyPageButton;
+    view_.SetVisible(Control::DarkEnergyPage, second);
+    view_.SetVisible(to, true);
+    // The keyboard stays on the page button, now the one back.
+    view_.HandFocus(from, to);
+    view_.SetVisible(from, false);
+}
+
+void FormCommands::DarkEnergyPageButtonClick() { ShowInformationPage(InformationPage::DarkEnergy); }
+void FormCommands::FirstPageButtonClick() { ShowInformationPage(InformationPage::First); }
 
 void FormCommands::Button7Click() {
     view_.SetVisible(Control::InformationPage, false);

@@ -47,6 +47,8 @@ public:
     void Button5Click();  // "Weiter"
     void Button6Click();  // "Reset"
     void Button7Click();  // "zurück"
+    void DarkEnergyPageButtonClick();  // the information's second page
+    void FirstPageButtonClick();       // back to its first
     void Button8Click();  // "X" on the light-cone panel
     void Button9Click();  // "Lichtkegel"
     void RadioButton1Click();
@@ -59,6 +61,7 @@ public:
     void InstrumentsToggleClick();  // "Messinstrumente"
     void AutoPauseBoxClick();       // pause at the key moments
     void ComovingBoxClick();        // the space-time diagram in comoving distance
+    void ConformalBoxClick();       // ... against conformal time
 
     // A click on the strip at pixel (x, y): with the chain and the
     // instruments shown, selects the galaxy there, if any, and marks it;
@@ -139,6 +142,9 @@ public:
     static constexpr auto kReadoutInterval = std::chrono::milliseconds(250);
 
 private:
+    enum class InformationPage { First, DarkEnergy };
+    // Shows `page` of the information and the button to the other one.
+    void ShowInformationPage(InformationPage page);
     // Shows "Pause" (true) or "Weiter" (false) in their shared place.
     void ShowPauseButton(bool pause);
     // Start's steps after the reset: clears both flags, hides the markers

@@ -26,8 +26,9 @@ inline constexpr int kDarkEnergySliderStep = 10;
 inline constexpr int kDarkEnergySliderPage = 100;
 
 // The instruments' switches.
-enum class Switch { InstrumentsToggle, AutoPauseBox, ComovingBox };
-inline constexpr Control kSwitchControls[] = {Control::InstrumentsToggle, Control::AutoPauseBox, Control::ComovingBox};
+enum class Switch { InstrumentsToggle, AutoPauseBox, ComovingBox, ConformalBox };
+inline constexpr Control kSwitchControls[] = {Control::InstrumentsToggle, Control::AutoPauseBox, Control::ComovingBox,
+                                              Control::ConformalBox};
 inline Control ControlOf(Switch which) { return kSwitchControls[int(which)]; }
 inline const char* NameOf(Switch which) { return NameOf(ControlOf(which)); }
 

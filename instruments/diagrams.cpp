@@ -26,6 +26,11 @@ constexpr int kGalaxyDotHalfWidth = 1;  // a 3 x 3 square: at the start the gala
 constexpr int kSelectedDotRadius = 3;
 
 constexpr std::string_view kTimeTitle = QT_TRANSLATE_NOOP("Orbivast", "Zeit t (Zeiteinheiten)");
+constexpr std::string_view kConformalTimeTitle =
+    QT_TRANSLATE_NOOP("Orbivast", "konforme Zeit η (Zeiteinheiten, beim Start gemessen)");
+constexpr std::string_view kProperDistanceTitle = QT_TRANSLATE_NOOP("Orbivast", "Eigenentfernung (Pixel)");
+constexpr std::string_view kComovingDistanceTitle =
+    QT_TRANSLATE_NOOP("Orbivast", "mitbewegte Entfernung (Pixel, beim Start gemessen)");
 
 struct Axis {
     double low;
@@ -63,18 +68,21 @@ struct PlotScale {
 
 // The axes of each photon location, wide enough for the photon's path and
 // long enough for its arrival. Proper distance and time share one scale,
-// so that light in a static universe runs at 45 degrees.
+// so that light in a static universe runs at 45 degrees. The conformal
+// view has comoving distance across, wide enough that the conformal time
+// on the same scale reaches the photon's arrival.
 struct SpaceTimeAxes {
     Choice scene;
     Axis proper;
     Axis comoving;
     Axis time;
+    Axis conformalAcross;
 };
 
 constexpr SpaceTimeAxes kSpaceTimeAxes[] = {
-    {Choice::Subluminal, {0, 200, 50}, {0, 200, 50}, {100, 250, 50}},
-    {Choice::Superluminal, {0, 1200, 200}, {0, 400, 100}, {100, 1000, 100}},
-    {Choice::StaticUniverse, {0, 400, 100}, {0, 400, 100}, {100, 400, 50}},
+    {Choice::Subluminal, {0, 200, 50}, {0, 200, 50}, {100, 250, 50}, {0, 200, 50}},
+    {Choice::Superluminal, {0, 1200, 200}, {0, 400, 100}, {100, 1000, 100}, {0, 400, 100}},
+    {Choice::StaticUniverse, {0, 400, 100}, {0, 400, 100}, {100, 400, 50}, {0, 400, 100}},
 };
 
 constexpr Axis kDistanceOnStrip{0, kStripWidth, 200};
@@ -207,6 +215,13 @@ Axis AxisFrom(double low, double high) {
     return {std::floor(low / tick) * tick, std::ceil(high / tick) * tick, tick};
 }
 
+// Conformal time from `start` upwards, on the scale of `across`, so that
+// light runs at 45 degrees.
+Axis ConformalTimeAxis(const Axis& across, double start) {
+    const double span = (across.high - across.low) * kPlotHeight / kPlotWidth;
+    return {start, start + span, TickFor(span)};
+}
+
 constexpr long double kArrivalRoom = 1.1;
 constexpr double kDistanceRoom = 1.2;
 
@@ -225,8 +240,28 @@ SpaceTimeAxes AxesFor(const InstrumentState& state) {
         horizon = double(HubbleRadiusAt(state.expansion, runStart));
         if (const auto event = EventHorizonAt(state.expansion, runStart)) horizon = std::max(horizon, double(*event));
     }
+    const Axis time = AxisFrom(double(runStart), double(end));
+    const double comovingReach = std::max(startX, horizon) * kDistanceRoom;
+    const double conformalReach = double(ConformalClockIn(state.scene, state.expansion, end)) - time.low;
     return {state.scene, AxisFrom(0, std::max(state.farthestExpected, horizon) * kDistanceRoom),
-            AxisFrom(0, std::max(startX, horizon) * kDistanceRoom), AxisFrom(double(runStart), double(end))};
+            AxisFrom(0, comovingReach), time,
+            AxisFrom(0, std::max(comovingReach, conformalReach * kPlotWidth / kPlotHeight))};
+}
+
+PlotScale ScaleOf(const SpaceTimeAxes& axes, SpaceTimeView view) {
+    switch (view) {
+        case SpaceTimeView::ComovingDistance: return {axes.comoving, axes.time};
+        case SpaceTimeView::ConformalTime:
+            return {axes.conformalAcross, ConformalTimeAxis(axes.conformalAcross, axes.time.low)};
+        default: return {axes.proper, axes.time};
+    }
+}
+
+// Where the proper distance `proper` at the time of `s` goes in `view`.
+PixelPoint PointOnPlot(const PlotScale& scale, SpaceTimeView view, long double proper, const Sample& s) {
+    const long double across = view == SpaceTimeView::ProperDistance ? proper : proper / s.stretch;
+    const long double up = view == SpaceTimeView::ConformalTime ? s.conformalTime : s.time;
+    return scale.At(double(across), double(up));
 }
 
 bool HasFixedAxes(const InstrumentState& state) {
@@ -238,20 +273,17 @@ std::vector<Sample> ObservedSamples(const InstrumentState& state) {
     std::vector<Sample> samples = state.log;
     if (state.latest && (samples.empty() || state.latest->time > samples.back().time)) {
         samples.push_back(*state.latest);
-        AddHorizons(state, samples.back());
+        AddClosedFormValues(state, samples.back());
     }
     return samples;
 }
 
 template <class DistanceOf>
-std::vector<PixelPoint> Worldline(const std::vector<Sample>& samples, const PlotScale& scale, bool comoving,
+std::vector<PixelPoint> Worldline(const std::vector<Sample>& samples, const PlotScale& scale, SpaceTimeView view,
                                   DistanceOf distanceOf) {
     std::vector<PixelPoint> points;
     points.reserve(samples.size());
-    for (const Sample& s : samples) {
-        const long double proper = distanceOf(s);
-        points.push_back(scale.At(double(comoving ? proper / s.stretch : proper), double(s.time)));
-    }
+    for (const Sample& s : samples) points.push_back(PointOnPlot(scale, view, distanceOf(s), s));
     return points;
 }
 
@@ -263,11 +295,11 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     const SpaceTimeAxes* fixedAxes = AxesOf(state.scene);
     if (!fixedAxes || !state.latest) return;
     const SpaceTimeAxes axes = HasFixedAxes(state) ? *fixedAxes : AxesFor(state);
-    const bool comoving = state.comovingDistance;
+    const SpaceTimeView view = state.spaceTimeView;
     const bool expanding = Expands(state.scene);
     const bool horizons = expanding && !IsOriginalUniverse(state.expansion);
     const Expansion& expansion = state.expansion;
-    const PlotScale scale{comoving ? axes.comoving : axes.proper, axes.time};
+    const PlotScale scale = ScaleOf(axes, view);
     const std::vector<Sample> samples = ObservedSamples(state);
     const auto photonOf = [](const Sample& s) { return s.photonX; };
     const int width = state.beamer ? kBeamerLineWidth : kLineWidth;
@@ -276,35 +308,34 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
     Canvas canvas(plot);
     for (const std::vector<Sample>& earlier : state.previousRuns)
-        DrawPolyline(canvas, Worldline(earlier, scale, comoving, photonOf), kPreviousRunColour, width);
+        DrawPolyline(canvas, Worldline(earlier, scale, view, photonOf), kPreviousRunColour, width);
     if (expanding) {
         // The original's line, as it has always been drawn: c t / k.
         const auto hubbleRadius = [&](const Sample& s) {
             return IsOriginalUniverse(expansion) ? HubbleRadius(s.time) : HubbleRadiusAt(expansion, s.time);
         };
-        DrawPolyline(canvas, Worldline(samples, scale, comoving, hubbleRadius), kRed, width);
+        DrawPolyline(canvas, Worldline(samples, scale, view, hubbleRadius), kRed, width);
     }
     const bool hasEventHorizon = horizons && EventHorizonAt(expansion, state.latest->time);
     const bool hasParticleHorizon = horizons && ParticleHorizonAt(expansion, state.latest->time);
     if (hasEventHorizon) {
-        DrawPolyline(canvas, Worldline(samples, scale, comoving,
+        DrawPolyline(canvas, Worldline(samples, scale, view,
                                        [](const Sample& s) { return s.eventHorizon; }),
                      kEventHorizonColour, width);
     }
     if (hasParticleHorizon) {
-        DrawPolyline(canvas, Worldline(samples, scale, comoving,
+        DrawPolyline(canvas, Worldline(samples, scale, view,
                                        [](const Sample& s) { return s.particleHorizon; }),
                      kParticleHorizonColour, width);
     }
-    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample&) { return 0.0L; }), kBlack, width);
-    DrawPolyline(canvas, Worldline(samples, scale, comoving, [](const Sample& s) { return s.galaxyX; }),
+    DrawPolyline(canvas, Worldline(samples, scale, view, [](const Sample&) { return 0.0L; }), kBlack, width);
+    DrawPolyline(canvas, Worldline(samples, scale, view, [](const Sample& s) { return s.galaxyX; }),
                  kGalaxyWorldlineColour, width);
-    DrawPolyline(canvas, Worldline(samples, scale, comoving, photonOf), kPhotonColour, width);
+    DrawPolyline(canvas, Worldline(samples, scale, view, photonOf), kPhotonColour, width);
     Canvas(diagram.picture).Draw(kPlotLeft, kPlotTop, plot);
 
-    DrawAxes(diagram, scale,
-             comoving ? QT_TRANSLATE_NOOP("Orbivast", "mitbewegte Entfernung (Pixel, beim Start gemessen)") : QT_TRANSLATE_NOOP("Orbivast", "Eigenentfernung (Pixel)"),
-             kTimeTitle);
+    DrawAxes(diagram, scale, view == SpaceTimeView::ProperDistance ? kProperDistanceTitle : kComovingDistanceTitle,
+             view == SpaceTimeView::ConformalTime ? kConformalTimeTitle : kTimeTitle);
     AddLegendEntry(diagram, 0, QT_TRANSLATE_NOOP("Orbivast", "Beobachter"), kBlack);
     AddLegendEntry(diagram, 1, QT_TRANSLATE_NOOP("Orbivast", "Galaxie"), kGalaxyWorldlineColour);
     AddLegendEntry(diagram, 2, QT_TRANSLATE_NOOP("Orbivast", "Photon"), kPhotonColour);
@@ -320,8 +351,11 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
         // Marked at its point and named in the legend: a name beside the
         // point would lie across the curves that meet there.
         const Crossing& turn = *state.turnAround;
-        PixelPoint mark =
-            scale.At(comoving ? turn.distance / turn.stretch : turn.distance, double(turn.time));
+        Sample then;
+        then.time = turn.time;
+        then.stretch = turn.stretch;
+        then.conformalTime = ConformalClockIn(state.scene, expansion, turn.time);
+        PixelPoint mark = PointOnPlot(scale, view, turn.distance, then);
         mark = {kPlotLeft + mark.x, kPlotTop + mark.y};
         Canvas picture(diagram.picture);
         DrawDiamond(picture, mark, kTurnMarkRadius, kBlack);

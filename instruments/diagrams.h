@@ -57,8 +57,8 @@ struct Diagram {
     std::vector<DiagramLabel> labels;
 };
 
-// The photon run observed so far, distance across (comoving when
-// state.comovingDistance is set, else proper), time upwards: the observer's,
+// The photon run observed so far in state.spaceTimeView: distance across
+// (proper or comoving), time or conformal time upwards: the observer's,
 // the galaxy's and the photon's worldlines, the Hubble radius c/H(t) in red
 // and the point where it overtook the photon; in universes other than the
 // original also the event and particle horizons; earlier runs' photons in

@@ -46,7 +46,7 @@ Crossing CrossingBetween(const Sample& a, const Sample& b, long double excessA, 
 void LogWholeUnits(InstrumentState& state, const Sample& a, const Sample& b) {
     for (long double u = std::floor(a.time) + 1; u <= b.time; u += 1) {
         state.log.push_back(Interpolate(a, b, u));
-        AddHorizons(state, state.log.back());
+        AddClosedFormValues(state, state.log.back());
     }
 }
 
@@ -139,7 +139,13 @@ bool IsOriginalUniverse(const Expansion& expansion) { return expansion.kind == U
 
 void ForgetPreviousRuns(InstrumentState& state) { state.previousRuns.clear(); }
 
-void AddHorizons(const InstrumentState& state, Sample& sample) {
+long double ConformalClockIn(Choice scene, const Expansion& expansion, long double time) {
+    if (!Expands(scene)) return time;
+    return static_cast<long double>(expansion.startTime) + ConformalTimeSinceStart(expansion, time);
+}
+
+void AddClosedFormValues(const InstrumentState& state, Sample& sample) {
+    sample.conformalTime = ConformalClockIn(state.scene, state.expansion, sample.time);
     if (!Expands(state.scene) || IsOriginalUniverse(state.expansion)) return;
     sample.eventHorizon = double(EventHorizonAt(state.expansion, sample.time).value_or(0));
     sample.particleHorizon = double(ParticleHorizonAt(state.expansion, sample.time).value_or(0));
@@ -154,7 +160,7 @@ void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     state.scene = start.scene;
     state.expansion = start.expansion;
     Sample first = TakeSample(start, state.selectedGalaxy);
-    AddHorizons(state, first);
+    AddClosedFormValues(state, first);
     state.latest = first;
     state.log.clear();
     if (std::floor(start.time) == start.time) state.log.push_back(first);

@@ -52,6 +52,9 @@ struct Sample {
     // (0 where there is none), worked out once per logged sample.
     double eventHorizon = 0;
     double particleHorizon = 0;
+    // The conformal clock: the run's start plus the conformal time since
+    // then (see ConformalClockIn).
+    long double conformalTime = 0;
 };
 
 bool IsPhotonScene(Choice scene);
@@ -73,13 +76,18 @@ enum class KeyMoment {
     PhotonDistanceDoubled,  // such a photon is twice as far as where it started
 };
 
+// What the space-time diagram plots: proper distance against time,
+// comoving distance against time, or comoving distance against conformal
+// time, in which light runs at 45 degrees.
+enum class SpaceTimeView { ProperDistance, ComovingDistance, ConformalTime };
+
 // The instruments' settings and what they keep of the run observed last.
 // A fresh one is the state at program start.
 struct InstrumentState {
     int selectedGalaxy = kDefaultSelectedGalaxy;  // the chain's galaxy, by number
     bool pauseAtKeyMoments = false;
-    bool comovingDistance = false;  // the space-time diagram shows comoving distance
-    bool beamer = false;            // the diagrams' curves drawn wide for a projector
+    SpaceTimeView spaceTimeView = SpaceTimeView::ProperDistance;
+    bool beamer = false;  // the diagrams' curves drawn wide for a projector
 
     Choice scene = Choice::GalaxyChain;
     Expansion expansion;
@@ -103,8 +111,14 @@ struct InstrumentState {
 // The space-time diagram keeps this many earlier runs.
 inline constexpr std::size_t kKeptPreviousRuns = 6;
 
-// Puts the horizons of the observed run's universe into `sample`.
-void AddHorizons(const InstrumentState& state, Sample& sample);
+// Puts what the closed forms of the observed run's universe say of
+// `sample`'s time into it: the horizons and the conformal clock.
+void AddClosedFormValues(const InstrumentState& state, Sample& sample);
+
+// The conformal clock at `time`: the run's start plus ∫ c dt / a since
+// then, with a = 1 at the start; light crosses one pixel of comoving
+// distance per unit of it. A static universe's is its clock.
+long double ConformalClockIn(Choice scene, const Expansion& expansion, long double time);
 
 // Forgets the earlier runs (Reset).
 void ForgetPreviousRuns(InstrumentState& state);

@@ -8,16 +8,11 @@ namespace {
 
 bool IsOriginal(const Expansion& expansion) { return expansion.kind == UniverseKind::Matter; }
 
-// The Hubble radius line at `time`; the original draws it at 1.5 t.
-double HubbleLineX(const Expansion& expansion, const Extended& time) {
+// The Hubble radius line at `time`, when the Hubble rate is `rate`; the
+// original draws it at 1.5 t.
+double HubbleLineX(const Expansion& expansion, const Extended& time, const Extended& rate) {
     if (IsOriginal(expansion)) return double(time * kHubbleRadiusFactor);
-    return double(kSpeedOfLight / HubbleRate(expansion, time));
-}
-
-// The event horizon line at `time`, 0 in universes without one.
-double EventHorizonLineX(const Expansion& expansion, const Extended& time) {
-    const std::optional<long double> horizon = EventHorizonAt(expansion, static_cast<long double>(time));
-    return horizon ? double(*horizon) : 0;
+    return double(kSpeedOfLight / rate);
 }
 
 void DrawHorizonLines(ModelState& state) {
@@ -34,6 +29,29 @@ Extended LightConeTime(const Expansion& expansion, const Extended& time) {
 }
 
 }  // namespace
+
+bool EventHorizonLine::MayHaveMoved(const Extended& time) const {
+    if (evaluations_ == 0) return true;
+    return nextEvaluation_ && !(time < *nextEvaluation_);
+}
+
+double EventHorizonLine::At(const Extended& time) {
+    if (!MayHaveMoved(time)) return x_;
+    ++evaluations_;
+    nextEvaluation_.reset();
+    const std::optional<Extended> horizon = EventHorizonInRun(expansion_, time);
+    if (!horizon) return x_ = 0;
+    x_ = double(*horizon);
+    // The horizon only grows, so the line leaves its column at the right
+    // edge's rounding boundary, and once right of the strip stays there.
+    const int column = PixelColumn(x_);
+    if (column - kEventHorizonLineWidth > kStripWidth) return x_;
+    const Extended growth = EventHorizonGrowthBound(expansion_, time);
+    if (!(growth > 0)) return x_;
+    const Extended roomInColumn = Extended(column) + Extended(0.5) - *horizon;
+    nextEvaluation_ = roomInColumn > 0 ? time + roomInColumn / growth : time;
+    return x_;
+}
 
 Expansion PhotonExpansion(const ModelState& state) { return ExpansionOf(state.ChosenUniverse, kPhotonStartTime); }
 
@@ -53,8 +71,8 @@ void ShowPhotonStart(ModelState& state, WindowPort& window) {
 
     state.PhotonX = state.StartX;
     state.EmitterX = state.PhotonX;
-    state.HubbleX = IsOriginal(expansion) ? kInitialHubbleX : HubbleLineX(expansion, expansion.startTime);
-    state.EventHorizonX = expanding ? EventHorizonLineX(expansion, expansion.startTime) : 0;
+    state.HubbleX = IsOriginal(expansion) ? kInitialHubbleX : HubbleLineX(expansion, expansion.startTime, HubbleRate(expansion, expansion.startTime));
+    state.EventHorizonX = expanding ? EventHorizonLine(expansion).At(expansion.startTime) : 0;
     DrawGalaxy(state.SceneBuffer, PixelColumn(state.PhotonX), kPhotonRow, kEmitterRadius, kBlue);
     // The start marker runs across the galaxy.
     DrawGridLine(state.SceneBuffer, PixelColumn(state.PhotonX), 1, kBlue);
@@ -64,12 +82,16 @@ void ShowPhotonStart(ModelState& state, WindowPort& window) {
 
 void RunPhoton(ModelState& state, WindowPort& window) {
     const Expansion expansion = PhotonExpansion(state);
+    EventHorizonLine eventHorizon(expansion);
     Extended time = expansion.startTime;
     StartClock(state, time);
     do {
         const Extended timeStep = window.SpeedPosition() * kPhotonStepScale / kSpeedScale;
         const bool expanding = !window.IsChecked(Choice::StaticUniverse);
-        const Extended hubbleRate = expanding ? HubbleRate(expansion, time) : Extended(0);
+        // Held static, space does not stretch, but the Hubble radius line
+        // keeps following the universe's rate.
+        const Extended universeRate = HubbleRate(expansion, time);
+        const Extended hubbleRate = expanding ? universeRate : Extended(0);
         const Extended expansionFactor = ExpansionFactor(hubbleRate, timeStep);
 
         PaintBackground(state.SceneBuffer);
@@ -86,8 +108,8 @@ void RunPhoton(ModelState& state, WindowPort& window) {
         state.EmitterX = double(expansionFactor * state.EmitterX);
         DrawGalaxy(state.SceneBuffer, PixelColumn(state.EmitterX), kPhotonRow, kEmitterRadius, kBlue);
 
-        state.HubbleX = HubbleLineX(expansion, time);
-        state.EventHorizonX = expanding ? EventHorizonLineX(expansion, time) : 0;
+        state.HubbleX = HubbleLineX(expansion, time, universeRate);
+        state.EventHorizonX = expanding ? eventHorizon.At(time) : 0;
         if (expanding) DrawHorizonLines(state);
 
         state.ModelTime = time + timeStep;

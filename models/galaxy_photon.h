@@ -3,6 +3,8 @@
 // stretches; the red Hubble radius line marks where recession reaches c.
 #pragma once
 
+#include <optional>
+
 #include "models/expanding_grid.h"
 #include "models/window_port.h"
 
@@ -27,6 +29,31 @@ inline constexpr int kEventHorizonLineWidth = 4;
 // Teachers place the galaxy anywhere from 1 to 999 pixels.
 inline constexpr double kPlacedStartXMin = 1;
 inline constexpr double kPlacedStartXMax = 999;
+
+// The event horizon's line on the strip during one run. Its distance is an
+// integral, too costly for every frame where the run type is the software
+// one; it is evaluated again only once the line's pixel column could have
+// moved on, as the horizon's fastest growth tells.
+class EventHorizonLine {
+public:
+    explicit EventHorizonLine(const Expansion& expansion) : expansion_(expansion) {}
+
+    // Where the line is at `time` (0 without an event horizon), drawn at
+    // the same column as the distance evaluated then. `time` never
+    // decreases from one call to the next and is not before the scene's
+    // start.
+    double At(const Extended& time);
+
+    long Evaluations() const { return evaluations_; }
+
+private:
+    bool MayHaveMoved(const Extended& time) const;
+
+    Expansion expansion_;
+    double x_ = 0;
+    std::optional<Extended> nextEvaluation_;  // none: the column is final
+    long evaluations_ = 0;
+};
 
 // The chosen universe in the photon's scene.
 Expansion PhotonExpansion(const ModelState& state);

@@ -18,11 +18,11 @@ constexpr long double kThreeHalvesLong = 1.5L;
 // on intervals of length at most 1, which leaves errors far below a pixel.
 constexpr int kSimpsonIntervals = 400;
 
-template <class F>
-long double Simpson(F f, long double from, long double to) {
-    const long double h = (to - from) / kSimpsonIntervals;
-    long double sum = f(from) + f(to);
-    for (int i = 1; i < kSimpsonIntervals; ++i) sum += (i % 2 ? 4 : 2) * f(from + i * h);
+template <class Real, class F>
+Real Simpson(F f, const Real& from, const Real& to) {
+    const Real h = (to - from) / kSimpsonIntervals;
+    Real sum = f(from) + f(to);
+    for (int i = 1; i < kSimpsonIntervals; ++i) sum += Real(i % 2 ? 4 : 2) * f(from + Real(i) * h);
     return sum * h / 3;
 }
 
@@ -45,12 +45,12 @@ struct FlatUniverse {
 
     long double ConformalTimeUpToOne(long double a) const {  // a <= 1
         return 2 / startRate *
-               Simpson([&](long double u) { return 1 / std::sqrt(matter + darkEnergy * std::pow(u, 6)); }, 0,
+               Simpson([&](long double u) { return 1 / std::sqrt(matter + darkEnergy * std::pow(u, 6)); }, 0.0L,
                        std::sqrt(a));
     }
     long double ComovingEventHorizon(long double a) const {  // a >= 1
         return 1 / startRate *
-               Simpson([&](long double w) { return 1 / std::sqrt(matter * w * w * w + darkEnergy); }, 0, 1 / a);
+               Simpson([&](long double w) { return 1 / std::sqrt(matter * w * w * w + darkEnergy); }, 0.0L, 1 / a);
     }
     long double ConformalTime(long double a) const {
         if (a <= 1) return ConformalTimeUpToOne(a);
@@ -72,6 +72,25 @@ long double FlatArgument(const Expansion& e, long double time) { return kThreeHa
 long double FlatTimeOfScale(const Expansion& e, long double a) {
     const long double sinhStart = std::sinh(FlatArgument(e, Fraction(e.startTime)));
     return std::asinh(sinhStart * std::pow(a, kThreeHalvesLong)) / (kThreeHalvesLong * Fraction(e.lateRate));
+}
+
+// ---- the same in the run type, for the strip's event horizon line ----
+
+inline const Extended kTwoThirds = Extended(2) / 3;
+
+Extended SinhOf(const Extended& x) { return (ExpOf(x) - ExpOf(-x)) / 2; }
+
+// a(t) / a(t_start) in the flat universe, for t >= t_start.
+Extended FlatScaleFactorInRun(const Expansion& e, const Extended& time) {
+    const Extended growth = SinhOf(kThreeHalves * e.lateRate * time) / SinhOf(kThreeHalves * e.lateRate * e.startTime);
+    return ExpOf(kTwoThirds * LogOf(growth));
+}
+
+// (1 / H_start) ∫_0^(1/a) dw / √(Ωm w³ + ΩΛ), as FlatUniverse's, for a >= 1.
+Extended FlatComovingEventHorizonInRun(const Expansion& e, const Extended& a) {
+    const Extended matter = 1 - e.darkEnergy;
+    const auto integrand = [&](const Extended& w) { return 1 / SqrtOf(matter * w * w * w + e.darkEnergy); };
+    return Simpson(integrand, Extended(0), 1 / a) / e.startRate;
 }
 
 }  // namespace
@@ -153,6 +172,40 @@ std::optional<long double> EventHorizonAt(const Expansion& e, long double time) 
             return kLightSpeed * a * FlatOf(e).ComovingEventHorizonFrom(a);
         }
         default: return std::nullopt;
+    }
+}
+
+std::optional<Extended> EventHorizonInRun(const Expansion& e, const Extended& time) {
+    switch (e.kind) {
+        case UniverseKind::DarkEnergy: return kSpeedOfLight / e.startRate;
+        case UniverseKind::MatterAndDarkEnergy: {
+            const Extended a = FlatScaleFactorInRun(e, time);
+            return kSpeedOfLight * a * FlatComovingEventHorizonInRun(e, a);
+        }
+        default: return std::nullopt;
+    }
+}
+
+Extended EventHorizonGrowthBound(const Expansion& e, const Extended& time) {
+    if (e.kind != UniverseKind::MatterAndDarkEnergy) return 0;
+    return kSpeedOfLight * (HubbleRate(e, time) / e.lateRate - 1);
+}
+
+long double ConformalTimeSinceStart(const Expansion& e, long double time) {
+    const long double start = Fraction(e.startTime);
+    switch (e.kind) {
+        case UniverseKind::DarkEnergy: {
+            const long double h = Fraction(e.startRate);
+            return kLightSpeed * -std::expm1(-h * (time - start)) / h;
+        }
+        case UniverseKind::MatterAndDarkEnergy: {
+            const FlatUniverse flat = FlatOf(e);
+            return kLightSpeed * (flat.ConformalTime(ScaleFactorAt(e, time)) - flat.ConformalTime(1));
+        }
+        default: {  // a = (t / t_start)^k
+            const long double k = RateNumeratorOf(e.kind);
+            return kLightSpeed * start * (std::pow(time / start, 1 - k) - 1) / (1 - k);
+        }
     }
 }
 

@@ -67,6 +67,19 @@ Expansion ExpansionOf(const Universe& universe, const Extended& originalStartTim
 // H(t); in the original universe exactly 0.6667 / t as its runs always had it.
 Extended HubbleRate(const Expansion& expansion, const Extended& time);
 
+// The proper distance of the event horizon at `time`, not before the
+// scene's start, in the run type, so that the line drawn for it falls on
+// the same pixel on every machine; none where all light arrives in the end
+// (matter, radiation). Costly: an integral of 400 steps.
+std::optional<Extended> EventHorizonInRun(const Expansion& expansion, const Extended& time);
+
+// The most the event horizon's proper distance can grow per unit of time at
+// any time from `time` on. It never shrinks: light sent from it, at c
+// against a recession of H times its distance, holds its ground only as
+// the expansion slows, so its growth H d - c falls with H and stays below
+// c (H / H∞ - 1) because d never exceeds c / H∞. 0 where it is fixed.
+Extended EventHorizonGrowthBound(const Expansion& expansion, const Extended& time);
+
 // ---- closed forms, for the instruments and the tests ----
 // Evaluated in long double: they are shown and logged beside a run, never
 // stepped. Distances in pixels, c = 1 pixel per unit of time.
@@ -81,6 +94,12 @@ long double ScaleFactorAt(const Expansion& expansion, long double time);
 // The proper distance of the event horizon at `time`; none where all light
 // arrives in the end (matter, radiation).
 std::optional<long double> EventHorizonAt(const Expansion& expansion, long double time);
+
+// The conformal time light has had since the scene's start, ∫ c dt / a with
+// a = 1 at the start: the comoving distance (measured at the start) it
+// crosses by `time`. In units of time, so that a clock of it runs as the
+// universe's own at the start.
+long double ConformalTimeSinceStart(const Expansion& expansion, long double time);
 
 // The proper distance of the particle horizon at `time`; none (infinite)
 // where there was no big bang (de Sitter).

@@ -94,6 +94,7 @@ const Look kLooks[] = {
     {"InstrumentsToggle", std::nullopt, Qt::white,    13, true,  nullptr},
     {"AutoPauseBox",  std::nullopt,   Qt::white,      13, false, nullptr},
     {"ComovingBox",   std::nullopt,   Qt::white,      13, false, nullptr},
+    {"ConformalBox",  std::nullopt,   Qt::white,      13, false, nullptr},
     {"ReadoutPanel",  kPanelGrey,     Qt::white,      11, false, nullptr},
     {"EventCaption",  std::nullopt,   kNoteYellow,    12, false, nullptr},
     {"DarkEnergyLabel", std::nullopt, Qt::white,      13, false, nullptr},
@@ -124,7 +125,8 @@ const QRect kCsvExportButtonPlace(16, 760, 160, 26);
 const QRect kPngExportButtonPlace(186, 760, 160, 26);
 const QRect kEventCaptionPlace(16, 790, 490, 62);
 const QPoint kDiagramPlace(516, 502);
-const QRect kComovingBoxPlace(516, 826, 300, 22);
+const QRect kComovingBoxPlace(516, 826, 250, 22);
+const QRect kConformalBoxPlace(776, 826, 250, 22);
 // The universe, above the diagram, clear of the language bar.
 const QRect kUniverseBoxPlace(516, 470, 200, 24);
 const QRect kDarkEnergyLabelPlace(722, 470, 82, 24);
@@ -156,7 +158,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     // The instruments come after the language and the projector switch, in reading order.
     QWidget* const belowTheFrame[] = {LanguageBox,     BeamerBox,       InstrumentsToggle, AutoPauseBox,
                                       StepButton,      CsvExportButton, PngExportButton,   ComovingBox,
-                                      UniverseBox,     DarkEnergySlider};
+                                      ConformalBox,    UniverseBox,     DarkEnergySlider};
     for (std::size_t i = 1; i < std::size(belowTheFrame); ++i) setTabOrder(belowTheFrame[i - 1], belowTheFrame[i]);
     InstallShortcuts();
     ApplyLooks();
@@ -294,10 +296,15 @@ void TForm1::AddInstruments() {
     ComovingBox->setObjectName(NameOf(Control::ComovingBox));
     ComovingBox->setGeometry(kComovingBoxPlace);
     ComovingBox->hide();
+    ConformalBox = new QCheckBox(this);
+    ConformalBox->setObjectName("ConformalBox");
+    ConformalBox->setGeometry(kConformalBoxPlace);
+    ConformalBox->hide();
 
     // The information page covers them, as it covers the whole form.
     for (QWidget* control : {static_cast<QWidget*>(LanguageBox), static_cast<QWidget*>(BeamerBox),
                              static_cast<QWidget*>(InstrumentsToggle), static_cast<QWidget*>(ComovingBox),
+                             static_cast<QWidget*>(ConformalBox),
                              static_cast<QWidget*>(SpaceTimeDiagram), static_cast<QWidget*>(HubbleDiagram)}) {
         control->stackUnder(Panel5);
     }
@@ -491,6 +498,7 @@ void TForm1::ShowTexts() {
     }
     Image3->setPixmap(QPixmap::fromImage(MakeLightConeAxes()));
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
+    DarkEnergyPage->setPixmap(QPixmap::fromImage(MakeDarkEnergyPage()));
     Label8->setText(CreditLine());
     LanguageBox->setAccessibleName(tr("Sprache"));
     const QString universes[] = {tr("Nur Materie (wie bisher)"), tr("Materie + dunkle Energie"),
@@ -510,6 +518,7 @@ void TForm1::ShowTexts() {
     InstrumentsToggle->setText(tr("Messinstrumente"));
     AutoPauseBox->setText(tr("Bei wichtigen Momenten anhalten"));
     ComovingBox->setText(tr("mitbewegte Entfernung zeigen"));
+    ConformalBox->setText(tr("konforme Zeit zeigen"));
     StepButton->setText(tr("Einzelschritt"));
     StepButton->setAccessibleDescription(
         tr("Lässt die angehaltene Animation bis zur nächsten ganzen Zeiteinheit weiterlaufen; mit der Umschalttaste "
@@ -762,6 +771,7 @@ bool TForm1::IsOn(Switch which) const {
         case Switch::InstrumentsToggle: return InstrumentsToggle->isChecked();
         case Switch::AutoPauseBox: return AutoPauseBox->isChecked();
         case Switch::ComovingBox: return ComovingBox->isChecked();
+        case Switch::ConformalBox: return ConformalBox->isChecked();
     }
     return false;
 }
@@ -772,6 +782,7 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
     const bool photon = display.shown && IsPhotonScene(display.scene);
     SpaceTimeDiagram->setVisible(photon);
     ComovingBox->setVisible(photon);
+    ConformalBox->setVisible(photon);
     HubbleDiagram->setVisible(display.shown && !photon);
     if (!display.shown) return;
 

@@ -156,6 +156,7 @@ private:
     QCheckBox* InstrumentsToggle = nullptr;
     QCheckBox* AutoPauseBox = nullptr;
     QCheckBox* ComovingBox = nullptr;
+    QCheckBox* ConformalBox = nullptr;
     QPushButton* StepButton = nullptr;
     QPushButton* CsvExportButton = nullptr;
     QPushButton* PngExportButton = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include <initializer_list>
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -311,6 +313,60 @@ void WritePhotonSection(QPainter& painter, PageWriter& page) {
                      "Rotverschiebung."));
 }
 
+// A page of the information: white, written from the top by `write`.
+template <class Write>
+QImage MakePage(Write write) {
+    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    PageWriter page(painter);
+    write(painter, page);
+    painter.end();
+    return image;
+}
+
+// A headed section of bulleted points, below the block before it.
+void WriteSection(PageWriter& page, const QString& heading, std::initializer_list<QString> points) {
+    page.Skip(14);
+    page.Heading(heading);
+    page.Skip(4);
+    for (const QString& point : points) page.Point(point);
+}
+
+void WriteDarkEnergyPage(PageWriter& page) {
+    page.Title(Pictures::tr("Dunkle Energie und Horizonte"));
+    page.Skip(6);
+    WriteSection(page, Pictures::tr("Dunkle Energie"), {
+        Pictures::tr("Seit 1998 wissen wir: Die Expansion des Universums wird nicht langsamer, sondern "
+                     "schneller. Die Ursache nennt man dunkle Energie. Heute macht sie etwa 68,5 % des "
+                     "Universums aus, Materie etwa 31,5 % (ΩΛ = 0,685)."),
+        Pictures::tr("Unter dem Rahmen wählst du das Universum und mit dem Schieberegler den Anteil der "
+                     "dunklen Energie. Entfernungen zählen in Pixeln, Zeiten in Zeiteinheiten; Licht "
+                     "legt ein Pixel je Zeiteinheit zurück. Ein Klick auf den Streifen setzt die Galaxie."),
+    });
+    WriteSection(page, Pictures::tr("Hubble-Radius und Ereignishorizont"), {
+        Pictures::tr("Am Hubble-Radius (rote Linie) entfernt sich der Raum gerade mit "
+                     "Lichtgeschwindigkeit von uns."),
+        Pictures::tr("Der Ereignishorizont (violette Linie) ist die größte Entfernung, aus der jetzt "
+                     "ausgesandtes Licht uns noch erreicht. Licht von jenseits kommt nie an: Die "
+                     "beschleunigte Expansion trägt es schneller fort, als es auf uns zukommt."),
+        Pictures::tr("Licht zwischen Hubble-Radius und Ereignishorizont entfernt sich zuerst von uns. "
+                     "Der Hubble-Radius wächst aber, überholt das Licht, und es kommt doch an."),
+        Pictures::tr("Ohne dunkle Energie, nur mit Materie oder Strahlung, gibt es keinen "
+                     "Ereignishorizont: Jedes Licht kommt irgendwann an."),
+    });
+    WriteSection(page, Pictures::tr("Teilchenhorizont und Diagramm"), {
+        Pictures::tr("Der Teilchenhorizont (grün) ist die Entfernung der fernsten Orte, deren Licht uns "
+                     "seit dem Urknall erreichen konnte. Weiter können wir nicht sehen."),
+        Pictures::tr("Mit „konforme Zeit zeigen“ trägt das Diagramm die mitbewegte Entfernung gegen die "
+                     "konforme Zeit auf. Dort läuft Licht unter 45°, und Licht von jenseits des "
+                     "Ereignishorizonts erreicht die Linie des Beobachters nie."),
+    });
+}
+
 }  // namespace
 
 QImage MakeLightConeAxes() {
@@ -332,20 +388,17 @@ QImage MakeLightConeAxes() {
 }
 
 QImage MakeInformationPage() {
-    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(Qt::black);
+    return MakePage([](QPainter& painter, PageWriter& page) {
+        page.Title(Pictures::tr("Die Flucht der Galaxien im expandierenden Universum"));
+        page.Skip(26);
+        WriteChainSection(painter, page);
+        page.Skip(26);
+        WritePhotonSection(painter, page);
+    });
+}
 
-    PageWriter page(painter);
-    page.Title(Pictures::tr("Die Flucht der Galaxien im expandierenden Universum"));
-    page.Skip(26);
-    WriteChainSection(painter, page);
-    page.Skip(26);
-    WritePhotonSection(painter, page);
-    return image;
+QImage MakeDarkEnergyPage() {
+    return MakePage([](QPainter&, PageWriter& page) { WriteDarkEnergyPage(page); });
 }
 
 QString CreditLine() { return Pictures::tr("Orbivast – Lehrprogramm"); }

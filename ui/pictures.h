@@ -22,6 +22,8 @@ QImage MakeLightConeAxes();
 // 820 x 600, RGB32: the German explanatory page, black text on white, with a
 // white margin of at least 20 px on every side.
 QImage MakeInformationPage();
+// Its second page: dark energy and the horizons.
+QImage MakeDarkEnergyPage();
 
 // One line of text for the label under the page; fits 182 px at 13 px.
 QString CreditLine();

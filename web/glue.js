@@ -49,12 +49,17 @@ Module.pageEvents = (() => {
   });
   for (const bar of document.querySelectorAll("input[type=range]")) {
     bar.addEventListener("input", () => push({ name: bar.id, value: Number(bar.value) }));
-    // Page Up and Page Down move by the bar's own page step, as on the desktop.
+    // The arrows move by the bar's single step, Page Up and Page Down by its
+    // page step, as on the desktop; the bar itself steps by 1, so that it
+    // holds values between its steps (Planck's 0.685) as the desktop's does.
+    const steps = { PageUp: bar.dataset.pageStep, PageDown: -bar.dataset.pageStep,
+                    ArrowRight: bar.dataset.singleStep, ArrowUp: bar.dataset.singleStep,
+                    ArrowLeft: -bar.dataset.singleStep, ArrowDown: -bar.dataset.singleStep };
     bar.addEventListener("keydown", (event) => {
-      const direction = { PageUp: 1, PageDown: -1 }[event.key];
-      if (!direction) return;
+      const step = Number(steps[event.key] ?? 0);
+      if (!step) return;
       event.preventDefault();
-      bar.value = Number(bar.value) + direction * Number(bar.dataset.pageStep);
+      bar.value = Number(bar.value) + step;
       bar.dispatchEvent(new Event("input"));
     });
   }

@@ -156,7 +156,9 @@ std::optional<Switch> SwitchNamed(std::string_view name) {
 constexpr Control kShownByTheCommands[] = {Control::HubbleRadiusMarker, Control::SuperluminalMarker,
                                            Control::SubluminalMarker,   Control::LocationPanel,
                                            Control::LightConePanel,     Control::InformationPage,
-                                           Control::PauseButton,        Control::ContinueButton};
+                                           Control::PauseButton,        Control::ContinueButton,
+                                           Control::DarkEnergyPage,     Control::DarkEnergyPageButton,
+                                           Control::FirstPageButton};
 
 void FillTransparent(Bitmap& bitmap) {
     std::fill(bitmap.Data(), bitmap.Data() + bitmap.Width() * bitmap.Height(), kTransparent);
@@ -558,6 +560,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
     const bool photon = display.shown && IsPhotonScene(display.scene);
     SetShown(NameOf(Control::SpaceTimeDiagram), photon);
     SetShown(NameOf(Control::ComovingBox), photon);
+    SetShown(NameOf(Control::ConformalBox), photon);
     SetShown(NameOf(Control::HubbleDiagram), display.shown && !photon);
     if (!display.shown) return;
 

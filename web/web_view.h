@@ -96,7 +96,7 @@ private:
     int speed_;
     std::array<bool, 6> checked_{};  // indexed by Choice, 1 to 5
     std::array<bool, kControlCount> visible_{};  // indexed by Control
-    std::array<bool, 3> on_{};       // indexed by Switch
+    std::array<bool, std::size(kSwitchControls)> on_{};  // indexed by Switch
     std::map<std::string, std::string> texts_;  // as the page shows them, by element id
     std::map<std::string, bool> shown_;
     std::map<std::string, int> rowOf_;  // the readouts' rows as placed, by element id

@@ -127,6 +127,10 @@
         <translation>comoving distance (pixels, measured at the start)</translation>
     </message>
     <message>
+        <source>konforme Zeit η (Zeiteinheiten, beim Start gemessen)</source>
+        <translation>conformal time η (time units, measured at the start)</translation>
+    </message>
+    <message>
         <source>Eigenentfernung (Pixel)</source>
         <translation>proper distance (pixels)</translation>
     </message>
@@ -475,6 +479,54 @@
         <source>Orbivast – Lehrprogramm</source>
         <translation>Orbivast – teaching program</translation>
     </message>
+    <message>
+        <source>Dunkle Energie und Horizonte</source>
+        <translation>Dark energy and horizons</translation>
+    </message>
+    <message>
+        <source>Dunkle Energie</source>
+        <translation>Dark energy</translation>
+    </message>
+    <message>
+        <source>Seit 1998 wissen wir: Die Expansion des Universums wird nicht langsamer, sondern schneller. Die Ursache nennt man dunkle Energie. Heute macht sie etwa 68,5 % des Universums aus, Materie etwa 31,5 % (ΩΛ = 0,685).</source>
+        <translation>Since 1998 we have known that the expansion of the universe is not slowing down but speeding up. Its cause is called dark energy. Today it makes up about 68.5 % of the universe, matter about 31.5 % (ΩΛ = 0.685).</translation>
+    </message>
+    <message>
+        <source>Unter dem Rahmen wählst du das Universum und mit dem Schieberegler den Anteil der dunklen Energie. Entfernungen zählen in Pixeln, Zeiten in Zeiteinheiten; Licht legt ein Pixel je Zeiteinheit zurück. Ein Klick auf den Streifen setzt die Galaxie.</source>
+        <translation>Below the frame you choose the universe, and with the slider the share of dark energy. Distances count in pixels, times in time units; light travels one pixel per time unit. A click on the strip places the galaxy.</translation>
+    </message>
+    <message>
+        <source>Hubble-Radius und Ereignishorizont</source>
+        <translation>Hubble radius and event horizon</translation>
+    </message>
+    <message>
+        <source>Am Hubble-Radius (rote Linie) entfernt sich der Raum gerade mit Lichtgeschwindigkeit von uns.</source>
+        <translation>At the Hubble radius (red line) space is receding from us at exactly the speed of light.</translation>
+    </message>
+    <message>
+        <source>Der Ereignishorizont (violette Linie) ist die größte Entfernung, aus der jetzt ausgesandtes Licht uns noch erreicht. Licht von jenseits kommt nie an: Die beschleunigte Expansion trägt es schneller fort, als es auf uns zukommt.</source>
+        <translation>The event horizon (violet line) is the greatest distance from which light sent now still reaches us. Light from beyond it never arrives: the accelerating expansion carries it away faster than it comes towards us.</translation>
+    </message>
+    <message>
+        <source>Licht zwischen Hubble-Radius und Ereignishorizont entfernt sich zuerst von uns. Der Hubble-Radius wächst aber, überholt das Licht, und es kommt doch an.</source>
+        <translation>Light from between the Hubble radius and the event horizon first recedes from us. But the Hubble radius grows, overtakes the light, and it arrives after all.</translation>
+    </message>
+    <message>
+        <source>Ohne dunkle Energie, nur mit Materie oder Strahlung, gibt es keinen Ereignishorizont: Jedes Licht kommt irgendwann an.</source>
+        <translation>Without dark energy, with only matter or radiation, there is no event horizon: all light arrives in the end.</translation>
+    </message>
+    <message>
+        <source>Teilchenhorizont und Diagramm</source>
+        <translation>Particle horizon and diagram</translation>
+    </message>
+    <message>
+        <source>Der Teilchenhorizont (grün) ist die Entfernung der fernsten Orte, deren Licht uns seit dem Urknall erreichen konnte. Weiter können wir nicht sehen.</source>
+        <translation>The particle horizon (green) is the distance of the farthest places whose light has been able to reach us since the big bang. We cannot see any farther.</translation>
+    </message>
+    <message>
+        <source>Mit „konforme Zeit zeigen“ trägt das Diagramm die mitbewegte Entfernung gegen die konforme Zeit auf. Dort läuft Licht unter 45°, und Licht von jenseits des Ereignishorizonts erreicht die Linie des Beobachters nie.</source>
+        <translation>With “show conformal time” the diagram plots comoving distance against conformal time. There light runs at 45°, and light from beyond the event horizon never reaches the observer’s line.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -707,6 +759,10 @@
         <translation>show comoving distance</translation>
     </message>
     <message>
+        <source>konforme Zeit zeigen</source>
+        <translation>show conformal time</translation>
+    </message>
+    <message>
         <source>Einzelschritt</source>
         <translation>Single step</translation>
     </message>
@@ -793,6 +849,30 @@
     <message>
         <source>Anteil ΩΛ der dunklen Energie in einem flachen Universum; der Rest ist Materie.</source>
         <translation>Fraction ΩΛ of dark energy in a flat universe; the rest is matter.</translation>
+    </message>
+    <message>
+        <source>Informationsseite: dunkle Energie</source>
+        <translation>Information page: dark energy</translation>
+    </message>
+    <message>
+        <source>Erklärung der dunklen Energie, des Ereignishorizonts und des Teilchenhorizonts.</source>
+        <translation>Explains dark energy, the event horizon and the particle horizon.</translation>
+    </message>
+    <message>
+        <source>Mehr: dunkle Energie</source>
+        <translation>More: dark energy</translation>
+    </message>
+    <message>
+        <source>Zeigt die zweite Seite: dunkle Energie und Horizonte.</source>
+        <translation>Shows the second page: dark energy and horizons.</translation>
+    </message>
+    <message>
+        <source>Seite 1: Galaxien</source>
+        <translation>Page 1: galaxies</translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die erste Seite: Galaxienkette und Photon.</source>
+        <translation>Shows the first page again: galaxy chain and photon.</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@ public:
         {Control::HubbleRadiusMarker, false}, {Control::SuperluminalMarker, false}, {Control::SubluminalMarker, false},
         {Control::LocationPanel, false}, {Control::LightConePanel, false}, {Control::InformationPage, false},
         {Control::PauseButton, true}, {Control::ContinueButton, false},
+        {Control::DarkEnergyPage, false}, {Control::DarkEnergyPageButton, true}, {Control::FirstPageButton, false},
     };
     bool startFocused = false;
     std::optional<Control> focus;
@@ -35,7 +36,7 @@ public:
     long lightConeClears = 0;
     long pumpTurns = 0;
     std::map<Switch, bool> on{
-        {Switch::InstrumentsToggle, true}, {Switch::AutoPauseBox, false}, {Switch::ComovingBox, false}};
+        {Switch::InstrumentsToggle, true}, {Switch::AutoPauseBox, false}, {Switch::ComovingBox, false}, {Switch::ConformalBox, false}};
     Universe universe;  // as the box and the slider show it
     // The instruments as last shown, and how often they were handed over.
     InstrumentDisplay instruments;

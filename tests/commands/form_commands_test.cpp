@@ -32,6 +32,12 @@ const ClickCase kClickCases[] = {
     {"chain_hides_light_cone", {"RadioButton2", "Button9", "RadioButton1"}, Control::LightConePanel, false},
     {"info_opens",             {"Button2"},                             Control::InformationPage,  true},
     {"back_closes_info",       {"Button2", "Button7"},                  Control::InformationPage,  false},
+    {"more_shows_second_page", {"Button2", "DarkEnergyPageButton"},     Control::DarkEnergyPage, true},
+    {"more_offers_way_back",   {"Button2", "DarkEnergyPageButton"},     Control::FirstPageButton, true},
+    {"more_hides_itself",      {"Button2", "DarkEnergyPageButton"},     Control::DarkEnergyPageButton, false},
+    {"first_page_again",       {"Button2", "DarkEnergyPageButton", "FirstPageButton"}, Control::DarkEnergyPage, false},
+    {"more_offered_again",     {"Button2", "DarkEnergyPageButton", "FirstPageButton"}, Control::DarkEnergyPageButton, true},
+    {"info_opens_on_page_one", {"Button2", "DarkEnergyPageButton", "Button7", "Button2"}, Control::DarkEnergyPage, false},
     {"photon_shows_markers",   {"RadioButton2"},                        Control::HubbleRadiusMarker,  true},
     {"static_hides_markers",   {"RadioButton2", "RadioButton5"},        Control::HubbleRadiusMarker,  false},
 };

@@ -1,9 +1,12 @@
 // The universe as the shared commands set it: the box and the slider, a
-// galaxy placed by a click or a lesson, a photon that never arrives, and
-// the diagram's earlier runs.
+// galaxy placed by a click or a lesson, a photon that never arrives, the
+// diagram's earlier runs and its view in conformal time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "commands/form_commands.h"
 #include "commands/front_end.h"
@@ -250,6 +253,130 @@ TEST(EarlierRuns, StayInGreyInTheDiagramUntilReset) {
     w.commands.Click("Button6");
     EXPECT_TRUE(w.commands.Instruments().previousRuns.empty());
     EXPECT_EQ(GreyPixels(*w.view.diagram), 0);
+}
+
+
+// ---- the view in conformal time --------------------------------------------
+
+struct PlotPixel {
+    int x;
+    int y;
+};
+
+bool HasLabel(const Diagram& diagram, std::string_view text) {
+    return std::any_of(diagram.labels.begin(), diagram.labels.end(),
+                       [&](const DiagramLabel& label) { return label.text == text; });
+}
+
+// Where the plot area shows `colour`, in picture pixels.
+std::vector<PlotPixel> PlotPixelsOf(const Diagram& diagram, Color colour) {
+    std::vector<PlotPixel> pixels;
+    for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y)
+        for (int x = kPlotLeft; x <= kPlotLeft + kPlotWidth; ++x)
+            if (diagram.picture.ColorAt(x, y) == colour) pixels.push_back({x, y});
+    return pixels;
+}
+
+// The spread of x - y (a line rising to the left at 45 degrees has one
+// value) or of x + y (rising to the right) over `pixels`.
+struct Spread {
+    int low = 0;
+    int high = 0;
+    double Middle() const { return (low + high) / 2.0; }
+};
+Spread SpreadOf(const std::vector<PlotPixel>& pixels, int upwards) {
+    Spread spread{pixels.front().x + upwards * pixels.front().y, pixels.front().x + upwards * pixels.front().y};
+    for (const PlotPixel& p : pixels) {
+        spread.low = std::min(spread.low, p.x + upwards * p.y);
+        spread.high = std::max(spread.high, p.x + upwards * p.y);
+    }
+    return spread;
+}
+constexpr int kRisingLeft = -1;
+constexpr int kRisingRight = 1;
+
+// The diagram of a run of the photon from `from` in `entry`'s universe,
+// cut off after `frames`, in the view the two boxes choose.
+Diagram PhotonDiagram(int entry, int from, long frames, bool comoving, bool conformal) {
+    Window w;
+    w.ChoosePhotonAt(Choice::Superluminal);
+    w.commands.UniverseBoxChange(entry);
+    w.commands.StripClick(from, 10);
+    w.view.SetSwitch(Switch::ComovingBox, comoving, w.commands);
+    w.view.SetSwitch(Switch::ConformalBox, conformal, w.commands);
+    long frame = 0;
+    w.view.onPump = [&] {
+        if (++frame == frames) w.commands.State().StopFlag = true;
+    };
+    w.commands.Click("Button1");
+    EXPECT_TRUE(w.view.diagram);
+    return w.view.diagram ? *w.view.diagram : Diagram{};
+}
+
+// With dark energy, light from 160 pixels arrives at t = 616 (23,700
+// frames). In conformal time its line and the event horizon's run at 45
+// degrees, 12.44 pixels of comoving distance apart all the way.
+TEST(ConformalView, LightAndTheEventHorizonRunAt45Degrees) {
+    constexpr long kPastArrival = 24'500;
+    const Diagram diagram = PhotonDiagram(1, 160, kPastArrival, false, true);
+    ASSERT_TRUE(HasLabel(diagram, "konforme Zeit η (Zeiteinheiten, beim Start gemessen)"));
+    ASSERT_TRUE(HasLabel(diagram, "mitbewegte Entfernung (Pixel, beim Start gemessen)"));
+
+    const std::vector<PlotPixel> light = PlotPixelsOf(diagram, kPhotonColour);
+    ASSERT_GT(light.size(), 100u);
+    const Spread photon = SpreadOf(light, kRisingLeft);
+    EXPECT_LE(photon.high - photon.low, 2) << "x - y from " << photon.low << " to " << photon.high;
+    // It reaches the observer's line, comoving distance 0 at the plot's left.
+    const auto leftmost = std::min_element(light.begin(), light.end(), [](auto a, auto b) { return a.x < b.x; });
+    EXPECT_LE(leftmost->x, kPlotLeft + 1);
+
+    const std::vector<PlotPixel> horizon = PlotPixelsOf(diagram, kEventHorizonColour);
+    ASSERT_GT(horizon.size(), 100u);
+    const Spread event = SpreadOf(horizon, kRisingLeft);
+    EXPECT_LE(event.high - event.low, 2) << "x - y from " << event.low << " to " << event.high;
+    // Pixels per unit of comoving distance, from the photon's start at 160.
+    const auto lowest = std::max_element(light.begin(), light.end(), [](auto a, auto b) { return a.y < b.y; });
+    const double scale = (photon.Middle() + lowest->y - kPlotLeft) / 160;
+    EXPECT_NEAR(event.Middle() - photon.Middle(), (172.44 - 160) * scale, 1.5);
+}
+
+// The same photon against time bends away from 45 degrees: the test above
+// tells the views apart.
+TEST(ConformalView, IsNotTheComovingViewAgainstTime) {
+    const Diagram diagram = PhotonDiagram(1, 160, 24'500, true, false);
+    ASSERT_TRUE(HasLabel(diagram, "Zeit t (Zeiteinheiten)"));
+    const Spread photon = SpreadOf(PlotPixelsOf(diagram, kPhotonColour), kRisingLeft);
+    EXPECT_GT(photon.high - photon.low, 20);
+}
+
+// Radiation has a particle horizon and no event horizon: in conformal time
+// the particle horizon grows at 45 degrees, to the right.
+TEST(ConformalView, ParticleHorizonRunsAt45DegreesTheOtherWay) {
+    const Diagram diagram = PhotonDiagram(3, 70, 3000, false, true);
+    EXPECT_TRUE(PlotPixelsOf(diagram, kEventHorizonColour).empty());
+    const std::vector<PlotPixel> particle = PlotPixelsOf(diagram, kParticleHorizonColour);
+    ASSERT_GT(particle.size(), 50u);
+    const Spread spread = SpreadOf(particle, kRisingRight);
+    EXPECT_LE(spread.high - spread.low, 2) << "x + y from " << spread.low << " to " << spread.high;
+}
+
+// Earlier runs stay in grey in the conformal view, on their own 45 degrees.
+TEST(ConformalView, ShowsEarlierRunsInGrey) {
+    Window w;
+    w.ChoosePhotonAt(Choice::Subluminal);
+    w.view.SetSwitch(Switch::ConformalBox, true, w.commands);
+    w.commands.Click("Button1");  // the original universe
+    w.commands.UniverseBoxChange(1);
+    long frames = 0;
+    w.view.onPump = [&] {
+        if (++frames == 100) w.commands.State().StopFlag = true;
+    };
+    w.commands.Click("Button1");
+    ASSERT_TRUE(w.view.diagram);
+    const std::vector<PlotPixel> grey = PlotPixelsOf(*w.view.diagram, kPreviousRunColour);
+    ASSERT_GT(grey.size(), 30u);
+    const Spread spread = SpreadOf(grey, kRisingLeft);
+    EXPECT_LE(spread.high - spread.low, 2) << "x - y from " << spread.low << " to " << spread.high;
 }
 
 }  // namespace

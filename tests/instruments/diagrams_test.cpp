@@ -60,9 +60,9 @@ const DiagramLabel* FindLabel(const Diagram& diagram, std::string_view text) {
     return nullptr;
 }
 
-Diagram SpaceTimeOf(const InstrumentState& observed, bool comoving) {
+Diagram SpaceTimeOf(const InstrumentState& observed, SpaceTimeView view) {
     InstrumentState state = observed;
-    state.comovingDistance = comoving;
+    state.spaceTimeView = view;
     Diagram diagram;
     DrawSpaceTimeDiagram(state, diagram);
     return diagram;
@@ -73,8 +73,9 @@ Diagram SpaceTimeOf(const InstrumentState& observed, bool comoving) {
 struct AxesCase {
     std::string name;
     Choice scene;
-    bool comoving;
+    SpaceTimeView view;
     std::string acrossTitle;
+    std::string upTitle;
     std::vector<std::string> legend;
 };
 
@@ -82,9 +83,9 @@ class SpaceTimeAxes : public ::testing::TestWithParam<AxesCase> {};
 
 TEST_P(SpaceTimeAxes, AreTitledInGermanWithEveryNumberAtItsTick) {
     const AxesCase& c = GetParam();
-    const Diagram diagram = SpaceTimeOf(SharedRun(c.scene).state, c.comoving);
+    const Diagram diagram = SpaceTimeOf(SharedRun(c.scene).state, c.view);
     EXPECT_NE(FindLabel(diagram, c.acrossTitle), nullptr) << c.acrossTitle;
-    EXPECT_NE(FindLabel(diagram, "Zeit t (Zeiteinheiten)"), nullptr);
+    EXPECT_NE(FindLabel(diagram, c.upTitle), nullptr) << c.upTitle;
     for (const std::string& entry : c.legend) EXPECT_NE(FindLabel(diagram, entry), nullptr) << entry;
     EXPECT_EQ(FindLabel(diagram, "Hubble-Radius c/H") != nullptr, c.scene != Choice::StaticUniverse);
 
@@ -106,18 +107,20 @@ TEST_P(SpaceTimeAxes, AreTitledInGermanWithEveryNumberAtItsTick) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Locations, SpaceTimeAxes, ::testing::Values(
-    //       name                    scene                   comoving  across title                                         legend
-    AxesCase{"SuperluminalProper",   Choice::Superluminal,   false,    "Eigenentfernung (Pixel)",                           {"Beobachter", "Galaxie", "Photon"}},
-    AxesCase{"SuperluminalComoving", Choice::Superluminal,   true,     "mitbewegte Entfernung (Pixel, beim Start gemessen)", {"Beobachter", "Galaxie", "Photon"}},
-    AxesCase{"Subluminal",           Choice::Subluminal,     false,    "Eigenentfernung (Pixel)",                           {"Beobachter", "Galaxie", "Photon"}},
-    AxesCase{"Static",               Choice::StaticUniverse, false,    "Eigenentfernung (Pixel)",                           {"Beobachter", "Galaxie", "Photon"}}),
+    //       name                     scene                   view                               across title                                          up title                                                legend
+    AxesCase{"SuperluminalProper",    Choice::Superluminal,   SpaceTimeView::ProperDistance,     "Eigenentfernung (Pixel)",                            "Zeit t (Zeiteinheiten)",                               {"Beobachter", "Galaxie", "Photon"}},
+    AxesCase{"SuperluminalComoving",  Choice::Superluminal,   SpaceTimeView::ComovingDistance,   "mitbewegte Entfernung (Pixel, beim Start gemessen)", "Zeit t (Zeiteinheiten)",                               {"Beobachter", "Galaxie", "Photon"}},
+    AxesCase{"SuperluminalConformal", Choice::Superluminal,   SpaceTimeView::ConformalTime,      "mitbewegte Entfernung (Pixel, beim Start gemessen)", "konforme Zeit η (Zeiteinheiten, beim Start gemessen)", {"Beobachter", "Galaxie", "Photon"}},
+    AxesCase{"Subluminal",            Choice::Subluminal,     SpaceTimeView::ProperDistance,     "Eigenentfernung (Pixel)",                            "Zeit t (Zeiteinheiten)",                               {"Beobachter", "Galaxie", "Photon"}},
+    AxesCase{"SubluminalConformal",   Choice::Subluminal,     SpaceTimeView::ConformalTime,      "mitbewegte Entfernung (Pixel, beim Start gemessen)", "konforme Zeit η (Zeiteinheiten, beim Start gemessen)", {"Beobachter", "Galaxie", "Photon"}},
+    AxesCase{"Static",                Choice::StaticUniverse, SpaceTimeView::ProperDistance,     "Eigenentfernung (Pixel)",                            "Zeit t (Zeiteinheiten)",                               {"Beobachter", "Galaxie", "Photon"}}),
     RowName());
 // clang-format on
 
 // ---- The curves -----------------------------------------------------------
 
 TEST(SpaceTimeDiagram, DrawsTheHubbleRadiusInRedAtCOverH) {
-    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, false);
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, SpaceTimeView::ProperDistance);
     const LabelledScale scale(diagram);
     // Times where the photon and the galaxy are far from the Hubble radius.
     for (long double t : {150.0L, 300.0L, 500.0L}) {
@@ -129,7 +132,7 @@ TEST(SpaceTimeDiagram, DrawsTheHubbleRadiusInRedAtCOverH) {
 }
 
 TEST(SpaceTimeDiagram, MarksTheTurnWhereTheClosedFormPutsIt) {
-    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, false);
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, SpaceTimeView::ProperDistance);
     const LabelledScale scale(diagram);
     const long double turn = PhotonTurnTime(300, kPhotonRunStart);
     const int x = scale.Column(double(HubbleRadius(turn)));
@@ -154,16 +157,16 @@ bool OnlyWhiteUnder(const Diagram& diagram, const DiagramLabel& label) {
 }
 
 TEST(SpaceTimeDiagram, NamesTheTurnWhereNoCurveRunsUnderIt) {
-    for (bool comoving : {false, true}) {
-        const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, comoving);
+    for (SpaceTimeView view : {SpaceTimeView::ProperDistance, SpaceTimeView::ComovingDistance, SpaceTimeView::ConformalTime}) {
+        const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, view);
         const DiagramLabel* label = FindLabel(diagram, "Umkehr: D = c/H");
         ASSERT_NE(label, nullptr);
-        EXPECT_TRUE(OnlyWhiteUnder(diagram, *label)) << (comoving ? "comoving" : "proper") << " distance";
+        EXPECT_TRUE(OnlyWhiteUnder(diagram, *label)) << "view " << int(view);
     }
 }
 
 TEST(SpaceTimeDiagram, DrawsThePhotonInTheLightConesColour) {
-    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::StaticUniverse).state, false);
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::StaticUniverse).state, SpaceTimeView::ProperDistance);
     const LabelledScale scale(diagram);
     // Half way along the light's line, clear of the galaxy and the observer.
     EXPECT_TRUE(NearPixel(diagram.picture, scale.Column(100), scale.Row(200), kLightConeTraceColour));
@@ -180,9 +183,9 @@ int PixelsOf(const Diagram& diagram, Color colour) {
 
 TEST(SpaceTimeDiagram, BeamerWidensEveryCurve) {
     InstrumentState state = SharedRun(Choice::Superluminal).state;
-    const Diagram normal = SpaceTimeOf(state, false);
+    const Diagram normal = SpaceTimeOf(state, SpaceTimeView::ProperDistance);
     state.beamer = true;
-    const Diagram beamer = SpaceTimeOf(state, false);
+    const Diagram beamer = SpaceTimeOf(state, SpaceTimeView::ProperDistance);
     struct Curve {
         const char* name;
         Color colour;
@@ -224,7 +227,7 @@ TEST(Diagrams, EveryWordCanBeReadOnTheWhite) {
 }
 
 TEST(SpaceTimeDiagram, ComovingGalaxyStandsStill) {
-    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, true);
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, SpaceTimeView::ComovingDistance);
     const LabelledScale scale(diagram);
     const int column = scale.Column(300);
     // From the row after the start, where the photon has left its galaxy.
@@ -239,8 +242,24 @@ TEST(SpaceTimeDiagram, ComovingGalaxyStandsStill) {
     }
 }
 
+// In the original universe too: against conformal time the superluminal
+// photon's light runs straight to the observer at 45 degrees, arriving
+// when the conformal clock has run its 300 pixels of comoving distance.
+TEST(SpaceTimeDiagram, ConformalViewShowsLightAt45Degrees) {
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, SpaceTimeView::ConformalTime);
+    const LabelledScale scale(diagram);
+    EXPECT_EQ(scale.Column(300) - scale.Row(double(kPhotonRunStart)), scale.Column(0) - scale.Row(400))
+        << "one pixel across for each pixel up";
+    for (double travelled : {0.0, 50.0, 150.0, 250.0, 299.0}) {
+        const int x = scale.Column(300 - travelled);
+        const int y = scale.Row(double(kPhotonRunStart) + travelled);
+        EXPECT_TRUE(NearPixel(diagram.picture, x, y, kPhotonColour))
+            << "after " << travelled << " pixels, at (" << x << ", " << y << ")";
+    }
+}
+
 TEST(SpaceTimeDiagram, StaticUniverseShowsAStraightLightLineAt45Degrees) {
-    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::StaticUniverse).state, false);
+    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::StaticUniverse).state, SpaceTimeView::ProperDistance);
     const LabelledScale scale(diagram);
     // From (200, 100) to (0, 300): one pixel across for each pixel up.
     const int diagonal = scale.Column(200) - scale.Row(double(kPhotonRunStart));

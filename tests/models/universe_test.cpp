@@ -152,6 +152,162 @@ INSTANTIATE_TEST_SUITE_P(Universes, StartHorizons, ::testing::Values(
     HorizonCase{"lcdm",       kLambdaCdm,  172.44L,       486.0L}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- conformal time ----------------------------------------------------------
+
+// ∫ dt / a from the start, by the trapezoid rule on the closed-form a(t).
+long double ConformalTimeByTrapezoids(const Expansion& e, long double time) {
+    constexpr int kSteps = 20000;
+    const long double start = static_cast<long double>(e.startTime);
+    const long double h = (time - start) / kSteps;
+    long double sum = (1 / ScaleFactorAt(e, start) + 1 / ScaleFactorAt(e, time)) / 2;
+    for (int i = 1; i < kSteps; ++i) sum += 1 / ScaleFactorAt(e, start + i * h);
+    return sum * h;
+}
+
+struct ConformalCase {
+    const char* name;
+    Universe universe;
+};
+
+class ConformalTime : public ::testing::TestWithParam<ConformalCase> {};
+
+TEST_P(ConformalTime, IsTheIntegralOfOneOverTheScaleFactor) {
+    const Expansion e = ExpansionOf(GetParam().universe, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    EXPECT_EQ(ConformalTimeSinceStart(e, start), 0);
+    for (const long double after : {10.0L, 300.0L, 1800.0L}) {
+        EXPECT_NEAR(ConformalTimeSinceStart(e, start + after), ConformalTimeByTrapezoids(e, start + after), 1e-4L)
+            << "t = start + " << after;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Universes, ConformalTime, ::testing::Values(
+    //            name          universe
+    ConformalCase{"matter",     kMatter},
+    ConformalCase{"radiation",  kRadiation},
+    ConformalCase{"desitter",   kDeSitter},
+    ConformalCase{"lcdm",       kLambdaCdm}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Light sent from inside the event horizon has crossed its comoving
+// distance when it arrives: that is what makes its line 45 degrees in
+// conformal time.
+TEST(ConformalTime, OfAnArrivalIsTheComovingDistanceCrossed) {
+    const Expansion e = ExpansionOf(kLambdaCdm, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    for (const long double from : {70.0L, 160.0L}) {
+        EXPECT_NEAR(ConformalTimeSinceStart(e, *ArrivalTimeOf(e, from, start)), from, 1e-6L) << from;
+    }
+}
+
+// ---- the event horizon's line on the strip -----------------------------------
+
+struct EventHorizonLineCase {
+    const char* name;
+    Universe universe;
+};
+
+const EventHorizonLineCase kEventHorizonLines[] = {
+    //                   name             universe
+    EventHorizonLineCase{"lcdm",          kLambdaCdm},
+    EventHorizonLineCase{"little_dark",   UniverseWithDarkEnergy(300)},
+    EventHorizonLineCase{"mostly_dark",   UniverseWithDarkEnergy(950)},
+    EventHorizonLineCase{"desitter",      kDeSitter},
+};
+
+class EventHorizonLineIn : public ::testing::TestWithParam<EventHorizonLineCase> {};
+
+// The run type's integral is the closed form's, to far below a pixel.
+TEST_P(EventHorizonLineIn, RunTypeDistanceIsTheClosedForms) {
+    const Expansion e = ExpansionOf(GetParam().universe, Extended(100));
+    for (const int after : {0, 1, 10, 100, 500, 1800}) {
+        const Extended time = e.startTime + after;
+        const auto inRun = EventHorizonInRun(e, time);
+        const auto closedForm = EventHorizonAt(e, static_cast<long double>(time));
+        ASSERT_TRUE(inRun && closedForm) << "t = start + " << after;
+        EXPECT_NEAR(static_cast<long double>(*inRun), *closedForm, 1e-9L) << "t = start + " << after;
+    }
+}
+
+// The bound holds: the horizon never grows faster than it says, from the
+// time it is taken on, and never shrinks.
+TEST_P(EventHorizonLineIn, GrowsNoFasterThanItsBound) {
+    const Expansion e = ExpansionOf(GetParam().universe, Extended(100));
+    for (Extended from = e.startTime; from < kEndTime; from += 37) {
+        const long double t = static_cast<long double>(from);
+        const long double bound = static_cast<long double>(EventHorizonGrowthBound(e, from));
+        for (const long double later : {t + 0.5L, t + 40, t + 400}) {
+            const long double growth = *EventHorizonAt(e, later) - *EventHorizonAt(e, t);
+            EXPECT_GE(growth, -1e-9L) << "from t = " << t << " to " << later;
+            EXPECT_LE(growth, bound * (later - t) + 1e-9L) << "from t = " << t << " to " << later;
+        }
+    }
+}
+
+// Evaluated seldom, the line still falls on the column of the distance
+// evaluated at every frame, frame by frame (a fast run's first 3000 frames,
+// where it moves most), and a whole run evaluates it at most a few hundred times
+// among its 44,000 to 46,000 frames.
+TEST_P(EventHorizonLineIn, IsOnTheColumnOfEachFramesDistanceAndEvaluatedSeldom) {
+    const Expansion e = ExpansionOf(GetParam().universe, Extended(100));
+    const Extended step = 200 * kPhotonStepScale / kSpeedScale;
+    EventHorizonLine line(e);
+    long frames = 0;
+    for (Extended time = e.startTime; !(time > kEndTime); time += step, ++frames) {
+        const double x = line.At(time);
+        if (frames >= 3000) continue;
+        const double everyFrame = double(*EventHorizonInRun(e, time));
+        ASSERT_EQ(PixelColumn(x), PixelColumn(everyFrame)) << "frame " << frames << ", x " << x << ", every frame " << everyFrame;
+    }
+    EXPECT_GT(frames, 44'000);
+    EXPECT_LT(line.Evaluations(), 250) << "of " << frames << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Universes, EventHorizonLineIn, ::testing::ValuesIn(kEventHorizonLines),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without an event horizon there is no line, and nothing is evaluated twice.
+TEST(EventHorizonLineOf, MatterAndRadiationIsNone) {
+    for (const Universe& universe : {kMatter, kRadiation}) {
+        const Expansion e = ExpansionOf(universe, Extended(100));
+        EventHorizonLine line(e);
+        EXPECT_EQ(line.At(e.startTime), 0);
+        EXPECT_EQ(line.At(e.startTime + 500), 0);
+        EXPECT_EQ(line.Evaluations(), 1);
+    }
+}
+
+// With little dark energy the horizon grows far right of the strip; it
+// only grows, so once there it is never evaluated again.
+TEST(EventHorizonLineOf, FarRightOfTheStripIsEvaluatedOnce) {
+    const Expansion e = ExpansionOf(UniverseWithDarkEnergy(5), Extended(100));
+    EventHorizonLine line(e);
+    EXPECT_GT(line.At(e.startTime + 1000), kStripWidth + kEventHorizonLineWidth + 1);
+    line.At(e.startTime + 1001);
+    line.At(e.startTime + 1500);
+    EXPECT_EQ(line.Evaluations(), 1);
+}
+
+// A run draws the line in its colour where the horizon is at that frame.
+TEST(EventHorizonLineOf, LcdmRunDrawsItAtTheHorizon) {
+    ModelState state;
+    FakeWindow window(state);
+    window.ChoosePhotonAt(Choice::Superluminal);
+    state.ChosenUniverse = kLambdaCdm;
+    ShowPhotonStart(state, window);
+    EXPECT_EQ(PixelColumn(state.EventHorizonX), 172);
+    window.onPump = [&](long turn) { if (turn >= 2'000) state.StopFlag = true; };
+    state.StopFlag = false;
+    RunPhoton(state, window);
+    const Expansion e = PhotonExpansion(state);
+    const long double frameTime = static_cast<long double>(state.ModelTime - kPhotonStepScale);
+    const int column = PixelColumn(double(*EventHorizonAt(e, frameTime)));
+    EXPECT_EQ(PixelColumn(state.EventHorizonX), column);
+    EXPECT_GT(column, 172);
+    EXPECT_EQ(window.screen.ColorAt(column, kPhotonRow + 30), kEventHorizonColour)
+        << "column " << column << ", Hubble radius " << state.HubbleX;
+}
+
 // ---- photons: closed form and stepped runs ----------------------------------
 
 struct ArrivalCase {
@@ -275,6 +431,7 @@ struct UniverseFigures {
     long frames;
     double photonAtEnd;
     double lastGridLine;
+    double eventHorizonAtEnd;  // the line's place: the last distance evaluated, in the run type
 };
 
 class UniverseExactFigures : public ::testing::TestWithParam<UniverseFigures> {};
@@ -293,13 +450,14 @@ TEST_P(UniverseExactFigures, AreReachedBitForBit) {
     EXPECT_EQ(window.frames, c.frames);
     EXPECT_EQ(state.PhotonX, c.photonAtEnd) << std::hexfloat << state.PhotonX;
     EXPECT_EQ(state.GridX[33], c.lastGridLine) << std::hexfloat << state.GridX[33];
+    EXPECT_EQ(state.EventHorizonX, c.eventHorizonAtEnd) << std::hexfloat << state.EventHorizonX;
 }
 
 INSTANTIATE_TEST_SUITE_P(Universes, UniverseExactFigures, ::testing::Values(
-    //              name          universe     from  frames  photonAtEnd             lastGridLine
-    UniverseFigures{"lcdm",       kLambdaCdm,  160,  92'868, -0x1.6e32387958ac2p+18, 0x1.c79720d058e9p+24},
-    UniverseFigures{"radiation",  kRadiation,  300,  96'251, -0x1.a308e770a7dc7p+10, 0x1.3f8a68fb44577p+12},
-    UniverseFigures{"desitter",   kDeSitter,    70,  95'000, -0x1.82d8ab6922a47p+24, 0x1.2b3b36f8735bfp+28}),
+    //              name          universe     from  frames  photonAtEnd             lastGridLine            eventHorizonAtEnd
+    UniverseFigures{"lcdm",       kLambdaCdm,  160,  92'868, -0x1.6e32387958ac2p+18, 0x1.c79720d058e9p+24,  0x1.6a74269c4c646p+7},
+    UniverseFigures{"radiation",  kRadiation,  300,  96'251, -0x1.a308e770a7dc7p+10, 0x1.3f8a68fb44577p+12, 0},
+    UniverseFigures{"desitter",   kDeSitter,    70,  95'000, -0x1.82d8ab6922a47p+24, 0x1.2b3b36f8735bfp+28, 0x1.2bfc2902579fep+7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chain expands in the chosen universe from its own start.

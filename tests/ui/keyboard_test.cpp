@@ -72,6 +72,7 @@ const EnterCase kEnterCases[] = {
     {"light_cone_opens",    "RadioButton2",  "Button9",  "Panel4", true},
     {"light_cone_closes",   "Button9",       "Button8",  "Panel4", false},
     {"pause_swaps",         nullptr,         "Button4",  "Button5", true},
+    {"info_second_page",    "Button2",       "DarkEnergyPageButton", "DarkEnergyPage", true},
 };
 
 class EnterKey : public KeyboardTest, public ::testing::WithParamInterface<EnterCase> {};
@@ -87,6 +88,22 @@ TEST_P(EnterKey, PressesTheFocusedButton) {
 
 INSTANTIATE_TEST_SUITE_P(Window, EnterKey, ::testing::ValuesIn(kEnterCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The information's pages by keyboard alone: Tab from "zurück" reaches
+// the button to the second page, and the keyboard stays on the page
+// button, now the one back to the first.
+TEST_F(KeyboardTest, TabAndReturnTurnTheInformationPages) {
+    Click("Button2");
+    Control("Button7")->setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "DarkEnergyPageButton");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Visible("DarkEnergyPage"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "FirstPageButton");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(Visible("DarkEnergyPage"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "DarkEnergyPageButton");
+}
 
 TEST_F(KeyboardTest, ArrowKeysMoveTheSpeedBar) {
     auto* speed = Control<QScrollBar>("ScrollBar1");

@@ -57,6 +57,7 @@ TEST_F(LanguageTest, QtsOwnDialogsSpeakTheLanguageShown) {
 
 TEST_F(LanguageTest, EnglishReachesButtonsPicturesAndDescriptions) {
     const QImage germanPage = Picture("Image2");
+    const QImage germanSecondPage = Picture("DarkEnergyPage");
     const QImage germanAxes = Picture("Image3");
     Choose("en");
     ASSERT_EQ(Control<QComboBox>("LanguageBox")->currentData().toString(), "en");
@@ -73,12 +74,16 @@ TEST_F(LanguageTest, EnglishReachesButtonsPicturesAndDescriptions) {
         {"Button9",        "Light cone"},
         {"RadioButton1",   "Galaxy chain"},
         {"RadioButton2",   "Galaxy + photon"},
+        {"DarkEnergyPageButton", "More: dark energy"},
+        {"FirstPageButton", "Page 1: galaxies"},
+        {"ConformalBox",   "show conformal time"},
     };
     for (const Row& row : rows) EXPECT_EQ(Text(row.control), row.english) << row.control;
     EXPECT_EQ(Control<QLabel>("Label5")->text(), "Simulation speed");
     EXPECT_EQ(Control("Button1")->accessibleDescription(), "Starts the animation of the chosen model from the beginning.");
     EXPECT_EQ(Control("Button3")->toolTip(), "Quit (Ctrl+Q)");
     EXPECT_NE(Picture("Image2"), germanPage) << "the information page is still German";
+    EXPECT_NE(Picture("DarkEnergyPage"), germanSecondPage) << "its second page is still German";
     EXPECT_NE(Picture("Image3"), germanAxes) << "the axes still say Zeit and Entfernung";
 }
 

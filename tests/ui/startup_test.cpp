@@ -189,6 +189,7 @@ TEST_F(StartupTest, TabMovesThroughTheControlsInTheirOrder) {
         {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"}, {"LanguageBox"}, {"BeamerBox"},
         // The instruments; "Einzelschritt" is disabled until a run pauses.
         {"InstrumentsToggle"}, {"AutoPauseBox"}, {"CsvExportButton"}, {"PngExportButton"}, {"ComovingBox"},
+        {"ConformalBox"},
         // The universe, always shown.
         {"UniverseBox"}, {"DarkEnergySlider"},
         {"RadioButton3", "RadioButton4", "RadioButton5"}, {"Button9"},

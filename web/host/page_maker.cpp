@@ -318,7 +318,7 @@ private:
                             choice->isChecked() ? " checked" : "", TabIndex(widget),
                             AsHtmlAttributes(AccessibleAttributes(widget)), Escaped(choice->text()));
         } else if (auto* bar = qobject_cast<QAbstractSlider*>(&widget)) {
-            out += QString("<input type=\"range\" min=\"%1\" max=\"%2\" step=\"%3\" data-page-step=\"%4\" value=\"%5\"%6%7>\n")
+            out += QString("<input type=\"range\" min=\"%1\" max=\"%2\" step=\"1\" data-single-step=\"%3\" data-page-step=\"%4\" value=\"%5\"%6%7>\n")
                        .arg(bar->minimum())
                        .arg(bar->maximum())
                        .arg(bar->singleStep())

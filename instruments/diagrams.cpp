@@ -13,7 +13,6 @@ namespace orbivast {
 namespace {
 
 constexpr int kAxisColumn = kPlotLeft - 1;
-constexpr int kAxisRow = kPlotTop + kPlotHeight + 1;
 constexpr int kTickLength = 4;
 constexpr int kLabelGap = 3;
 constexpr int kTitleGap = 24;  // below the x axis: room for the tick numbers
@@ -54,9 +53,11 @@ int PlotPixel(double offset) {
 struct PlotScale {
     Axis across;
     Axis up;
+    int height = kPlotHeight;  // of the plot area, in pixels
 
     int Column(double x) const { return PlotPixel((x - across.low) / (across.high - across.low) * kPlotWidth); }
-    int Row(double y) const { return kPlotHeight - PlotPixel((y - up.low) / (up.high - up.low) * kPlotHeight); }
+    int Row(double y) const { return height - PlotPixel((y - up.low) / (up.high - up.low) * height); }
+    int AxisRow() const { return kPlotTop + height + 1; }
     PixelPoint At(double x, double y) const { return {Column(x), Row(y)}; }
 };
 
@@ -97,13 +98,14 @@ void DrawAxes(Diagram& diagram, const PlotScale& scale, std::string_view acrossT
     Canvas canvas(diagram.picture);
     canvas.SetPenColor(kAxisColour);
     canvas.MoveTo(kAxisColumn, kPlotTop);
-    canvas.LineTo(kAxisColumn, kAxisRow);
-    canvas.LineTo(kPlotLeft + kPlotWidth + 1, kAxisRow);
+    const int axisRow = scale.AxisRow();
+    canvas.LineTo(kAxisColumn, axisRow);
+    canvas.LineTo(kPlotLeft + kPlotWidth + 1, axisRow);
     for (double v : TickValues(scale.across)) {
         const int x = kPlotLeft + scale.Column(v);
-        canvas.MoveTo(x, kAxisRow + 1);
-        canvas.LineTo(x, kAxisRow + 1 + kTickLength);
-        AddLabel(diagram, FormatNumber(v, 0, ','), x, kAxisRow + kTickLength + kLabelGap, Align::Centre,
+        canvas.MoveTo(x, axisRow + 1);
+        canvas.LineTo(x, axisRow + 1 + kTickLength);
+        AddLabel(diagram, FormatNumber(v, 0, ','), x, axisRow + kTickLength + kLabelGap, Align::Centre,
                  Align::Start);
     }
     for (double v : TickValues(scale.up)) {
@@ -113,7 +115,7 @@ void DrawAxes(Diagram& diagram, const PlotScale& scale, std::string_view acrossT
         AddLabel(diagram, FormatNumber(v, 0, ','), kAxisColumn - kTickLength - kLabelGap, y, Align::End,
                  Align::Centre);
     }
-    AddLabel(diagram, acrossTitle, kPlotLeft + kPlotWidth / 2, kAxisRow + kTitleGap, Align::Centre,
+    AddLabel(diagram, acrossTitle, kPlotLeft + kPlotWidth / 2, axisRow + kTitleGap, Align::Centre,
              Align::Start);
     AddLabel(diagram, upTitle, kAxisColumn, kPlotTop - kLabelGap - kTickLength, Align::Start, Align::End);
 }
@@ -160,7 +162,7 @@ void DrawDiamond(Canvas& canvas, PixelPoint centre, int radius, Color colour) {
 }
 
 void StartPicture(Diagram& diagram) {
-    diagram.picture = Bitmap(kDiagramWidth, kDiagramHeight);
+    diagram.picture = Bitmap(kDiagramWidth, diagram.picture.Height());
     diagram.labels.clear();
 }
 
@@ -255,12 +257,12 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     const bool expanding = Expands(state.scene);
     const bool horizons = expanding && !IsOriginalUniverse(state.expansion);
     const Expansion& expansion = state.expansion;
-    const PlotScale scale{comoving ? axes.comoving : axes.proper, axes.time};
+    const PlotScale scale{comoving ? axes.comoving : axes.proper, axes.time, PlotHeightOf(diagram.picture.Height())};
     const std::vector<Sample> samples = ObservedSamples(state);
     const auto photonOf = [](const Sample& s) { return s.photonX; };
 
     // Curves are drawn on the plot area alone, which clips them to it.
-    Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
+    Bitmap plot(kPlotWidth + 1, scale.height + 1);
     Canvas canvas(plot);
     for (const std::vector<Sample>& earlier : state.previousRuns)
         DrawPolyline(canvas, Worldline(earlier, scale, comoving, photonOf), kPreviousRunColour);
@@ -317,10 +319,10 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
 
 void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Diagram& diagram) {
     StartPicture(diagram);
-    const PlotScale scale{kDistanceOnStrip, kRecessionSpeed};
+    const PlotScale scale{kDistanceOnStrip, kRecessionSpeed, PlotHeightOf(diagram.picture.Height())};
     const long double hubbleRate = HubbleRateIn(now.scene, now.expansion, now.time);
 
-    Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
+    Bitmap plot(kPlotWidth + 1, scale.height + 1);
     Canvas canvas(plot);
     std::optional<PixelPoint> selected;
     for (std::size_t i = 0; i < now.galaxyX.size(); ++i) {

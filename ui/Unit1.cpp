@@ -103,30 +103,6 @@ constexpr QRgb kTraceColour = qRgb(0, 0, 255);
 
 namespace {
 
-// Below the white frame, clear of the form: a bar with the language, and
-// the list of keys under it when asked for.
-const QSize kDesignedClientSize(1052, 882);
-const QRect kLanguageBoxPlace(905, 436, 120, 24);
-const QRect kBeamerBoxPlace(905, 466, 120, 22);
-const QRect kHelpOverlayPlace(16, 472, 420, 280);
-const QRect kLessonNotesPlace(16, 436, 860, 30);
-const QRect kStatusLinePlace(16, 856, 1009, 20);
-
-// The instruments, in the free part of the client area between the
-// language bar and the status line; the help overlay covers them when asked for.
-const QRect kInstrumentsTogglePlace(16, 472, 150, 22);
-const QRect kAutoPauseBoxPlace(176, 472, 220, 22);
-const QRect kStepButtonPlace(400, 470, 106, 26);
-const QRect kReadoutPanelPlace(16, 502, 490, kReadoutPanelHeight);
-const QRect kCsvExportButtonPlace(16, 760, 160, 26);
-const QRect kPngExportButtonPlace(186, 760, 160, 26);
-const QRect kEventCaptionPlace(16, 790, 490, 62);
-const QPoint kDiagramPlace(516, 502);
-const QRect kComovingBoxPlace(516, 826, 300, 22);
-// The universe, above the diagram, clear of the language bar.
-const QRect kUniverseBoxPlace(516, 470, 200, 24);
-const QRect kDarkEnergyLabelPlace(722, 470, 82, 24);
-const QRect kDarkEnergySliderPlace(806, 472, 92, 20);
 // Inside the readout panel: the title, then one row per readout.
 const QRect kReadoutTitlePlace(8, 4, 474, 18);
 
@@ -169,21 +145,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
 void TForm1::AddBelowTheFrame() {
     LanguageBox = new QComboBox(this);
     LanguageBox->setObjectName("LanguageBox");
-    LanguageBox->setGeometry(kLanguageBoxPlace);
     for (const QString& code : LanguageSwitch::Available()) LanguageBox->addItem(LanguageSwitch::NativeName(code), code);
     connect(LanguageBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetLanguage(LanguageBox->itemData(index).toString()); });
 
     BeamerBox = new QCheckBox(this);
     BeamerBox->setObjectName("BeamerBox");
-    BeamerBox->setGeometry(kBeamerBoxPlace);
     connect(BeamerBox, &QCheckBox::toggled, this, [this](bool on) {
         commands_.SetStripContrast(on ? StripContrast::Beamer : StripContrast::Screen);
     });
 
     helpOverlay_ = new QLabel(this);
     helpOverlay_->setObjectName("HelpOverlay");
-    helpOverlay_->setGeometry(kHelpOverlayPlace);
     helpOverlay_->setAutoFillBackground(true);
     helpOverlay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     helpOverlay_->setMargin(12);
@@ -191,15 +164,15 @@ void TForm1::AddBelowTheFrame() {
 
     lessonNotes_ = new QLabel(this);
     lessonNotes_->setObjectName("LessonNotes");
-    lessonNotes_->setGeometry(kLessonNotesPlace);
     lessonNotes_->setTextFormat(Qt::PlainText);
     lessonNotes_->setWordWrap(true);
     lessonNotes_->hide();
 
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName("StatusLine");
-    statusLine_->setGeometry(kStatusLinePlace);
     statusLine_->setTextFormat(Qt::PlainText);
+    // A message as long as a caption wraps inside the window.
+    statusLine_->setWordWrap(true);
 
     AddInstruments();
     AddUniverseChoice();
@@ -208,18 +181,15 @@ void TForm1::AddBelowTheFrame() {
 void TForm1::AddUniverseChoice() {
     UniverseBox = new QComboBox(this);
     UniverseBox->setObjectName(kUniverseBoxName);
-    UniverseBox->setGeometry(kUniverseBoxPlace);
     for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) UniverseBox->addItem(QString());
     connect(UniverseBox, &QComboBox::currentIndexChanged, this, [this](int index) { commands_.UniverseBoxChange(index); });
 
     DarkEnergyLabel = new QLabel(this);
     DarkEnergyLabel->setObjectName("DarkEnergyLabel");
-    DarkEnergyLabel->setGeometry(kDarkEnergyLabelPlace);
     DarkEnergyLabel->setTextFormat(Qt::PlainText);
 
     DarkEnergySlider = new QSlider(Qt::Horizontal, this);
     DarkEnergySlider->setObjectName(kDarkEnergySliderName);
-    DarkEnergySlider->setGeometry(kDarkEnergySliderPlace);
     DarkEnergySlider->setRange(0, kDarkEnergyPermilleMax);
     DarkEnergySlider->setSingleStep(kDarkEnergySliderStep);
     DarkEnergySlider->setPageStep(kDarkEnergySliderPage);
@@ -243,22 +213,21 @@ void TForm1::ShowDarkEnergy(int permille) {
 }
 
 void TForm1::AddInstruments() {
-    const auto place = [this](QWidget* control, const char* name, const QRect& where) {
+    const auto place = [this](QWidget* control, const char* name) {
         control->setObjectName(name);
-        control->setGeometry(where);
         if (control != InstrumentsToggle) instruments_.push_back(control);
     };
     InstrumentsToggle = new QCheckBox(this);
-    place(InstrumentsToggle, "InstrumentsToggle", kInstrumentsTogglePlace);
+    place(InstrumentsToggle, "InstrumentsToggle");
     InstrumentsToggle->setChecked(true);
     AutoPauseBox = new QCheckBox(this);
-    place(AutoPauseBox, "AutoPauseBox", kAutoPauseBoxPlace);
+    place(AutoPauseBox, "AutoPauseBox");
     StepButton = new QPushButton(this);
-    place(StepButton, "StepButton", kStepButtonPlace);
+    place(StepButton, "StepButton");
     StepButton->setEnabled(false);
 
     ReadoutPanel = new QFrame(this);
-    place(ReadoutPanel, "ReadoutPanel", kReadoutPanelPlace);
+    place(ReadoutPanel, "ReadoutPanel");
     ReadoutPanel->setFrameShape(QFrame::Panel);
     ReadoutPanel->setFrameShadow(QFrame::Raised);
     readoutTitle_ = new QLabel(ReadoutPanel);
@@ -270,11 +239,11 @@ void TForm1::AddInstruments() {
     AddReadoutRows();
 
     CsvExportButton = new QPushButton(this);
-    place(CsvExportButton, "CsvExportButton", kCsvExportButtonPlace);
+    place(CsvExportButton, "CsvExportButton");
     PngExportButton = new QPushButton(this);
-    place(PngExportButton, "PngExportButton", kPngExportButtonPlace);
+    place(PngExportButton, "PngExportButton");
     EventCaption = new QLabel(this);
-    place(EventCaption, "EventCaption", kEventCaptionPlace);
+    place(EventCaption, "EventCaption");
     EventCaption->setTextFormat(Qt::PlainText);
     EventCaption->setWordWrap(true);
     EventCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -283,14 +252,11 @@ void TForm1::AddInstruments() {
     // Hubble diagram for the chain, in the same place.
     SpaceTimeDiagram = new DiagramView(this);
     SpaceTimeDiagram->setObjectName("SpaceTimeDiagram");
-    SpaceTimeDiagram->move(kDiagramPlace);
     SpaceTimeDiagram->hide();
     HubbleDiagram = new DiagramView(this);
     HubbleDiagram->setObjectName("HubbleDiagram");
-    HubbleDiagram->move(kDiagramPlace);
     ComovingBox = new QCheckBox(this);
     ComovingBox->setObjectName("ComovingBox");
-    ComovingBox->setGeometry(kComovingBoxPlace);
     ComovingBox->hide();
 
     // The information page covers them, as it covers the whole form.
@@ -346,9 +312,7 @@ void TForm1::ShowLessonNotes() {
     // Plain text: a value quoted from the command line is never markup.
     lessonNotes_->setText(QString::fromStdString(Join(lines, "\n")));
     lessonNotes_->setVisible(!lines.empty());
-    // As wide as its place, whatever it says, so that a page made from this
-    // window, before any note, wraps a note where the window does.
-    lessonNotes_->resize(kLessonNotesPlace.width(), lessonNotes_->heightForWidth(kLessonNotesPlace.width()));
+    Arrange();
 }
 
 void TForm1::ApplyLesson() {
@@ -379,7 +343,6 @@ void TForm1::ScrollWhenSmall() {
     // on a small laptop screen or a large one scaled up.
     client_ = new QWidget;
     client_->setObjectName("Client");
-    client_->setFixedSize(kDesignedClientSize);
     const QObjectList children = this->children();
     for (QObject* child : children) {
         if (auto* widget = qobject_cast<QWidget*>(child)) widget->setParent(client_);
@@ -390,14 +353,31 @@ void TForm1::ScrollWhenSmall() {
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidget(client_);
     scroller_->setGeometry(rect());
+    Arrange();
     // Wherever the focus goes, by Tab, a key or a click, it is in view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && !zoomView_ && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now);
     });
 }
 
+void TForm1::Arrange() {
+    if (!client_) return;  // not yet made
+    arrangement_ = ArrangementFor(width(), height(), [this](std::string_view control, int width) {
+        const auto* text = client_->findChild<QLabel*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
+        return text && !text->text().isEmpty() ? text->heightForWidth(width) : 0;
+    });
+    for (const auto& [name, place] : arrangement_.places) {
+        QWidget* control = client_->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        control->setGeometry(place.left, place.top, place.width, place.height);
+    }
+    client_->setFixedSize(arrangement_.width, arrangement_.height);
+    commands_.SetDiagramHeight(arrangement_.PlaceOf("SpaceTimeDiagram").height);
+    if (zoomView_) FitZoom();
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     scroller_->setGeometry(rect());
+    Arrange();
     if (zoomView_) {
         zoomView_->setGeometry(rect());
         FitZoom();
@@ -409,10 +389,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 namespace {
 
-double ZoomFactorFor(QSize space, double devicePixelRatio) {
+double ZoomFactorFor(QSize space, QSize client, double devicePixelRatio) {
     // A zoom never shrinks: a small screen scrolls instead.
-    return std::max(1.0, FitScale(space.width(), space.height(), kDesignedClientSize.width(),
-                                  kDesignedClientSize.height(), devicePixelRatio));
+    return std::max(1.0, FitScale(space.width(), space.height(), client.width(), client.height(), devicePixelRatio));
 }
 
 }  // namespace
@@ -455,9 +434,9 @@ void TForm1::SetZoomed(bool zoomed) {
 double TForm1::ZoomFactor() const { return zoomView_ ? zoomView_->transform().m11() : 1.0; }
 
 void TForm1::FitZoom() {
-    const double factor = ZoomFactorFor(zoomView_->viewport()->size(), devicePixelRatioF());
+    const double factor = ZoomFactorFor(zoomView_->viewport()->size(), client_->size(), devicePixelRatioF());
     zoomView_->setTransform(QTransform::fromScale(factor, factor));
-    zoomView_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kDesignedClientSize)));
+    zoomView_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(client_->size())));
 }
 
 bool TForm1::SetLanguage(const QString& code) {
@@ -728,11 +707,13 @@ void TForm1::CloseWindow() { close(); }
 void TForm1::ClearAnnouncement() {
     statusLine_->clear();
     statusLine_->setAccessibleName(QString());
+    Arrange();
 }
 
 void TForm1::Announce(const char* text) {
     statusLine_->setText(QCoreApplication::translate("Orbivast", text));
     statusLine_->setAccessibleName(statusLine_->text());
+    Arrange();
     // Screen readers speak alerts whatever has the focus.
     QAccessibleEvent alert(statusLine_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
@@ -784,7 +765,7 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         const auto found = readoutRows_.find(readout.name);
         if (found == readoutRows_.end()) continue;
         const ReadoutRow& row = found->second;
-        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name], int(rowOf.size()));
+        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name], int(rowOf.size()), ReadoutPanel->height());
         row.label->setGeometry(place.labelLeft, place.top, place.labelWidth, place.height);
         row.value->setGeometry(place.valueLeft, place.top, place.valueWidth, place.height);
         // Words and labels are translated; numbers have no entry and stay as they are.
@@ -821,6 +802,7 @@ void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
 void TForm1::ShowStatus(const QString& text) {
     statusLine_->setText(text);
     statusLine_->setAccessibleName(text);
+    Arrange();
     QAccessibleEvent alert(statusLine_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -145,10 +145,14 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
 
 }  // namespace
 
-Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight) {
+Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
+                           bool informationPageShown) {
     const bool designedFits = availableWidth >= kDesignedClientWidth && availableHeight >= kDesignedClientHeight;
-    if (designedFits || !SideColumnFits(availableWidth)) return Designed(textHeight);
-    return SideColumn(availableWidth, availableHeight, textHeight);
+    Arrangement arrangement = designedFits || !SideColumnFits(availableWidth)
+                                  ? Designed(textHeight)
+                                  : SideColumn(availableWidth, availableHeight, textHeight);
+    if (informationPageShown) arrangement.height = std::max(arrangement.height, kInformationPage.Bottom() + kMargin);
+    return arrangement;
 }
 
 }  // namespace orbivast

@@ -32,6 +32,8 @@ bool Inside(const Box& inner, const Box& outer);
 // across, 8 .. 425 down), what lies in it and its margin. Nothing else is
 // placed there.
 inline constexpr Box kOriginalForm{0, 0, 1033, 430};
+// The information page, which covers the form and what lies below it while shown.
+inline constexpr Box kInformationPage{8, 8, 1017, 681};
 // The client area the window was designed with, instruments below the form.
 inline constexpr int kDesignedClientWidth = 1052;
 inline constexpr int kDesignedClientHeight = 882;
@@ -63,6 +65,8 @@ using TextHeightAt = std::function<int(std::string_view control, int width)>;
 // column, whose diagram and readouts take the height left below the form
 // (from kSmallestDiagramHeight to the designed one). Texts that need more
 // room than their place push what lies below them down, never over it.
-Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight);
+// While the information page is shown, the client area holds it whole.
+Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
+                           bool informationPageShown = false);
 
 }  // namespace orbivast

@@ -339,8 +339,8 @@ void TForm1::ApplyLesson() {
 
 void TForm1::ScrollWhenSmall() {
     // Everything the form holds moves, unchanged, onto a client area that
-    // scrolls when the window is smaller than the designed client size, as
-    // on a small laptop screen or a large one scaled up.
+    // scrolls when the window is smaller than its arrangement needs, as on
+    // a tablet or a large screen scaled up.
     client_ = new QWidget;
     client_->setObjectName("Client");
     const QObjectList children = this->children();
@@ -365,7 +365,7 @@ void TForm1::Arrange() {
     arrangement_ = ArrangementFor(width(), height(), [this](std::string_view control, int width) {
         const auto* text = client_->findChild<QLabel*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
         return text && !text->text().isEmpty() ? text->heightForWidth(width) : 0;
-    });
+    }, !Panel5->isHidden());
     for (const auto& [name, place] : arrangement_.places) {
         QWidget* control = client_->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
         control->setGeometry(place.left, place.top, place.width, place.height);
@@ -686,7 +686,10 @@ bool TForm1::IsChecked(Choice choice) const {
     return false;
 }
 
-void TForm1::SetVisible(Control control, bool visible) { Widget(control)->setVisible(visible); }
+void TForm1::SetVisible(Control control, bool visible) {
+    Widget(control)->setVisible(visible);
+    if (control == Control::Panel5) Arrange();
+}
 
 QWidget* TForm1::Widget(Control control) const { return client_->findChild<QWidget*>(NameOf(control)); }
 

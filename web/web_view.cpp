@@ -218,6 +218,7 @@ void WebView::SetVisible(Control control, bool visible) {
     PageSetHidden(NameOf(control), visible ? 0 : 1);
     // As on the desktop, hiding the light-cone panel wipes its trace.
     if (control == Control::Panel4 && !visible) ClearLightCone();
+    if (control == Control::Panel5) Arrange();
 }
 
 void WebView::Present(const Bitmap& frame) {
@@ -382,7 +383,7 @@ void WebView::Arrange() {
     const Arrangement arrangement =
         ArrangementFor(int(room.width), int(room.height), [](std::string_view control, int width) {
             return page::TextHeight(std::string(control), width);
-        });
+        }, visible_[int(Control::Panel5)]);
     for (const auto& [name, place] : arrangement.places)
         page::PlaceControl(std::string(name), place.left, place.top, place.width, place.height);
     page::SizeForm(arrangement.width, arrangement.height);

@@ -60,24 +60,19 @@ void ExpectNothingCovered(const Arrangement& arrangement, const std::string& scr
     }
 }
 
-// ---- the designed window, wherever it fits ----
-
-struct WideCase {
+// A screen's room for the window: its inside, or the browser's viewport.
+struct Screen {
     const char* name;
     int width, height;
+    ArrangementKind expected;
 };
-void PrintTo(const WideCase& c, std::ostream* out) { *out << c.name; }
-
-class DesignedArrangementTest : public ::testing::TestWithParam<WideCase> {};
+void PrintTo(const Screen& c, std::ostream* out) { *out << c.name; }
 
 // Where the window has always had its controls: what a screenshot of a wide
 // screen keeps, pixel for pixel.
-TEST_P(DesignedArrangementTest, KeepsEveryControlWhereTheWindowWasDesigned) {
-    const WideCase& c = GetParam();
-    const Arrangement arrangement = ArrangementFor(c.width, c.height, Texts{}.Measure());
-    EXPECT_EQ(arrangement.kind, ArrangementKind::Designed);
-    EXPECT_EQ(arrangement.width, 1052);
-    EXPECT_EQ(arrangement.height, 882);
+void ExpectDesignedPlaces(const Arrangement& arrangement, const Screen& c) {
+    EXPECT_EQ(arrangement.width, 1052) << c.name;
+    EXPECT_EQ(arrangement.height, 882) << c.name;
     const std::pair<std::string_view, Box> designed[] = {
         // control            left  top  width height
         {"LanguageBox",       {905, 436, 120, 24}},
@@ -99,38 +94,14 @@ TEST_P(DesignedArrangementTest, KeepsEveryControlWhereTheWindowWasDesigned) {
         {"DarkEnergySlider",  {806, 472, 92,  20}},
         {"StatusLine",        {16,  856, 1009, 20}},
     };
-    ASSERT_EQ(arrangement.places.size(), std::size(designed));
-    for (const auto& [name, place] : designed) EXPECT_EQ(arrangement.PlaceOf(name), place) << name;
+    ASSERT_EQ(arrangement.places.size(), std::size(designed)) << c.name;
+    for (const auto& [name, place] : designed) EXPECT_EQ(arrangement.PlaceOf(name), place) << c.name << ": " << name;
 }
-
-INSTANTIATE_TEST_SUITE_P(Screens, DesignedArrangementTest, ::testing::Values(
-    //       name                    width  height
-    WideCase{"exactly_designed",     1052,  882},
-    WideCase{"full_hd_desktop",      1920,  1000},
-    WideCase{"full_hd_browser",      1920,  940},
-    WideCase{"tall_but_narrow",      1280,  1000},
-    // Too narrow for a column beside the form: the designed window scrolls.
-    WideCase{"tablet_landscape",     1024,  768},
-    WideCase{"small_window",         800,   600}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// ---- laptops: the side column ----
-
-struct LaptopCase {
-    const char* name;
-    int width, height;  // the window's inside or the browser's viewport
-};
-void PrintTo(const LaptopCase& c, std::ostream* out) { *out << c.name; }
-
-class SideColumnTest : public ::testing::TestWithParam<LaptopCase> {};
 
 // What a class must see together at an auto-pause: the strip and the run
 // controls (the form), why the run stopped (the caption) and the diagram,
 // all on the screen, and no control over another.
-TEST_P(SideColumnTest, ShowsTheFormTheCaptionAndTheDiagramWithoutScrolling) {
-    const LaptopCase& c = GetParam();
-    const Arrangement arrangement = ArrangementFor(c.width, c.height, Texts{}.Measure());
-    EXPECT_EQ(arrangement.kind, ArrangementKind::SideColumn);
+void ExpectAllSeenTogether(const Arrangement& arrangement, const Screen& c) {
     EXPECT_LE(arrangement.width, c.width) << c.name;
     EXPECT_LE(arrangement.height, c.height) << c.name;
     const Box screen{0, 0, c.width, c.height};
@@ -145,14 +116,37 @@ TEST_P(SideColumnTest, ShowsTheFormTheCaptionAndTheDiagramWithoutScrolling) {
     EXPECT_EQ(arrangement.PlaceOf("ReadoutPanel").height, diagram.height) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SideColumnTest, ::testing::Values(
-    //         name                        width  height
-    LaptopCase{"laptop_1366_desktop",      1366,  705},
-    LaptopCase{"laptop_1366_browser",      1366,  650},
-    LaptopCase{"laptop_1280_desktop",      1280,  730},
-    LaptopCase{"laptop_1280_browser",      1280,  690},
-    LaptopCase{"laptop_1366_maximised_low", 1366, 644},
-    LaptopCase{"narrowest_column",         1268,  700}),
+class ArrangementForScreen : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ArrangementForScreen, KeepsTheDesignedWindowWhereItFitsElseShowsWhatAPauseExplains) {
+    const Screen& c = GetParam();
+    const Arrangement arrangement = ArrangementFor(c.width, c.height, Texts{}.Measure());
+    ASSERT_EQ(arrangement.kind, c.expected) << c.name;
+    if (c.expected == ArrangementKind::Designed) {
+        ExpectDesignedPlaces(arrangement, c);
+    } else {
+        ExpectAllSeenTogether(arrangement, c);
+    }
+}
+
+constexpr ArrangementKind kDesigned = ArrangementKind::Designed;
+constexpr ArrangementKind kSideColumn = ArrangementKind::SideColumn;
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArrangementForScreen, ::testing::Values(
+    //     name                         width  height  arrangement
+    Screen{"exactly_designed",          1052,  882,    kDesigned},
+    Screen{"full_hd_desktop",           1920,  1000,   kDesigned},
+    Screen{"full_hd_browser",           1920,  940,    kDesigned},
+    Screen{"tall_but_narrow",           1280,  1000,   kDesigned},
+    // Too narrow for a column beside the form: the designed window scrolls.
+    Screen{"tablet_landscape",          1024,  768,    kDesigned},
+    Screen{"small_window",              800,   600,    kDesigned},
+    Screen{"laptop_1366_desktop",       1366,  705,    kSideColumn},
+    Screen{"laptop_1366_browser",       1366,  650,    kSideColumn},
+    Screen{"laptop_1280_desktop",       1280,  730,    kSideColumn},
+    Screen{"laptop_1280_browser",       1280,  690,    kSideColumn},
+    Screen{"laptop_1366_maximised_low", 1366,  644,    kSideColumn},
+    Screen{"narrowest_column",          1268,  700,    kSideColumn}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SideColumnTest, DiagramTakesTheHeightLeftBelowTheForm) {
@@ -162,6 +156,13 @@ TEST(SideColumnTest, DiagramTakesTheHeightLeftBelowTheForm) {
     const Arrangement low = ArrangementFor(1366, 500, Texts{}.Measure());
     EXPECT_EQ(low.PlaceOf("SpaceTimeDiagram").height, kSmallestDiagramHeight);
     EXPECT_GT(low.height, 500);
+}
+
+TEST(SideColumnTest, HoldsTheInformationPageWholeWhileItIsShown) {
+    const Arrangement page = ArrangementFor(1280, 660, Texts{}.Measure(), true);
+    EXPECT_GE(page.height, kInformationPage.Bottom()) << "its \"zurück\" button out of reach";
+    EXPECT_LE(ArrangementFor(1280, 660, Texts{}.Measure(), false).height, 660);
+    EXPECT_EQ(ArrangementFor(1920, 1000, Texts{}.Measure(), true).height, kDesignedClientHeight);
 }
 
 // ---- texts that need more room than their place ----

@@ -7,7 +7,10 @@
 // controls, the caption and the diagram must all be in view without scrolling.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, launch, openPage, waitIdle } from "./browser.mjs";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { canvasPixels, engine, launch, openPage, waitIdle } from "./browser.mjs";
 import { contrastFaults, layoutFaults, visibleTexts } from "./seen.mjs";
 
 const kView = { width: 1920, height: 1080 };
@@ -119,18 +122,32 @@ const within = (inner, view) => inner.x >= 0 && inner.y >= 0 && inner.width > 0 
   inner.x + inner.width <= view.width && inner.y + inner.height <= view.height;
 const apart = (a, b) => a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
 
+// A paced run (only a paced page waits idle while paused) at full speed:
+// the turn comes after about 3.5 s, the arrival after about 17 s.
+const kAutoPausingRun = "model=photon&location=superluminal&speed=200&autopause=1&language=de";
+const kPauses = [
+  // pause           its caption says
+  ["the turn",       /nimmt seine Entfernung ab/],
+  ["the arrival",    /rotverschoben/],
+];
+
+// Waits until the run has paused with a caption that matches `caption`.
+async function waitForPause(page, caption) {
+  await page.waitForFunction((source) => new RegExp(source).test(document.getElementById("EventCaption").textContent),
+                             caption.source, { timeout: 120_000 });
+  await waitIdle(page, 10_000);
+}
+
 for (const [name, view] of kLaptopViews) {
   test(`${name}: the strip, the run controls, the caption and the diagram in view at every auto-pause`, async () => {
     const laptop = await launch({ viewport: view });
     try {
-      const { page, errors } = await openPage(laptop.context,
-        "?model=photon&location=superluminal&speed=200&autopause=1&pace=off&language=de");
+      const { page, errors } = await openPage(laptop.context, "?" + kAutoPausingRun);
       const startFaults = layoutFaults(await visibleTexts(page), view);
       assert.deepEqual(startFaults, [], `at start-up:\n${startFaults.join("\n")}`);
       await page.click("#Button1");
-      for (const pause of ["the turn", "the arrival"]) {
-        await page.waitForFunction(() => !document.getElementById("Button5").hidden, null, { timeout: 300_000 });
-        await waitIdle(page, 300_000);
+      for (const [pause, caption] of kPauses) {
+        await waitForPause(page, caption);
         const seen = await layout(page, kSeenAtAPause);
         for (const id of kSeenAtAPause) {
           assert.ok(within(seen.boxes[id], view), `at ${pause}, ${id} at ${JSON.stringify(seen.boxes[id])} is out of view`);
@@ -140,12 +157,16 @@ for (const [name, view] of kLaptopViews) {
         }
         assert.ok(seen.scrollWidth <= view.width, `at ${pause} the page scrolls sideways: ${seen.scrollWidth} px wide`);
         assert.ok(seen.scrollHeight <= view.height, `at ${pause} the page scrolls: ${seen.scrollHeight} px high`);
-        assert.notEqual(await page.evaluate(() => document.getElementById("EventCaption").textContent), "");
         const { faults, message } = await seenFaults(page, ["EventCaption", "StatusLine"], view);
         assert.deepEqual(faults, [], `at ${pause}: ${message}`);
+        if (pause === kPauses[0][0]) {
+          // For a person to look at.
+          const output = process.env.ORBIVAST_TEST_OUTPUT ?? tmpdir();
+          mkdirSync(output, { recursive: true });
+          writeFileSync(join(output, `laptop_${view.width}x${view.height}_${engine}.png`), await page.screenshot());
+        }
         await page.click("#Button5");
       }
-      await waitIdle(page, 300_000);
       assert.deepEqual(errors, []);
       await page.close();
     } finally {
@@ -157,11 +178,9 @@ for (const [name, view] of kLaptopViews) {
 // A caption repeated on the status line wraps inside the window: it used to
 // run on as one line 1718 px wide, and the page scrolled sideways.
 test("the status line wraps a caption inside the window", async () => {
-  const { page, errors } = await openPage(browser.context,
-    "?model=photon&location=superluminal&speed=200&autopause=1&pace=off&language=de");
+  const { page, errors } = await openPage(browser.context, "?" + kAutoPausingRun);
   await page.click("#Button1");
-  await page.waitForFunction(() => !document.getElementById("Button5").hidden, null, { timeout: 300_000 });
-  await waitIdle(page, 300_000);
+  await waitForPause(page, kPauses[0][1]);
   const seen = await layout(page, ["StatusLine", "Form1"]);
   assert.notEqual(await page.evaluate(() => document.getElementById("StatusLine").textContent), "");
   assert.ok(seen.boxes.StatusLine.x + seen.boxes.StatusLine.width <= seen.boxes.Form1.x + seen.boxes.Form1.width,

@@ -232,6 +232,7 @@ private:
                    // A click on the strip picks a galaxy.
                    "#PaintBox1 { pointer-events: auto; }\n"
                    "button { cursor: default; touch-action: manipulation; }\n"
+                   "button:disabled { color: %6 !important; }\n"
                    "input[type=range] { touch-action: none; }\n"
                    ".choice { display: flex; align-items: flex-start; gap: 4px; }\n"
                    ".choice input { margin: 1px 0 0 0; flex: none; }\n"
@@ -243,7 +244,8 @@ private:
                    // A zoom scales the window from its top left corner.
                    "#%5 { transform-origin: 0 0; }\n")
             .arg(Css(background), kFallbackFonts, Css(form_.palette().color(QPalette::BrightText)),
-                 Css(kFocusColour), form_.objectName());
+                 Css(kFocusColour), form_.objectName())
+            .arg(Css(form_.palette().color(QPalette::Disabled, QPalette::ButtonText)));
     }
 
     void NumberTabStops() {
@@ -267,7 +269,9 @@ private:
                      .arg(font.bold() ? "bold" : "normal")
                      .arg(font.pixelSize())
                      .arg(families.join(", ") + ", " + kFallbackFonts)
-                     .arg(Css(widget.palette().color(widget.foregroundRole())));
+                     // As enabled: a control the program enables later must not keep a
+                     // greyed-out text; the style sheet greys out disabled buttons.
+                     .arg(Css(widget.palette().color(QPalette::Active, widget.foregroundRole())));
         if (widget.autoFillBackground()) {
             style += "background:" + Css(widget.palette().color(widget.backgroundRole())) + ";";
         }

@@ -85,8 +85,9 @@ constexpr int kColumnLeft = 1040;  // clear of the white frame and the light-con
 constexpr int kNarrowestColumn = 220;
 constexpr int kWidestColumn = 320;
 constexpr int kBelowFormTop = 436;
-// Room for the longest caption at the narrowest column, wrapped.
-constexpr int kColumnCaptionHeight = 130;
+// Room for the longest caption at the narrowest column, wrapped, in
+// German or English (11 lines of 12-px text).
+constexpr int kColumnCaptionHeight = 160;
 constexpr int kRowGap = 4;
 
 bool SideColumnFits(int availableWidth) { return availableWidth >= kColumnLeft + kNarrowestColumn + kMargin; }

@@ -42,13 +42,15 @@ protected:
 
 struct LaptopCase {
     const char* name;
-    int width, height;  // the window's inside
+    int width, height;     // the window's inside
+    const char* language;  // the captions' length differs
 };
 
 class OnALaptop : public ArrangementTest, public ::testing::WithParamInterface<LaptopCase> {};
 
 TEST_P(OnALaptop, StripControlsCaptionAndDiagramAreSeenTogetherAtEveryAutoPause) {
     const LaptopCase& c = GetParam();
+    ASSERT_TRUE(form_->SetLanguage(c.language));
     form_->resize(c.width, c.height);
     Settle();
     const QRect window = form_->rect();
@@ -80,9 +82,11 @@ TEST_P(OnALaptop, StripControlsCaptionAndDiagramAreSeenTogetherAtEveryAutoPause)
 }
 
 const LaptopCase kLaptops[] = {
-    {"laptop_1366x768", 1366, 705},
-    {"laptop_1280x800", 1280, 730},
-    {"laptop_1366x768_low", 1366, 650},
+    // name                   width  height  language
+    {"laptop_1366x768",       1366,  705,    "de"},
+    {"laptop_1280x800",       1280,  730,    "de"},
+    {"laptop_1366x768_low",   1366,  650,    "de"},
+    {"laptop_1280x800_en",    1280,  730,    "en"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Window, OnALaptop, ::testing::ValuesIn(kLaptops),

@@ -355,6 +355,11 @@ private:
                                 .arg(label->margin())
                                 .arg(label->height());
                 }
+                // A one-line label on the window's ground ("v > c") holds its
+                // text even where the browser's font sets it a little wider.
+                const bool oneLineOnTheGround = !label->wordWrap() && !label->autoFillBackground() &&
+                                                (label->alignment() & Qt::AlignLeft) && !IsRich(*label);
+                if (oneLineOnTheGround) wrap += QString("min-width:%1px;width:max-content;").arg(label->width());
                 const QString live =
                     widget.objectName() == kStatusLine ? " role=\"status\" aria-live=\"polite\"" : "";
                 out += QString("<div%1%2>%3</div>\n").arg(Attributes(widget, wrap), live, LabelHtml(*label));

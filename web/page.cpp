@@ -58,7 +58,8 @@ EM_JS(int, PageTextHeight, (const char* id, int width), {
     if (element.textContent === "") return 0;
     const [oldWidth, oldHeight] = [element.style.width, element.style.height];
     [element.style.width, element.style.height] = [width + "px", "auto"];
-    const height = element.hidden ? 0 : Math.ceil(element.getBoundingClientRect().height);
+    // The layout's height, not the zoomed one on the screen.
+    const height = element.offsetHeight;
     [element.style.width, element.style.height] = [oldWidth, oldHeight];
     return height;
 });

@@ -266,6 +266,15 @@ void FormCommands::ObserveFrame() {
 
 void FormCommands::Display() { Display(Refresh::Settled); }
 
+void FormCommands::SetDiagramHeight(int height) {
+    height = std::clamp(height, kSmallestDiagramHeight, kDiagramHeight);
+    if (height == diagram_.picture.Height()) return;
+    diagram_.picture = Bitmap(kDiagramWidth, height);
+    nextDiagram_.picture = Bitmap(kDiagramWidth, height);
+    diagramHandedOver_ = false;
+    Display();
+}
+
 void FormCommands::Display(Refresh refresh) {
     InstrumentDisplay display;
     display.shown = InstrumentsShown();

@@ -124,6 +124,10 @@ public:
     void SetDecimalMark(char decimalMark) { decimalMark_ = decimalMark; }
     // Hands the instruments to the front end now (as after a change of language).
     void Display();
+    // Draws the diagrams `height` pixels high from now on (kSmallestDiagramHeight
+    // .. kDiagramHeight), for the arrangement the front end shows, and hands
+    // them over whole.
+    void SetDiagramHeight(int height);
     // The instruments' view of the models now.
     RunSnapshot Snapshot() const;
     // How many runs are active, one inside another.

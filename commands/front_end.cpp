@@ -74,13 +74,13 @@ std::vector<LessonStep> LessonSteps(const LessonSetup& setup) {
     return steps;
 }
 
-ReadoutRowPlace PlaceOfReadoutRow(int row, int rows) {
+ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight) {
     constexpr int kFirstTop = 26;  // below the panel's title
     constexpr int kRowHeight = 17;
     constexpr int kLabelLeft = 8;
     constexpr int kLabelWidth = 330;
     constexpr int kValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
-    const int height = std::min(kRowHeight, (kReadoutPanelHeight - kFirstTop) / std::max(rows, 1));
+    const int height = std::min(kRowHeight, (panelHeight - kFirstTop) / std::max(rows, 1));
     return {kFirstTop + row * height, height, kLabelLeft, kLabelWidth, kLabelLeft + kLabelWidth, kValueWidth};
 }
 

@@ -68,17 +68,17 @@ struct LessonStep {
 // key moments. Full screen comes last, by the front end's own means.
 std::vector<LessonStep> LessonSteps(const LessonSetup& setup);
 
-// Where the readout panel shows its `row`th row (0 the top one) of `rows`,
-// in the panel's pixels: the label from the left, the value right-aligned
-// beside it. Rows stand closer together when more than the usual number
-// must fit in the panel.
+// Where the readout panel, `panelHeight` high, shows its `row`th row (0 the
+// top one) of `rows`, in the panel's pixels: the label from the left, the
+// value right-aligned beside it. Rows stand closer together when more than
+// the usual number must fit in the panel.
 inline constexpr int kReadoutPanelHeight = 252;
 struct ReadoutRowPlace {
     int top, height;
     int labelLeft, labelWidth;
     int valueLeft, valueWidth;
 };
-ReadoutRowPlace PlaceOfReadoutRow(int row, int rows = 0);
+ReadoutRowPlace PlaceOfReadoutRow(int row, int rows = 0, int panelHeight = kReadoutPanelHeight);
 
 // The control that `key` ("S", "Esc", "Ctrl+Q") presses now: the first of
 // its controls for which `canPress(name)` holds; empty for none.

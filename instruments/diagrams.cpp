@@ -13,7 +13,6 @@ namespace orbivast {
 namespace {
 
 constexpr int kAxisColumn = kPlotLeft - 1;
-constexpr int kAxisRow = kPlotTop + kPlotHeight + 1;
 constexpr int kTickLength = 4;
 constexpr int kLabelGap = 3;
 constexpr int kTitleGap = 24;  // below the x axis: room for the tick numbers
@@ -60,9 +59,11 @@ int PlotPixel(double offset) {
 struct PlotScale {
     Axis across;
     Axis up;
+    int height = kPlotHeight;  // of the plot area, in pixels
 
     int Column(double x) const { return PlotPixel((x - across.low) / (across.high - across.low) * kPlotWidth); }
-    int Row(double y) const { return kPlotHeight - PlotPixel((y - up.low) / (up.high - up.low) * kPlotHeight); }
+    int Row(double y) const { return height - PlotPixel((y - up.low) / (up.high - up.low) * height); }
+    int AxisRow() const { return kPlotTop + height + 1; }
     PixelPoint At(double x, double y) const { return {Column(x), Row(y)}; }
 };
 
@@ -106,13 +107,14 @@ void DrawAxes(Diagram& diagram, const PlotScale& scale, std::string_view acrossT
     Canvas canvas(diagram.picture);
     canvas.SetPenColor(kAxisColour);
     canvas.MoveTo(kAxisColumn, kPlotTop);
-    canvas.LineTo(kAxisColumn, kAxisRow);
-    canvas.LineTo(kPlotLeft + kPlotWidth + 1, kAxisRow);
+    const int axisRow = scale.AxisRow();
+    canvas.LineTo(kAxisColumn, axisRow);
+    canvas.LineTo(kPlotLeft + kPlotWidth + 1, axisRow);
     for (double v : TickValues(scale.across)) {
         const int x = kPlotLeft + scale.Column(v);
-        canvas.MoveTo(x, kAxisRow + 1);
-        canvas.LineTo(x, kAxisRow + 1 + kTickLength);
-        AddLabel(diagram, FormatNumber(v, 0, ','), x, kAxisRow + kTickLength + kLabelGap, Align::Centre,
+        canvas.MoveTo(x, axisRow + 1);
+        canvas.LineTo(x, axisRow + 1 + kTickLength);
+        AddLabel(diagram, FormatNumber(v, 0, ','), x, axisRow + kTickLength + kLabelGap, Align::Centre,
                  Align::Start);
     }
     for (double v : TickValues(scale.up)) {
@@ -122,7 +124,7 @@ void DrawAxes(Diagram& diagram, const PlotScale& scale, std::string_view acrossT
         AddLabel(diagram, FormatNumber(v, 0, ','), kAxisColumn - kTickLength - kLabelGap, y, Align::End,
                  Align::Centre);
     }
-    AddLabel(diagram, acrossTitle, kPlotLeft + kPlotWidth / 2, kAxisRow + kTitleGap, Align::Centre,
+    AddLabel(diagram, acrossTitle, kPlotLeft + kPlotWidth / 2, axisRow + kTitleGap, Align::Centre,
              Align::Start);
     AddLabel(diagram, upTitle, kAxisColumn, kPlotTop - kLabelGap - kTickLength, Align::Start, Align::End);
 }
@@ -180,7 +182,7 @@ void DrawDiamond(Canvas& canvas, PixelPoint centre, int radius, Color colour) {
 }
 
 void StartPicture(Diagram& diagram) {
-    diagram.picture = Bitmap(kDiagramWidth, kDiagramHeight);
+    diagram.picture = Bitmap(kDiagramWidth, diagram.picture.Height());
     diagram.labels.clear();
 }
 
@@ -215,10 +217,10 @@ Axis AxisFrom(double low, double high) {
     return {std::floor(low / tick) * tick, std::ceil(high / tick) * tick, tick};
 }
 
-// Conformal time from `start` upwards, on the scale of `across`, so that
-// light runs at 45 degrees.
-Axis ConformalTimeAxis(const Axis& across, double start) {
-    const double span = (across.high - across.low) * kPlotHeight / kPlotWidth;
+// Conformal time from `start` upwards over a plot `height` pixels high, on
+// the scale of `across`, so that light runs at 45 degrees.
+Axis ConformalTimeAxis(const Axis& across, double start, int height) {
+    const double span = (across.high - across.low) * height / kPlotWidth;
     return {start, start + span, TickFor(span)};
 }
 
@@ -248,12 +250,12 @@ SpaceTimeAxes AxesFor(const InstrumentState& state) {
             AxisFrom(0, std::max(comovingReach, conformalReach * kPlotWidth / kPlotHeight))};
 }
 
-PlotScale ScaleOf(const SpaceTimeAxes& axes, SpaceTimeView view) {
+PlotScale ScaleOf(const SpaceTimeAxes& axes, SpaceTimeView view, int height) {
     switch (view) {
-        case SpaceTimeView::ComovingDistance: return {axes.comoving, axes.time};
+        case SpaceTimeView::ComovingDistance: return {axes.comoving, axes.time, height};
         case SpaceTimeView::ConformalTime:
-            return {axes.conformalAcross, ConformalTimeAxis(axes.conformalAcross, axes.time.low)};
-        default: return {axes.proper, axes.time};
+            return {axes.conformalAcross, ConformalTimeAxis(axes.conformalAcross, axes.time.low, height), height};
+        default: return {axes.proper, axes.time, height};
     }
 }
 
@@ -299,13 +301,13 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     const bool expanding = Expands(state.scene);
     const bool horizons = expanding && !IsOriginalUniverse(state.expansion);
     const Expansion& expansion = state.expansion;
-    const PlotScale scale = ScaleOf(axes, view);
+    const PlotScale scale = ScaleOf(axes, view, PlotHeightOf(diagram.picture.Height()));
     const std::vector<Sample> samples = ObservedSamples(state);
     const auto photonOf = [](const Sample& s) { return s.photonX; };
     const int width = state.beamer ? kBeamerLineWidth : kLineWidth;
 
     // Curves are drawn on the plot area alone, which clips them to it.
-    Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
+    Bitmap plot(kPlotWidth + 1, scale.height + 1);
     Canvas canvas(plot);
     for (const std::vector<Sample>& earlier : state.previousRuns)
         DrawPolyline(canvas, Worldline(earlier, scale, view, photonOf), kPreviousRunColour, width);
@@ -368,10 +370,10 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
 
 void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Diagram& diagram) {
     StartPicture(diagram);
-    const PlotScale scale{kDistanceOnStrip, kRecessionSpeed};
+    const PlotScale scale{kDistanceOnStrip, kRecessionSpeed, PlotHeightOf(diagram.picture.Height())};
     const long double hubbleRate = HubbleRateIn(now.scene, now.expansion, now.time);
 
-    Bitmap plot(kPlotWidth + 1, kPlotHeight + 1);
+    Bitmap plot(kPlotWidth + 1, scale.height + 1);
     Canvas canvas(plot);
     std::optional<PixelPoint> selected;
     for (std::size_t i = 0; i < now.galaxyX.size(); ++i) {

@@ -6,7 +6,8 @@
 //
 // Layout of both pictures: the plot area's columns kPlotLeft ..
 // kPlotLeft + kPlotWidth and rows kPlotTop .. kPlotTop + kPlotHeight (both
-// ends included) hold the data, lowest values at the bottom left; the axes
+// ends included) hold the data (a picture of another height than
+// kDiagramHeight gives the plot the rows its margins leave: PlotHeightOf), lowest values at the bottom left; the axes
 // run just outside it, on the column left of it and the row below it, with
 // ticks outwards. The legend stands right of the plot.
 #pragma once
@@ -25,6 +26,8 @@ inline constexpr int kPlotLeft = 56;
 inline constexpr int kPlotTop = 32;
 inline constexpr int kPlotWidth = 320;
 inline constexpr int kPlotHeight = 240;
+// The lowest picture whose plot still holds the longest legend.
+inline constexpr int kSmallestDiagramHeight = 200;
 
 // 0x00BBGGRR, as the raster layer spells colours.
 inline constexpr Color kAxisColour = 0x808080;
@@ -52,10 +55,16 @@ struct DiagramLabel {
     bool operator==(const DiagramLabel&) const = default;
 };
 
+// A diagram keeps the height of its picture when drawn again: the front
+// end chooses it (kSmallestDiagramHeight .. kDiagramHeight) for the space there is.
 struct Diagram {
     Bitmap picture{kDiagramWidth, kDiagramHeight};
     std::vector<DiagramLabel> labels;
 };
+
+// The plot area's height in a picture `pictureHeight` high: kPlotHeight in
+// one of kDiagramHeight, the margins for titles and tick numbers kept.
+inline constexpr int PlotHeightOf(int pictureHeight) { return pictureHeight - (kDiagramHeight - kPlotHeight); }
 
 // The photon run observed so far in state.spaceTimeView: distance across
 // (proper or comoving), time or conformal time upwards: the observer's,

@@ -106,31 +106,6 @@ constexpr QRgb kTraceColour = ToPixel(kLightConeTraceColour);
 
 namespace {
 
-// Below the white frame, clear of the form: a bar with the language, and
-// the list of keys under it when asked for.
-const QSize kDesignedClientSize(1052, 882);
-const QRect kLanguageBoxPlace(905, 436, 120, 24);
-const QRect kBeamerBoxPlace(905, 466, 120, 22);
-const QRect kHelpOverlayPlace(16, 472, 420, 280);
-const QRect kLessonNotesPlace(16, 436, 860, 30);
-const QRect kStatusLinePlace(16, 856, 1009, 20);
-
-// The instruments, in the free part of the client area between the
-// language bar and the status line; the help overlay covers them when asked for.
-const QRect kInstrumentsTogglePlace(16, 472, 150, 22);
-const QRect kAutoPauseBoxPlace(176, 472, 220, 22);
-const QRect kStepButtonPlace(400, 470, 106, 26);
-const QRect kReadoutPanelPlace(16, 502, 490, kReadoutPanelHeight);
-const QRect kCsvExportButtonPlace(16, 760, 160, 26);
-const QRect kPngExportButtonPlace(186, 760, 160, 26);
-const QRect kEventCaptionPlace(16, 790, 490, 62);
-const QPoint kDiagramPlace(516, 502);
-const QRect kComovingBoxPlace(516, 826, 250, 22);
-const QRect kConformalBoxPlace(776, 826, 250, 22);
-// The universe, above the diagram, clear of the language bar.
-const QRect kUniverseBoxPlace(516, 470, 200, 24);
-const QRect kDarkEnergyLabelPlace(722, 470, 82, 24);
-const QRect kDarkEnergySliderPlace(806, 472, 92, 20);
 // Inside the readout panel: the title, then one row per readout.
 const QRect kReadoutTitlePlace(8, 4, 474, 18);
 
@@ -173,21 +148,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
 void TForm1::AddBelowTheFrame() {
     LanguageBox = new QComboBox(this);
     LanguageBox->setObjectName(NameOf(Control::LanguageBox));
-    LanguageBox->setGeometry(kLanguageBoxPlace);
     for (const QString& code : LanguageSwitch::Available()) LanguageBox->addItem(LanguageSwitch::NativeName(code), code);
     connect(LanguageBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetLanguage(LanguageBox->itemData(index).toString()); });
 
     BeamerBox = new QCheckBox(this);
     BeamerBox->setObjectName(NameOf(Control::BeamerBox));
-    BeamerBox->setGeometry(kBeamerBoxPlace);
     connect(BeamerBox, &QCheckBox::toggled, this, [this](bool on) {
         commands_.SetStripContrast(on ? StripContrast::Beamer : StripContrast::Screen);
     });
 
     helpOverlay_ = new QLabel(this);
     helpOverlay_->setObjectName(NameOf(Control::HelpOverlay));
-    helpOverlay_->setGeometry(kHelpOverlayPlace);
     helpOverlay_->setAutoFillBackground(true);
     helpOverlay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     helpOverlay_->setMargin(12);
@@ -195,15 +167,15 @@ void TForm1::AddBelowTheFrame() {
 
     lessonNotes_ = new QLabel(this);
     lessonNotes_->setObjectName(NameOf(Control::LessonNotes));
-    lessonNotes_->setGeometry(kLessonNotesPlace);
     lessonNotes_->setTextFormat(Qt::PlainText);
     lessonNotes_->setWordWrap(true);
     lessonNotes_->hide();
 
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(NameOf(Control::StatusLine));
-    statusLine_->setGeometry(kStatusLinePlace);
     statusLine_->setTextFormat(Qt::PlainText);
+    // A message as long as a caption wraps inside the window.
+    statusLine_->setWordWrap(true);
 
     AddInstruments();
     AddUniverseChoice();
@@ -212,18 +184,15 @@ void TForm1::AddBelowTheFrame() {
 void TForm1::AddUniverseChoice() {
     UniverseBox = new QComboBox(this);
     UniverseBox->setObjectName(NameOf(Control::UniverseBox));
-    UniverseBox->setGeometry(kUniverseBoxPlace);
     for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) UniverseBox->addItem(QString());
     connect(UniverseBox, &QComboBox::currentIndexChanged, this, [this](int index) { commands_.UniverseBoxChange(index); });
 
     DarkEnergyLabel = new QLabel(this);
     DarkEnergyLabel->setObjectName(NameOf(Control::DarkEnergyLabel));
-    DarkEnergyLabel->setGeometry(kDarkEnergyLabelPlace);
     DarkEnergyLabel->setTextFormat(Qt::PlainText);
 
     DarkEnergySlider = new QSlider(Qt::Horizontal, this);
     DarkEnergySlider->setObjectName(NameOf(Control::DarkEnergySlider));
-    DarkEnergySlider->setGeometry(kDarkEnergySliderPlace);
     DarkEnergySlider->setRange(0, kDarkEnergyPermilleMax);
     DarkEnergySlider->setSingleStep(kDarkEnergySliderStep);
     DarkEnergySlider->setPageStep(kDarkEnergySliderPage);
@@ -247,22 +216,21 @@ void TForm1::ShowDarkEnergy(int permille) {
 }
 
 void TForm1::AddInstruments() {
-    const auto place = [this](QWidget* control, const char* name, const QRect& where) {
+    const auto place = [this](QWidget* control, const char* name) {
         control->setObjectName(name);
-        control->setGeometry(where);
         if (control != InstrumentsToggle) instruments_.push_back(control);
     };
     InstrumentsToggle = new QCheckBox(this);
-    place(InstrumentsToggle, NameOf(Control::InstrumentsToggle), kInstrumentsTogglePlace);
+    place(InstrumentsToggle, NameOf(Control::InstrumentsToggle));
     InstrumentsToggle->setChecked(true);
     AutoPauseBox = new QCheckBox(this);
-    place(AutoPauseBox, NameOf(Control::AutoPauseBox), kAutoPauseBoxPlace);
+    place(AutoPauseBox, NameOf(Control::AutoPauseBox));
     StepButton = new QPushButton(this);
-    place(StepButton, NameOf(Control::StepButton), kStepButtonPlace);
+    place(StepButton, NameOf(Control::StepButton));
     StepButton->setEnabled(false);
 
     ReadoutPanel = new QFrame(this);
-    place(ReadoutPanel, NameOf(Control::ReadoutPanel), kReadoutPanelPlace);
+    place(ReadoutPanel, NameOf(Control::ReadoutPanel));
     ReadoutPanel->setFrameShape(QFrame::Panel);
     ReadoutPanel->setFrameShadow(QFrame::Raised);
     readoutTitle_ = new QLabel(ReadoutPanel);
@@ -274,11 +242,11 @@ void TForm1::AddInstruments() {
     AddReadoutRows();
 
     CsvExportButton = new QPushButton(this);
-    place(CsvExportButton, NameOf(Control::CsvExportButton), kCsvExportButtonPlace);
+    place(CsvExportButton, NameOf(Control::CsvExportButton));
     PngExportButton = new QPushButton(this);
-    place(PngExportButton, NameOf(Control::PngExportButton), kPngExportButtonPlace);
+    place(PngExportButton, NameOf(Control::PngExportButton));
     EventCaption = new QLabel(this);
-    place(EventCaption, NameOf(Control::EventCaption), kEventCaptionPlace);
+    place(EventCaption, NameOf(Control::EventCaption));
     EventCaption->setTextFormat(Qt::PlainText);
     EventCaption->setWordWrap(true);
     EventCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -287,18 +255,14 @@ void TForm1::AddInstruments() {
     // Hubble diagram for the chain, in the same place.
     SpaceTimeDiagram = new DiagramView(this);
     SpaceTimeDiagram->setObjectName(NameOf(Control::SpaceTimeDiagram));
-    SpaceTimeDiagram->move(kDiagramPlace);
     SpaceTimeDiagram->hide();
     HubbleDiagram = new DiagramView(this);
     HubbleDiagram->setObjectName(NameOf(Control::HubbleDiagram));
-    HubbleDiagram->move(kDiagramPlace);
     ComovingBox = new QCheckBox(this);
     ComovingBox->setObjectName(NameOf(Control::ComovingBox));
-    ComovingBox->setGeometry(kComovingBoxPlace);
     ComovingBox->hide();
     ConformalBox = new QCheckBox(this);
-    ConformalBox->setObjectName("ConformalBox");
-    ConformalBox->setGeometry(kConformalBoxPlace);
+    ConformalBox->setObjectName(NameOf(Control::ConformalBox));
     ConformalBox->hide();
 
     // The information page covers them, as it covers the whole form.
@@ -355,9 +319,7 @@ void TForm1::ShowLessonNotes() {
     // Plain text: a value quoted from the command line is never markup.
     lessonNotes_->setText(QString::fromStdString(Join(lines, "\n")));
     lessonNotes_->setVisible(!lines.empty());
-    // As wide as its place, whatever it says, so that a page made from this
-    // window, before any note, wraps a note where the window does.
-    lessonNotes_->resize(kLessonNotesPlace.width(), lessonNotes_->heightForWidth(kLessonNotesPlace.width()));
+    Arrange();
 }
 
 void TForm1::ApplyLesson() {
@@ -384,11 +346,10 @@ void TForm1::ApplyLesson() {
 
 void TForm1::ScrollWhenSmall() {
     // Everything the form holds moves, unchanged, onto a client area that
-    // scrolls when the window is smaller than the designed client size, as
-    // on a small laptop screen or a large one scaled up.
+    // scrolls when the window is smaller than its arrangement needs, as on
+    // a tablet or a large screen scaled up.
     client_ = new QWidget;
     client_->setObjectName("Client");
-    client_->setFixedSize(kDesignedClientSize);
     const QObjectList children = this->children();
     for (QObject* child : children) {
         if (auto* widget = qobject_cast<QWidget*>(child)) widget->setParent(client_);
@@ -400,14 +361,31 @@ void TForm1::ScrollWhenSmall() {
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidget(client_);
     scroller_->setGeometry(rect());
+    Arrange();
     // Wherever the focus goes, by Tab, a key or a click, it is in view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && !zoomView_ && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now);
     });
 }
 
+void TForm1::Arrange() {
+    if (!client_) return;  // not yet made
+    arrangement_ = ArrangementFor(width(), height(), [this](std::string_view control, int width) {
+        const auto* text = client_->findChild<QLabel*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
+        return text && !text->text().isEmpty() ? text->heightForWidth(width) : 0;
+    }, !Panel5->isHidden());
+    for (const auto& [name, place] : arrangement_.places) {
+        QWidget* control = client_->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        control->setGeometry(place.left, place.top, place.width, place.height);
+    }
+    client_->setFixedSize(arrangement_.width, arrangement_.height);
+    commands_.SetDiagramHeight(arrangement_.PlaceOf("SpaceTimeDiagram").height);
+    if (zoomView_) FitZoom();
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     scroller_->setGeometry(rect());
+    Arrange();
     if (zoomView_) {
         zoomView_->setGeometry(rect());
         FitZoom();
@@ -419,10 +397,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 namespace {
 
-double ZoomFactorFor(QSize space, double devicePixelRatio) {
+double ZoomFactorFor(QSize space, QSize client, double devicePixelRatio) {
     // A zoom never shrinks: a small screen scrolls instead.
-    return std::max(1.0, FitScale(space.width(), space.height(), kDesignedClientSize.width(),
-                                  kDesignedClientSize.height(), devicePixelRatio));
+    return std::max(1.0, FitScale(space.width(), space.height(), client.width(), client.height(), devicePixelRatio));
 }
 
 }  // namespace
@@ -465,9 +442,9 @@ void TForm1::SetZoomed(bool zoomed) {
 double TForm1::ZoomFactor() const { return zoomView_ ? zoomView_->transform().m11() : 1.0; }
 
 void TForm1::FitZoom() {
-    const double factor = ZoomFactorFor(zoomView_->viewport()->size(), devicePixelRatioF());
+    const double factor = ZoomFactorFor(zoomView_->viewport()->size(), client_->size(), devicePixelRatioF());
     zoomView_->setTransform(QTransform::fromScale(factor, factor));
-    zoomView_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kDesignedClientSize)));
+    zoomView_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(client_->size())));
 }
 
 bool TForm1::SetLanguage(const QString& code) {
@@ -719,7 +696,10 @@ bool TForm1::IsChecked(Choice choice) const {
     return false;
 }
 
-void TForm1::SetVisible(Control control, bool visible) { Widget(control)->setVisible(visible); }
+void TForm1::SetVisible(Control control, bool visible) {
+    Widget(control)->setVisible(visible);
+    if (control == Control::InformationPage) Arrange();
+}
 
 QWidget* TForm1::Widget(Control control) const { return client_->findChild<QWidget*>(NameOf(control)); }
 
@@ -740,11 +720,13 @@ void TForm1::CloseWindow() { close(); }
 void TForm1::ClearAnnouncement() {
     statusLine_->clear();
     statusLine_->setAccessibleName(QString());
+    Arrange();
 }
 
 void TForm1::Announce(const char* text) {
     statusLine_->setText(QCoreApplication::translate("Orbivast", text));
     statusLine_->setAccessibleName(statusLine_->text());
+    Arrange();
     // Screen readers speak alerts whatever has the focus.
     QAccessibleEvent alert(statusLine_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
@@ -798,7 +780,7 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         const auto found = readoutRows_.find(readout.name);
         if (found == readoutRows_.end()) continue;
         const ReadoutRow& row = found->second;
-        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name], int(rowOf.size()));
+        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name], int(rowOf.size()), ReadoutPanel->height());
         row.label->setGeometry(place.labelLeft, place.top, place.labelWidth, place.height);
         row.value->setGeometry(place.valueLeft, place.top, place.valueWidth, place.height);
         // Words and labels are translated; numbers have no entry and stay as they are.
@@ -835,6 +817,7 @@ void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
 void TForm1::ShowStatus(const QString& text) {
     statusLine_->setText(text);
     statusLine_->setAccessibleName(text);
+    Arrange();
     QAccessibleEvent alert(statusLine_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/arrangement.h"
 #include "commands/form_commands.h"
 #include "commands/form_view.h"
 #include "commands/lesson_options.h"
@@ -94,6 +95,9 @@ public:
     QWidget* ClientArea() const { return client_; }
     // The view that shows the enlarged client area; null without zoom.
     QGraphicsView* ZoomView() const { return zoomView_; }
+    // Where the controls beside and below the form stand now, for the
+    // window's size and the texts shown.
+    const orbivast::Arrangement& CurrentArrangement() const { return arrangement_; }
 
     static constexpr int kFramesPerSecond = orbivast::FormCommands::kFramesPerSecond;
     static constexpr int kMaxRunDepth = orbivast::FormCommands::kMaxRunDepth;
@@ -121,6 +125,9 @@ private:
                 orbivast::SavedContent what);
     void ShowStatus(const QString& text);
     void ScrollWhenSmall();
+    // Places the controls around the form for the window's size and the
+    // texts' heights now; the diagrams are drawn as high as their place.
+    void Arrange();
     void InstallShortcuts();
     void ApplyLesson();
     // What was wrong with the lesson's options, in the current language.
@@ -175,6 +182,7 @@ private:
     QWidget* client_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QGraphicsView* zoomView_ = nullptr;
+    orbivast::Arrangement arrangement_;
     // The strip's and the diagrams' descriptions from the form, in the current language.
     QHash<QWidget*, QString> ownDescriptions_;
     std::optional<orbivast::LessonSetup> lesson_;

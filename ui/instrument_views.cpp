@@ -30,7 +30,8 @@ QRect PlaceText(QPoint at, QSize size, Align horizontal, Align vertical) {
 }  // namespace
 
 DiagramView::DiagramView(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kDiagramWidth, kDiagramHeight);
+    // Its height is the arrangement's, the picture's drawn to fit it.
+    resize(kDiagramWidth, kDiagramHeight);
 }
 
 void DiagramView::ShowDiagram(const Diagram& diagram) {

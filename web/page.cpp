@@ -53,6 +53,30 @@ EM_JS(double, PageMeasure, (int what), {
     const form = document.getElementById("Form1");
     return [innerWidth, innerHeight, form.offsetWidth, form.offsetHeight, devicePixelRatio][what];
 });
+EM_JS(int, PageTextHeight, (const char* id, int width), {
+    const element = document.getElementById(UTF8ToString(id));
+    if (element.textContent === "") return 0;
+    const [oldWidth, oldHeight] = [element.style.width, element.style.height];
+    [element.style.width, element.style.height] = [width + "px", "auto"];
+    // The layout's height, not the zoomed one on the screen.
+    const height = element.offsetHeight;
+    [element.style.width, element.style.height] = [oldWidth, oldHeight];
+    return height;
+});
+EM_JS(void, PagePlaceControl, (const char* id, int left, int top, int width, int height), {
+    const element = document.getElementById(UTF8ToString(id));
+    const style = element.closest(".control").style;
+    [style.left, style.top, style.width] = [left + "px", top + "px", width + "px"];
+    // A text that sets its own height (the notes, the key list) keeps doing so.
+    if (style.height !== "auto") style.height = height + "px";
+    if (element.tagName === "CANVAS" && (element.width !== width || element.height !== height)) {
+        [element.width, element.height] = [width, height];
+    }
+});
+EM_JS(void, PageSizeForm, (int width, int height), {
+    const style = document.getElementById("Form1").style;
+    [style.width, style.height] = [width + "px", height + "px"];
+});
 EM_JS(void, PageScaleForm, (double scale), {
     document.getElementById("Form1").style.transform = scale === 1 ? "" : "scale(" + scale + ")";
 });
@@ -116,6 +140,11 @@ ZoomRoom MeasureZoomRoom() {
             PageMeasure(kFormHeight), PageMeasure(kDevicePixelRatio)};
 }
 
+int TextHeight(const std::string& id, int width) { return PageTextHeight(id.c_str(), width); }
+void PlaceControl(const std::string& id, int left, int top, int width, int height) {
+    PagePlaceControl(id.c_str(), left, top, width, height);
+}
+void SizeForm(int width, int height) { PageSizeForm(width, height); }
 void ScaleForm(double scale) { PageScaleForm(scale); }
 void RequestFullScreen(bool on) { PageRequestFullScreen(on ? 1 : 0); }
 

@@ -42,6 +42,13 @@ struct ZoomRoom {
     double devicePixelRatio;
 };
 ZoomRoom MeasureZoomRoom();
+// How high the text of the element `id` sets at `width` CSS pixels; 0 for none.
+int TextHeight(const std::string& id, int width);
+// Puts the control `id` (a check box with the box round it) at its place;
+// a canvas gets as many pixels as its place.
+void PlaceControl(const std::string& id, int left, int top, int width, int height);
+// The window's size, its controls placed in it.
+void SizeForm(int width, int height);
 // Scales the window by `scale` from its top left corner; 1 shows it as made.
 void ScaleForm(double scale);
 // Asks the browser for full screen, or leaves it; a browser may refuse.

@@ -228,6 +228,7 @@ void WebView::SetVisible(Control control, bool visible) {
     PageSetHidden(NameOf(control), visible ? 0 : 1);
     // As on the desktop, hiding the light-cone panel wipes its trace.
     if (control == Control::LightConePanel && !visible) ClearLightCone();
+    if (control == Control::InformationPage) Arrange();
 }
 
 void WebView::Present(const Bitmap& frame) {
@@ -250,8 +251,15 @@ void WebView::FocusStart() { PageFocus(kStart); }
 
 void WebView::HandFocus(Control from, Control to) { PageHandFocus(NameOf(from), NameOf(to)); }
 
-void WebView::Announce(const char* text) { page::Announce(kMessagesContext, text); }
-void WebView::ClearAnnouncement() { page::ClearAnnouncement(); }
+void WebView::Announce(const char* text) {
+    page::Announce(kMessagesContext, text);
+    Arrange();
+}
+
+void WebView::ClearAnnouncement() {
+    page::ClearAnnouncement();
+    Arrange();
+}
 
 void WebView::CloseWindow() {
     DrawIfChanged();
@@ -268,6 +276,7 @@ void WebView::ShowStartLanguageAndKeys() {
         if (!control.key.empty()) (keys += control.key) += ' ';
     }
     page::ClaimKeys(keys);
+    Arrange();
 }
 
 void WebView::ApplyLesson(const LessonOptions& lesson) {
@@ -299,10 +308,13 @@ void WebView::ShowLessonNotes() {
     const auto translate = [](const char* german) { return page::Translated(kMessagesContext, german); };
     for (const std::string& line : LessonMessages(lesson_, translate)) notes += (notes.empty() ? "" : "\n") + line;
     page::ShowLessonNotes(notes);
+    Arrange();
 }
 
 void WebView::UseLanguage(const std::string& code) {
     page::ShowLanguage(code);
+    // Translations are longer or shorter.
+    Arrange();
     if (!lesson_.problems.empty()) ShowLessonNotes();
     decimalMark_ = char(PageDecimalMarkOf(code.c_str()));
     descriptions_.clear();
@@ -378,6 +390,23 @@ void WebView::SetZoomed(bool zoomed) {
     ApplyZoom();
 }
 
+void WebView::Arrange() {
+    const page::ZoomRoom room = page::MeasureZoomRoom();
+    const Arrangement arrangement =
+        ArrangementFor(int(room.width), int(room.height), [](std::string_view control, int width) {
+            return page::TextHeight(std::string(control), width);
+        }, visible_[int(Control::InformationPage)]);
+    for (const auto& [name, place] : arrangement.places)
+        page::PlaceControl(std::string(name), place.left, place.top, place.width, place.height);
+    page::SizeForm(arrangement.width, arrangement.height);
+    if (const int panel = arrangement.PlaceOf("ReadoutPanel").height; panel != readoutPanelHeight_) {
+        readoutPanelHeight_ = panel;
+        rowsPlaced_ = -1;  // placed anew at the next display
+    }
+    // A canvas of another size was cleared; the diagram comes whole.
+    if (commands_) commands_->SetDiagramHeight(arrangement.PlaceOf("SpaceTimeDiagram").height);
+}
+
 void WebView::ApplyZoom() {
     if (!zoomed_) {
         page::ScaleForm(1);
@@ -444,6 +473,7 @@ void WebView::Deliver(std::string_view name, int value) {
         return;
     }
     if (name == kResize) {
+        Arrange();
         ApplyZoom();
         return;
     }
@@ -573,7 +603,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         const int rows = int(display.readouts.size());
         if (const auto shownAt = rowOf_.find(name); shownAt == rowOf_.end() || shownAt->second != row || rows != rowsPlaced_) {
             rowOf_[name] = row;
-            const ReadoutRowPlace place = PlaceOfReadoutRow(row, rows);
+            const ReadoutRowPlace place = PlaceOfReadoutRow(row, rows, readoutPanelHeight_);
             PageSetPlace(label.c_str(), place.labelLeft, place.top, place.labelWidth, place.height);
             PageSetPlace(name.c_str(), place.valueLeft, place.top, place.valueWidth, place.height);
         }

@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/arrangement.h"
 #include "commands/form_commands.h"
+#include "commands/front_end.h"
 #include "commands/form_view.h"
 #include "commands/lesson_options.h"
 
@@ -75,6 +77,9 @@ private:
     void SetZoomed(bool zoomed);
     // Fits the window to the browser's while zoomed; as made otherwise.
     void ApplyZoom();
+    // Places the controls around the form for the browser window's inside
+    // and the texts' heights now.
+    void Arrange();
     // The strip in projector contrast, and the box that says so.
     void SetBeamer(bool on);
     // Shows the page in `code`, one of page::Languages().
@@ -101,6 +106,7 @@ private:
     std::map<std::string, bool> shown_;
     std::map<std::string, int> rowOf_;  // the readouts' rows as placed, by element id
     int rowsPlaced_ = 0;                // how many rows the panel held then
+    int readoutPanelHeight_ = kReadoutPanelHeight;  // as arranged
     bool stepEnabled_ = false;
 
     // The strip's presented frame; it stays as presented until the next one.

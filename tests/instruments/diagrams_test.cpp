@@ -156,6 +156,34 @@ bool OnlyWhiteUnder(const Diagram& diagram, const DiagramLabel& label) {
     return true;
 }
 
+// On a low screen the diagram is drawn lower: the plot loses rows, its
+// margins for the numbers and titles stay, and the curves still stand
+// where the diagram's own tick numbers put them.
+TEST(SpaceTimeDiagram, DrawnLowerKeepsItsMarginsAndItsCurvesOnTheirTicks) {
+    for (const int height : {kSmallestDiagramHeight, 261}) {
+        Diagram diagram;
+        diagram.picture = Bitmap(kDiagramWidth, height);
+        DrawSpaceTimeDiagram(SharedRun(Choice::Superluminal).state, diagram);
+        ASSERT_EQ(diagram.picture.Height(), height) << "drawn again at its own height";
+        const LabelledScale scale(diagram);
+        ASSERT_GE(scale.up.size(), 3u) << height;
+        // The time axis spans the plot's rows, first to last, below the unchanged top margin.
+        EXPECT_EQ(scale.up.front().pixel, kPlotTop + PlotHeightOf(height)) << height;
+        EXPECT_EQ(scale.up.back().pixel, kPlotTop) << height;
+        EXPECT_EQ(Hex(diagram.picture.ColorAt(kPlotLeft + 10, kPlotTop + PlotHeightOf(height) + 1)), Hex(kAxisColour))
+            << height << ": the distance axis below the plot";
+        for (const DiagramLabel& label : diagram.labels) {
+            EXPECT_TRUE(label.y >= 0 && label.y < height) << height << ": \"" << label.text << "\" at row " << label.y;
+        }
+        for (long double t : {150.0L, 300.0L, 500.0L}) {
+            const int x = scale.Column(double(HubbleRadius(t)));
+            const int y = scale.Row(double(t));
+            EXPECT_TRUE(NearPixel(diagram.picture, x, y, kRed))
+                << height << ": t = " << double(t) << " at (" << x << ", " << y << ")";
+        }
+    }
+}
+
 TEST(SpaceTimeDiagram, NamesTheTurnWhereNoCurveRunsUnderIt) {
     for (SpaceTimeView view : {SpaceTimeView::ProperDistance, SpaceTimeView::ComovingDistance, SpaceTimeView::ConformalTime}) {
         const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, view);

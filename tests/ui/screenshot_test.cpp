@@ -1,6 +1,6 @@
 // Grabs the whole window in several states to PNG files, for the README and
 // for a person to look at: start-up, the photon model's starting scene, a superluminal run with the light-cone
-// panel open, the instruments during a photon run and a chain run, and the information page. Files go to $ORBIVAST_SCREENSHOT_DIR,
+// panel open, the instruments during a photon run and a chain run, the same on a laptop's screen, and the information page. Files go to $ORBIVAST_SCREENSHOT_DIR,
 // or to screenshots/ in the build folder. The event horizon: a photon in the original universe and with dark energy.
 #include <QScrollBar>
 #include <QComboBox>
@@ -28,6 +28,26 @@ protected:
         const QString path = ScreenshotDir() + "/" + name + ".png";
         ASSERT_TRUE(shot.save(path)) << path.toStdString();
     }
+
+    // Runs the superluminal photon with the light cone and pauses at its
+    // key moments; saves the window at the first, where the Hubble radius
+    // overtakes the photon, and stops there.
+    void SavePausedAtTheTurn(const char* name) {
+        Click("RadioButton2");
+        Click("Button9");
+        QTest::mouseClick(Control<QCheckBox>("AutoPauseBox"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
+        bool saved = false;
+        form_->SetPumpHook([&] {
+            if (saved || !Visible("Button5")) return;
+            saved = true;
+            Save(name);
+            form_->State().StopFlag = true;
+            Click("Button5");
+        });
+        Click("Button1");
+        form_->SetPumpHook({});
+        EXPECT_TRUE(saved) << "the run did not pause at the turn";
+    }
 };
 
 TEST_F(ScreenshotTest, StartUp) { Save("startup"); }
@@ -53,21 +73,14 @@ TEST_F(ScreenshotTest, SuperluminalRunWithLightCone) {
     Save("superluminal");
 }
 
-TEST_F(ScreenshotTest, InstrumentsPausedAtTheTurn) {
-    Click("RadioButton2");
-    Click("Button9");
-    QTest::mouseClick(Control<QCheckBox>("AutoPauseBox"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
-    bool saved = false;
-    form_->SetPumpHook([&] {
-        if (saved || !Visible("Button5")) return;
-        saved = true;
-        Save("instruments");
-        form_->State().StopFlag = true;
-        Click("Button5");
-    });
-    Click("Button1");
-    form_->SetPumpHook({});
-    EXPECT_TRUE(saved) << "the run did not pause at the turn";
+TEST_F(ScreenshotTest, InstrumentsPausedAtTheTurn) { SavePausedAtTheTurn("instruments"); }
+
+// A 1366 x 768 laptop: the window maximised under a title bar and a task
+// bar, paused where the Hubble radius overtakes the photon.
+TEST_F(ScreenshotTest, LaptopPausedAtTheTurn) {
+    form_->resize(1366, 705);
+    Settle();
+    SavePausedAtTheTurn("laptop");
 }
 
 // The same photon, from 300 px, first in the original universe, where it

@@ -98,8 +98,13 @@ protected:
         return QRect(control->mapTo(form_.get(), box.topLeft()), box.size());
     }
 
-    QImage Pixels(const QRect& onScreen) const {
-        return form_->grab(onScreen).toImage().convertToFormat(QImage::Format_RGB32);
+    // The pixels of `box` of `control` as the client area paints them, in
+    // its own colours and fonts. Not taken from the zoomed view: that scales
+    // by a fraction, and a one-pixel stroke such as "–" then spreads over two
+    // rows of lighter pixels; the zoom's colours are the client area's own.
+    QImage Pixels(QWidget* control, const QRect& box) const {
+        const QRect inClient(control->mapTo(form_->ClientArea(), box.topLeft()), box.size());
+        return form_->ClientArea()->grab(inClient).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     void CheckWhatIsSeen() const {
@@ -112,8 +117,7 @@ protected:
                                                   << shown.box.height() << " but has " << room.width() << " x "
                                                   << room.height();
             if (!shown.control->isEnabled()) continue;  // an inactive control need not stand out
-            const QRect onScreen = OnScreen(shown.control, shown.box & room);
-            EXPECT_GE(TextContrast(Pixels(onScreen)), kLeastContrast) << Name(shown);
+            EXPECT_GE(TextContrast(Pixels(shown.control, shown.box & room)), kLeastContrast) << Name(shown);
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -167,6 +171,9 @@ const SeenCase kSeenCases[] = {
     {"german_beamer",           "de",    true,  false, QSize(1920, 1080 - 60)},
     {"english_beamer_zoomed",   "en",    true,  true,  QSize(1920, 1080 - 60)},
     {"german_zoomed",           "de",    false, true,  QSize(1920, 1080 - 60)},
+    {"german_laptop",           "de",    false, false, QSize(1366, 768 - 60)},
+    {"english_laptop_beamer",   "en",    true,  false, QSize(1366, 768 - 60)},
+    {"german_laptop_1280",      "de",    false, false, QSize(1280, 800 - 60)},
 };
 // clang-format on
 

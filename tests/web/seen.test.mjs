@@ -2,10 +2,15 @@
 // normal view and in Beamer contrast: no two texts overlap, every text lies
 // inside its control and the view, and every text stands out from the pixels
 // behind it by at least 4.5 : 1. Checked at start-up (the chain) and after a
-// whole photon run with its readouts, diagram and a lesson note.
+// whole photon run with its readouts, diagram and a lesson note; on a
+// laptop's browser window also at each auto-pause, where the strip, the run
+// controls, the caption and the diagram must all be in view without scrolling.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, launch, openPage, waitIdle } from "./browser.mjs";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { canvasPixels, engine, launch, openPage, waitIdle } from "./browser.mjs";
 import { contrastFaults, layoutFaults, visibleTexts } from "./seen.mjs";
 
 const kView = { width: 1920, height: 1080 };
@@ -34,14 +39,14 @@ async function openScene(query, language, runs) {
   return opened;
 }
 
-// The faults of what `page` shows now, named; `shows` must be among it.
-async function seenFaults(page, shows) {
+// The faults of what `page` shows now in a view of `view`, named; `shows` must be among it.
+async function seenFaults(page, shows, view = kView) {
   for (const id of shows) {
     assert.ok(await page.evaluate((shown) => document.getElementById(shown).getClientRects().length > 0, id),
               `${id} is shown`);
   }
   const texts = await visibleTexts(page);
-  const faults = [...layoutFaults(texts, kView), ...await contrastFaults(page, texts, await page.screenshot())];
+  const faults = [...layoutFaults(texts, view), ...await contrastFaults(page, texts, await page.screenshot())];
   return { faults, message: `${faults.length} faults among ${texts.length} texts:\n${faults.join("\n")}` };
 }
 
@@ -88,3 +93,126 @@ for (const [diagram, sceneQuery, runs] of kDiagrams) {
     assert.ok(differing > 0, `the English ${diagram} is the German one, pixel for pixel`);
   });
 }
+
+// The inside of a browser window on a 1366 x 768 and a 1280 x 800 laptop,
+// under the browser's tabs and address bar and the system's task bar.
+const kLaptopViews = [
+  // name               view
+  ["1366 x 768 laptop", { width: 1366, height: 650 }],
+  ["1280 x 800 laptop", { width: 1280, height: 690 }],
+];
+
+// What must be in view together at an auto-pause: the strip, the buttons a
+// pause leaves to press, why the run stopped and the diagram.
+const kSeenAtAPause = ["PaintBox1", "Button1", "Button5", "Button6", "EventCaption", "SpaceTimeDiagram"];
+
+// The boxes of `ids` as laid out, and how far the page could scroll.
+function layout(page, ids) {
+  return page.evaluate((names) => ({
+    boxes: Object.fromEntries(names.map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [id, { x: r.left, y: r.top, width: r.width, height: r.height }];
+    })),
+    scrollWidth: document.documentElement.scrollWidth,
+    scrollHeight: document.documentElement.scrollHeight,
+  }), ids);
+}
+
+const within = (inner, view) => inner.x >= 0 && inner.y >= 0 && inner.width > 0 &&
+  inner.x + inner.width <= view.width && inner.y + inner.height <= view.height;
+const apart = (a, b) => a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+
+// A paced run (only a paced page waits idle while paused) at full speed:
+// the turn comes after about 3.5 s, the arrival after about 17 s.
+const kAutoPausingRun = "model=photon&location=superluminal&speed=200&autopause=1&language=de";
+const kPauses = [
+  // pause           its caption says
+  ["the turn",       /nimmt seine Entfernung ab/],
+  ["the arrival",    /rotverschoben/],
+];
+
+// Waits until the run has paused with a caption that matches `caption`.
+async function waitForPause(page, caption) {
+  await page.waitForFunction((source) => new RegExp(source).test(document.getElementById("EventCaption").textContent),
+                             caption.source, { timeout: 120_000 });
+  await waitIdle(page, 10_000);
+}
+
+for (const [name, view] of kLaptopViews) {
+  test(`${name}: the strip, the run controls, the caption and the diagram in view at every auto-pause`, async () => {
+    const laptop = await launch({ viewport: view });
+    try {
+      const { page, errors } = await openPage(laptop.context, "?" + kAutoPausingRun);
+      const startFaults = layoutFaults(await visibleTexts(page), view);
+      assert.deepEqual(startFaults, [], `at start-up:\n${startFaults.join("\n")}`);
+      await page.click("#Button1");
+      for (const [pause, caption] of kPauses) {
+        await waitForPause(page, caption);
+        const seen = await layout(page, kSeenAtAPause);
+        for (const id of kSeenAtAPause) {
+          assert.ok(within(seen.boxes[id], view), `at ${pause}, ${id} at ${JSON.stringify(seen.boxes[id])} is out of view`);
+          for (const other of kSeenAtAPause) {
+            if (id < other) assert.ok(apart(seen.boxes[id], seen.boxes[other]), `at ${pause}, ${id} overlaps ${other}`);
+          }
+        }
+        assert.ok(seen.scrollWidth <= view.width, `at ${pause} the page scrolls sideways: ${seen.scrollWidth} px wide`);
+        assert.ok(seen.scrollHeight <= view.height, `at ${pause} the page scrolls: ${seen.scrollHeight} px high`);
+        const { faults, message } = await seenFaults(page, ["EventCaption", "StatusLine"], view);
+        assert.deepEqual(faults, [], `at ${pause}: ${message}`);
+        if (pause === kPauses[0][0]) {
+          // For a person to look at.
+          const output = process.env.ORBIVAST_TEST_OUTPUT ?? tmpdir();
+          mkdirSync(output, { recursive: true });
+          writeFileSync(join(output, `laptop_${view.width}x${view.height}_${engine}.png`), await page.screenshot());
+        }
+        await page.click("#Button5");
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      await laptop.close();
+    }
+  });
+}
+
+// A caption repeated on the status line wraps inside the window: it used to
+// run on as one line 1718 px wide, and the page scrolled sideways.
+test("the status line wraps a caption inside the window", async () => {
+  const { page, errors } = await openPage(browser.context, "?" + kAutoPausingRun);
+  await page.click("#Button1");
+  await waitForPause(page, kPauses[0][1]);
+  const seen = await layout(page, ["StatusLine", "Form1"]);
+  assert.notEqual(await page.evaluate(() => document.getElementById("StatusLine").textContent), "");
+  assert.ok(seen.boxes.StatusLine.x + seen.boxes.StatusLine.width <= seen.boxes.Form1.x + seen.boxes.Form1.width,
+            `the status line ${JSON.stringify(seen.boxes.StatusLine)} leaves the window`);
+  assert.ok(seen.scrollWidth <= kView.width, `the page scrolls sideways: ${seen.scrollWidth} px wide`);
+  const faults = layoutFaults(await visibleTexts(page), kView).filter((fault) => fault.startsWith("StatusLine"));
+  assert.deepEqual(faults, [], faults.join("\n"));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// Three problems with a lesson's link used to lie over the instruments'
+// row, so that a click on "Messinstrumente" reached the notes instead.
+test("a lesson's notes leave the instruments' switch clickable", async () => {
+  const { page, errors } = await openPage(browser.context,
+    "?speed=x&beamer=maybe&model=galaxy&location=far&language=de");
+  const hit = await page.evaluate(() => {
+    const notes = document.getElementById("LessonNotes");
+    const toggle = document.getElementById("InstrumentsToggle");
+    const r = toggle.getBoundingClientRect();
+    const found = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return { lines: notes.textContent.split("\n").length, found: found?.closest("[id]")?.id,
+             wrapper: toggle.closest(".control") === found?.closest(".control") };
+  });
+  assert.ok(hit.lines >= 3, `${hit.lines} lines of notes`);
+  assert.ok(hit.wrapper, `a click on the switch reaches ${hit.found}`);
+  const before = await page.evaluate(() => document.getElementById("InstrumentsToggle").checked);
+  await page.click("#InstrumentsToggle");
+  await page.waitForFunction((was) => document.getElementById("InstrumentsToggle").checked !== was, before,
+                             { timeout: 10_000 });
+  const faults = layoutFaults(await visibleTexts(page), kView);
+  assert.deepEqual(faults, [], faults.join("\n"));
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -230,6 +230,7 @@ private:
                    // A click on the strip picks a galaxy.
                    "#PaintBox1 { pointer-events: auto; }\n"
                    "button { cursor: default; touch-action: manipulation; }\n"
+                   "button:disabled { color: %6 !important; }\n"
                    "input[type=range] { touch-action: none; }\n"
                    ".choice { display: flex; align-items: flex-start; gap: 4px; }\n"
                    ".choice input { margin: 1px 0 0 0; flex: none; }\n"
@@ -241,7 +242,8 @@ private:
                    // A zoom scales the window from its top left corner.
                    "#%5 { transform-origin: 0 0; }\n")
             .arg(Css(background), kFallbackFonts, Css(form_.palette().color(QPalette::BrightText)),
-                 Css(kFocusRingColour), form_.objectName());
+                 Css(kFocusRingColour), form_.objectName())
+            .arg(Css(form_.palette().color(QPalette::Disabled, QPalette::ButtonText)));
     }
 
     void NumberTabStops() {
@@ -265,7 +267,9 @@ private:
                      .arg(font.bold() ? "bold" : "normal")
                      .arg(font.pixelSize())
                      .arg(families.join(", ") + ", " + kFallbackFonts)
-                     .arg(Css(widget.palette().color(widget.foregroundRole())));
+                     // As enabled: a control the program enables later must not keep a
+                     // greyed-out text; the style sheet greys out disabled buttons.
+                     .arg(Css(widget.palette().color(QPalette::Active, widget.foregroundRole())));
         if (widget.autoFillBackground()) {
             style += "background:" + Css(widget.palette().color(widget.backgroundRole())) + ";";
         }
@@ -349,6 +353,11 @@ private:
                                 .arg(label->margin())
                                 .arg(label->height());
                 }
+                // A one-line label on the window's ground ("v > c") holds its
+                // text even where the browser's font sets it a little wider.
+                const bool oneLineOnTheGround = !label->wordWrap() && !label->autoFillBackground() &&
+                                                (label->alignment() & Qt::AlignLeft) && !IsRich(*label);
+                if (oneLineOnTheGround) wrap += QString("min-width:%1px;width:max-content;").arg(label->width());
                 const QString live =
                     widget.objectName() == kStatusLine ? " role=\"status\" aria-live=\"polite\"" : "";
                 out += QString("<div%1%2>%3</div>\n").arg(Attributes(widget, wrap), live, LabelHtml(*label));

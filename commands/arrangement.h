@@ -1,0 +1,72 @@
+// Where the controls around the original form stand, for the space a
+// screen gives the window. The form itself (the white frame with the strip,
+// the run controls and the light-cone panel) never moves and keeps its
+// pixels; the language bar, the instruments, the universe choice, the notes
+// and the status line take the room beside or below it.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orbivast {
+
+// A control's place in the client area: left and top included, right and
+// bottom (left + width, top + height) excluded, in CSS or logical pixels.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int Right() const { return left + width; }
+    int Bottom() const { return top + height; }
+    bool operator==(const Box&) const = default;
+};
+
+bool Overlap(const Box& a, const Box& b);
+bool Inside(const Box& inner, const Box& outer);
+
+// The original form's part of the client area: the white frame (8 .. 1025
+// across, 8 .. 425 down), what lies in it and its margin. Nothing else is
+// placed there.
+inline constexpr Box kOriginalForm{0, 0, 1033, 430};
+// The information page, which covers the form and what lies below it while shown.
+inline constexpr Box kInformationPage{8, 8, 1017, 681};
+// The client area the window was designed with, instruments below the form.
+inline constexpr int kDesignedClientWidth = 1052;
+inline constexpr int kDesignedClientHeight = 882;
+
+enum class ArrangementKind {
+    Designed,    // the instruments below the form, as the window was designed
+    SideColumn,  // a laptop: switches and caption beside the form, readouts and diagram below it
+};
+
+struct Arrangement {
+    ArrangementKind kind = ArrangementKind::Designed;
+    int width = kDesignedClientWidth;  // of the client area
+    int height = kDesignedClientHeight;
+    // Each control placed, by its name (object name and page id).
+    std::vector<std::pair<std::string_view, Box>> places;
+
+    // Precondition: `control` is placed.
+    Box PlaceOf(std::string_view control) const;
+};
+
+// How high the front end's font sets a control's text at `width`: the
+// lesson notes ("LessonNotes") and the status line ("StatusLine"); 0 for
+// no text.
+using TextHeightAt = std::function<int(std::string_view control, int width)>;
+
+// The arrangement for a client area of `availableWidth` x `availableHeight`
+// (the window's inside, or the browser's viewport): the designed one where
+// it fits or where the screen is too narrow for a side column, else the side
+// column, whose diagram and readouts take the height left below the form
+// (from kSmallestDiagramHeight to the designed one). Texts that need more
+// room than their place push what lies below them down, never over it.
+// While the information page is shown, the client area holds it whole.
+Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
+                           bool informationPageShown = false);
+
+}  // namespace orbivast

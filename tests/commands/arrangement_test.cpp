@@ -1,0 +1,216 @@
+// Where the controls around the original form stand on the screens a class
+// has: the designed window where it fits, a side column on a laptop.
+#include "commands/arrangement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "instruments/diagrams.h"
+
+namespace orbivast {
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.left << ", " << b.top << ", " << b.width << " x " << b.height << ")";
+}
+
+namespace {
+
+// A font 15 px a line, each text's lines as wide as given; nothing for
+// controls without text.
+struct Texts {
+    int notesWidth = 0;   // one line's worth of notes, 0 for none
+    int notesLines = 0;   // lines written apart by the notes themselves
+    int statusWidth = 0;  // the status line's message on one line, 0 for none
+
+    TextHeightAt Measure() const {
+        return [*this](std::string_view control, int width) {
+            constexpr int kLine = 15;
+            const auto wrapped = [width](int textWidth) { return (textWidth + width - 1) / width; };
+            if (control == "LessonNotes" && notesLines > 0) return notesLines * wrapped(notesWidth) * kLine;
+            if (control == "StatusLine" && statusWidth > 0) return wrapped(statusWidth) * kLine;
+            return 0;
+        };
+    }
+};
+
+// Places that may share room: both diagrams stand in one place, one shown
+// at a time, and the key list covers whatever it is asked over.
+bool MayShare(std::string_view a, std::string_view b) {
+    const auto diagram = [](std::string_view n) { return n == "SpaceTimeDiagram" || n == "HubbleDiagram"; };
+    return (diagram(a) && diagram(b)) || a == "HelpOverlay" || b == "HelpOverlay";
+}
+
+void ExpectNothingCovered(const Arrangement& arrangement, const std::string& screen) {
+    const Box client{0, 0, arrangement.width, arrangement.height};
+    for (std::size_t i = 0; i < arrangement.places.size(); ++i) {
+        const auto& [name, place] = arrangement.places[i];
+        EXPECT_TRUE(Inside(place, client)) << screen << ": " << name << " " << place << " outside the client area";
+        if (name != "HelpOverlay") {
+            EXPECT_FALSE(Overlap(place, kOriginalForm)) << screen << ": " << name << " " << place << " on the form";
+        }
+        for (std::size_t j = i + 1; j < arrangement.places.size(); ++j) {
+            const auto& [other, otherPlace] = arrangement.places[j];
+            if (MayShare(name, other) || place.height == 0 || otherPlace.height == 0) continue;
+            EXPECT_FALSE(Overlap(place, otherPlace))
+                << screen << ": " << name << " " << place << " overlaps " << other << " " << otherPlace;
+        }
+    }
+}
+
+// A screen's room for the window: its inside, or the browser's viewport.
+struct Screen {
+    const char* name;
+    int width, height;
+    ArrangementKind expected;
+};
+void PrintTo(const Screen& c, std::ostream* out) { *out << c.name; }
+
+// Where the window has always had its controls: what a screenshot of a wide
+// screen keeps, pixel for pixel.
+void ExpectDesignedPlaces(const Arrangement& arrangement, const Screen& c) {
+    EXPECT_EQ(arrangement.width, 1052) << c.name;
+    EXPECT_EQ(arrangement.height, 882) << c.name;
+    const std::pair<std::string_view, Box> designed[] = {
+        // control            left  top  width height
+        {"LanguageBox",       {905, 436, 120, 24}},
+        {"BeamerBox",         {905, 466, 120, 22}},
+        {"LessonNotes",       {16,  436, 860, 32}},
+        {"HelpOverlay",       {16,  472, 420, 280}},
+        {"InstrumentsToggle", {16,  472, 150, 22}},
+        {"AutoPauseBox",      {176, 472, 220, 22}},
+        {"StepButton",        {400, 470, 106, 26}},
+        {"ReadoutPanel",      {16,  502, 490, 252}},
+        {"CsvExportButton",   {16,  760, 160, 26}},
+        {"PngExportButton",   {186, 760, 160, 26}},
+        {"EventCaption",      {16,  790, 490, 62}},
+        {"SpaceTimeDiagram",  {516, 502, 520, 320}},
+        {"HubbleDiagram",     {516, 502, 520, 320}},
+        {"ComovingBox",       {516, 826, 250, 22}},
+        {"ConformalBox",      {776, 826, 250, 22}},
+        {"UniverseBox",       {516, 470, 200, 24}},
+        {"DarkEnergyLabel",   {722, 470, 82,  24}},
+        {"DarkEnergySlider",  {806, 472, 92,  20}},
+        {"StatusLine",        {16,  856, 1009, 20}},
+    };
+    ASSERT_EQ(arrangement.places.size(), std::size(designed)) << c.name;
+    for (const auto& [name, place] : designed) EXPECT_EQ(arrangement.PlaceOf(name), place) << c.name << ": " << name;
+}
+
+// What a class must see together at an auto-pause: the strip and the run
+// controls (the form), why the run stopped (the caption) and the diagram,
+// all on the screen, and no control over another.
+void ExpectAllSeenTogether(const Arrangement& arrangement, const Screen& c) {
+    EXPECT_LE(arrangement.width, c.width) << c.name;
+    EXPECT_LE(arrangement.height, c.height) << c.name;
+    const Box screen{0, 0, c.width, c.height};
+    for (std::string_view seen : {"EventCaption", "SpaceTimeDiagram", "HubbleDiagram", "StepButton", "AutoPauseBox"})
+        EXPECT_TRUE(Inside(arrangement.PlaceOf(seen), screen)) << c.name << ": " << seen << " " << arrangement.PlaceOf(seen);
+    EXPECT_TRUE(Inside(kOriginalForm, screen));
+    ExpectNothingCovered(arrangement, c.name);
+    // The diagram as high as the screen leaves it, never lower than its legend needs.
+    const Box diagram = arrangement.PlaceOf("SpaceTimeDiagram");
+    EXPECT_GE(diagram.height, kSmallestDiagramHeight) << c.name;
+    EXPECT_LE(diagram.height, kDiagramHeight) << c.name;
+    EXPECT_EQ(arrangement.PlaceOf("ReadoutPanel").height, diagram.height) << c.name;
+}
+
+class ArrangementForScreen : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ArrangementForScreen, KeepsTheDesignedWindowWhereItFitsElseShowsWhatAPauseExplains) {
+    const Screen& c = GetParam();
+    const Arrangement arrangement = ArrangementFor(c.width, c.height, Texts{}.Measure());
+    ASSERT_EQ(arrangement.kind, c.expected) << c.name;
+    if (c.expected == ArrangementKind::Designed) {
+        ExpectDesignedPlaces(arrangement, c);
+    } else {
+        ExpectAllSeenTogether(arrangement, c);
+    }
+}
+
+constexpr ArrangementKind kDesigned = ArrangementKind::Designed;
+constexpr ArrangementKind kSideColumn = ArrangementKind::SideColumn;
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArrangementForScreen, ::testing::Values(
+    //     name                         width  height  arrangement
+    Screen{"exactly_designed",          1052,  882,    kDesigned},
+    Screen{"full_hd_desktop",           1920,  1000,   kDesigned},
+    Screen{"full_hd_browser",           1920,  940,    kDesigned},
+    Screen{"tall_but_narrow",           1280,  1000,   kDesigned},
+    // Too narrow for a column beside the form: the designed window scrolls.
+    Screen{"tablet_landscape",          1024,  768,    kDesigned},
+    Screen{"small_window",              800,   600,    kDesigned},
+    Screen{"laptop_1366_desktop",       1366,  705,    kSideColumn},
+    Screen{"laptop_1366_browser",       1366,  650,    kSideColumn},
+    Screen{"laptop_1280_desktop",       1280,  730,    kSideColumn},
+    Screen{"laptop_1280_browser",       1280,  690,    kSideColumn},
+    Screen{"laptop_1366_maximised_low", 1366,  644,    kSideColumn},
+    Screen{"narrowest_column",          1268,  700,    kSideColumn}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SideColumnTest, DiagramTakesTheHeightLeftBelowTheForm) {
+    // 1366 x 705 leaves 705 - 436 - 8 below the form; a very low window keeps
+    // the smallest diagram and scrolls.
+    EXPECT_EQ(ArrangementFor(1366, 705, Texts{}.Measure()).PlaceOf("SpaceTimeDiagram").height, 261);
+    const Arrangement low = ArrangementFor(1366, 500, Texts{}.Measure());
+    EXPECT_EQ(low.PlaceOf("SpaceTimeDiagram").height, kSmallestDiagramHeight);
+    EXPECT_GT(low.height, 500);
+}
+
+TEST(SideColumnTest, HoldsTheInformationPageWholeWhileItIsShown) {
+    const Arrangement page = ArrangementFor(1280, 660, Texts{}.Measure(), true);
+    EXPECT_GE(page.height, kInformationPage.Bottom()) << "its \"zurück\" button out of reach";
+    EXPECT_LE(ArrangementFor(1280, 660, Texts{}.Measure(), false).height, 660);
+    EXPECT_EQ(ArrangementFor(1920, 1000, Texts{}.Measure(), true).height, kDesignedClientHeight);
+}
+
+// ---- texts that need more room than their place ----
+
+struct TextCase {
+    const char* name;
+    int width, height;
+    Texts texts;
+};
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+
+class LongTextTest : public ::testing::TestWithParam<TextCase> {};
+
+// Three lesson problems used to lie over the instruments' row and swallow
+// clicks on "Messinstrumente"; a message as wide as the caption ran past the
+// window's right edge. Either now takes room of its own, inside the window's
+// width, and whatever lies below moves down.
+TEST_P(LongTextTest, TakesRoomOfItsOwnInsideTheWindowsWidth) {
+    const TextCase& c = GetParam();
+    const Arrangement arrangement = ArrangementFor(c.width, c.height, c.texts.Measure());
+    ExpectNothingCovered(arrangement, c.name);
+    const TextHeightAt measure = c.texts.Measure();
+    for (std::string_view text : {"LessonNotes", "StatusLine"}) {
+        const Box place = arrangement.PlaceOf(text);
+        EXPECT_LE(place.Right(), std::max(c.width, kDesignedClientWidth)) << c.name << ": " << text;
+        EXPECT_GE(place.height, measure(text, place.width)) << c.name << ": " << text << " cut off";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LongTextTest, ::testing::Values(
+    //       name                              width  height  notes width, lines; status width
+    TextCase{"three_problems_designed",        1920,  1000,   {300, 3, 0}},
+    TextCase{"five_long_problems_designed",    1052,  882,    {1200, 5, 0}},
+    TextCase{"three_problems_laptop",          1366,  705,    {300, 3, 0}},
+    TextCase{"caption_in_status_designed",     1920,  1000,   {0, 0, 1718}},
+    TextCase{"caption_in_status_laptop",       1280,  690,    {0, 0, 1718}},
+    TextCase{"problems_and_caption_designed",  1052,  882,    {900, 3, 1718}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LongTextTest, ThreeProblemsPushTheInstrumentsDownByTheirExtraLines) {
+    const Arrangement arrangement = ArrangementFor(1920, 1000, Texts{300, 3, 0}.Measure());
+    EXPECT_EQ(arrangement.PlaceOf("LessonNotes").height, 45);
+    EXPECT_EQ(arrangement.PlaceOf("InstrumentsToggle").top, 472 + 45 - 32);
+    EXPECT_EQ(arrangement.height, 882 + 45 - 32);
+    // Right of the notes, the language bar stays.
+    EXPECT_EQ(arrangement.PlaceOf("LanguageBox").top, 436);
+}
+
+}  // namespace
+}  // namespace orbivast

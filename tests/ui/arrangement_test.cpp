@@ -1,0 +1,151 @@
+// The window on the screens a class has: on a laptop, the strip, the run
+// controls, the caption and the diagram are in view together at every
+// auto-pause; texts that need more room take it without covering controls.
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <string>
+#include <vector>
+
+#include "commands/lesson_options.h"
+#include "ui/instrument_views.h"
+#include "tests/ui/window_fixture.h"
+
+namespace orbivast::testing {
+namespace {
+
+class ArrangementTest : public WindowTest {
+protected:
+    // Where `name` is on the window, as a person sees it.
+    QRect SeenPlace(const char* name) const {
+        QWidget* control = Control(name);
+        return QRect(control->mapTo(form_.get(), QPoint(0, 0)), control->size());
+    }
+
+    // Runs the superluminal photon at full speed with pauses at its key
+    // moments, calling `atPause` at each.
+    void RunWithAutoPause(const std::function<void()>& atPause) {
+        Click("RadioButton2");
+        Click("RadioButton4");
+        Control<QScrollBar>("ScrollBar1")->setValue(200);
+        QTest::mouseClick(Control<QCheckBox>("AutoPauseBox"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
+        ASSERT_TRUE(Control<QCheckBox>("AutoPauseBox")->isChecked());
+        form_->SetPumpHook([&] {
+            if (!Visible("Button5")) return;
+            atPause();
+            Click("Button5");
+        });
+        Click("Button1");
+        form_->SetPumpHook({});
+    }
+};
+
+struct LaptopCase {
+    const char* name;
+    int width, height;     // the window's inside
+    const char* language;  // the captions' length differs
+};
+
+class OnALaptop : public ArrangementTest, public ::testing::WithParamInterface<LaptopCase> {};
+
+TEST_P(OnALaptop, StripControlsCaptionAndDiagramAreSeenTogetherAtEveryAutoPause) {
+    const LaptopCase& c = GetParam();
+    ASSERT_TRUE(form_->SetLanguage(c.language));
+    form_->resize(c.width, c.height);
+    Settle();
+    const QRect window = form_->rect();
+    // The strip, the buttons a pause leaves to press, why it paused and the diagram.
+    const char* const seen[] = {"PaintBox1", "Button1", "Button5", "Button6", "EventCaption", "SpaceTimeDiagram"};
+    int pauses = 0;
+    RunWithAutoPause([&] {
+        ++pauses;
+        Settle();
+        for (const char* name : seen) {
+            EXPECT_TRUE(Visible(name)) << c.name << ", pause " << pauses << ": " << name << " hidden";
+            EXPECT_TRUE(window.contains(SeenPlace(name)))
+                << c.name << ", pause " << pauses << ": " << name << " out of view";
+        }
+        for (const char* a : seen) {
+            for (const char* b : seen) {
+                if (std::string(a) < b) {
+                    EXPECT_FALSE(SeenPlace(a).intersects(SeenPlace(b)))
+                        << c.name << ", pause " << pauses << ": " << a << " overlaps " << b;
+                }
+            }
+        }
+        auto* caption = Control<QLabel>("EventCaption");
+        EXPECT_FALSE(caption->text().isEmpty()) << c.name << ", pause " << pauses;
+        EXPECT_LE(caption->heightForWidth(caption->width()), caption->height())
+            << c.name << ", pause " << pauses << ": the caption is cut off";
+    });
+    EXPECT_EQ(pauses, 2) << c.name << ": the turn and the arrival";
+}
+
+const LaptopCase kLaptops[] = {
+    // name                   width  height  language
+    {"laptop_1366x768",       1366,  705,    "de"},
+    {"laptop_1280x800",       1280,  730,    "de"},
+    {"laptop_1366x768_low",   1366,  650,    "de"},
+    {"laptop_1280x800_en",    1280,  730,    "en"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, OnALaptop, ::testing::ValuesIn(kLaptops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArrangementTest, TheDiagramIsDrawnAsHighAsItsPlace) {
+    form_->resize(1366, 705);
+    Settle();
+    Click("RadioButton2");
+    Settle();
+    const QImage picture = Control<DiagramView>("SpaceTimeDiagram")->Picture();
+    EXPECT_EQ(picture.size(), Control("SpaceTimeDiagram")->size());
+    EXPECT_LT(picture.height(), 320) << "the designed height does not fit below the form";
+    // Back on a wide screen, the designed window.
+    form_->resize(1052, 882);
+    Settle();
+    EXPECT_EQ(Control("SpaceTimeDiagram")->geometry(), QRect(516, 502, 520, 320));
+    EXPECT_EQ(Control("EventCaption")->geometry(), QRect(16, 790, 490, 62));
+}
+
+// Three problems with a lesson's options used to lie over the instruments'
+// row, so that a click on "Messinstrumente" reached the notes instead.
+TEST_F(ArrangementTest, ALessonsNotesLeaveTheInstrumentsClickable) {
+    form_->SetLesson(ParseCommandLine({"--speed=x", "--beamer=maybe", "--model=galaxy", "--location=far"}));
+    Settle();
+    ASSERT_TRUE(Visible("LessonNotes"));
+    ASSERT_GE(Control<QLabel>("LessonNotes")->text().count('\n'), 2) << "three problems or more";
+    auto* toggle = Control<QCheckBox>("InstrumentsToggle");
+    const bool before = toggle->isChecked();
+    QWidget* client = form_->ClientArea();
+    const QPoint indicator = toggle->mapTo(client, QPoint(6, toggle->height() / 2));
+    QWidget* hit = client->childAt(indicator);
+    ASSERT_TRUE(hit == toggle || toggle->isAncestorOf(hit))
+        << "a click on the box reaches " << (hit ? hit->objectName().toStdString() : "nothing");
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(client, indicator));
+    EXPECT_NE(toggle->isChecked(), before);
+    EXPECT_FALSE(SeenPlace("LessonNotes").intersects(SeenPlace("InstrumentsToggle")));
+    auto* notes = Control<QLabel>("LessonNotes");
+    EXPECT_LE(notes->heightForWidth(notes->width()), notes->height()) << "the notes are cut off";
+}
+
+// The status line repeats each caption; it used to run on as one line past
+// the window's right edge.
+TEST_F(ArrangementTest, TheStatusLineWrapsACaptionInsideTheWindow) {
+    QStringList shown;
+    RunWithAutoPause([&] {
+        Settle();
+        auto* status = Control<QLabel>("StatusLine");
+        shown << status->text();
+        const QRect place = SeenPlace("StatusLine");
+        EXPECT_LE(place.right(), form_->ClientArea()->width()) << "past the window's right edge";
+        EXPECT_GT(status->fontMetrics().horizontalAdvance(status->text()), place.width())
+            << "the caption is long enough to need a second line";
+        EXPECT_TRUE(status->wordWrap());
+        EXPECT_LE(status->heightForWidth(status->width()), status->height()) << "lines cut off";
+        EXPECT_FALSE(place.intersects(SeenPlace("EventCaption")));
+    });
+    EXPECT_EQ(shown.size(), 2);
+}
+
+}  // namespace
+}  // namespace orbivast::testing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "commands/controls.h"
 #include "instruments/diagrams.h"
 
 namespace orbivast {
@@ -27,7 +28,7 @@ Box Arrangement::PlaceOf(std::string_view control) const {
 namespace {
 
 // Both diagrams stand in the same place; one shows at a time.
-constexpr std::string_view kDiagrams[] = {"SpaceTimeDiagram", "HubbleDiagram"};
+constexpr Control kDiagrams[] = {Control::SpaceTimeDiagram, Control::HubbleDiagram};
 
 constexpr int kMargin = 8;
 constexpr int kStatusLineHeight = 20;  // one line
@@ -41,7 +42,7 @@ constexpr Box kLessonNotesPlace{16, 436, 860, 32};
 constexpr Box kStatusLinePlace{16, 856, 1009, kStatusLineHeight};
 
 Arrangement Designed(const TextHeightAt& textHeight) {
-    const int notesHeight = textHeight("LessonNotes", kLessonNotesPlace.width);
+    const int notesHeight = textHeight(ObjectName(Control::LessonNotes), kLessonNotesPlace.width);
     const int push = std::max(0, notesHeight - kLessonNotesPlace.height);
     const auto below = [push](Box place) {
         place.top += push;
@@ -50,31 +51,31 @@ Arrangement Designed(const TextHeightAt& textHeight) {
     Arrangement arrangement;
     arrangement.kind = ArrangementKind::Designed;
     arrangement.places = {
-        {"LanguageBox", {905, 436, 120, 24}},
-        {"BeamerBox", {905, 466, 120, 22}},
-        {"LessonNotes", {kLessonNotesPlace.left, kLessonNotesPlace.top, kLessonNotesPlace.width,
+        {ObjectName(Control::LanguageBox), {905, 436, 120, 24}},
+        {ObjectName(Control::BeamerBox), {905, 466, 120, 22}},
+        {ObjectName(Control::LessonNotes), {kLessonNotesPlace.left, kLessonNotesPlace.top, kLessonNotesPlace.width,
                          notesHeight > 0 ? notesHeight : kLessonNotesPlace.height}},
-        {"HelpOverlay", below({16, 472, 420, 280})},
-        {"InstrumentsToggle", below({16, 472, 150, 22})},
-        {"AutoPauseBox", below({176, 472, 220, 22})},
-        {"StepButton", below({400, 470, 106, 26})},
-        {"ReadoutPanel", below({16, 502, 490, 252})},
-        {"CsvExportButton", below({16, 760, 160, 26})},
-        {"PngExportButton", below({186, 760, 160, 26})},
-        {"EventCaption", below({16, 790, 490, 62})},
-        {kDiagrams[0], below({516, 502, kDiagramWidth, kDiagramHeight})},
-        {kDiagrams[1], below({516, 502, kDiagramWidth, kDiagramHeight})},
-        {"ComovingBox", below({516, 826, 250, 22})},
-        {"ConformalBox", below({776, 826, 250, 22})},
+        {ObjectName(Control::HelpOverlay), below({16, 472, 420, 280})},
+        {ObjectName(Control::InstrumentsToggle), below({16, 472, 150, 22})},
+        {ObjectName(Control::AutoPauseBox), below({176, 472, 220, 22})},
+        {ObjectName(Control::StepButton), below({400, 470, 106, 26})},
+        {ObjectName(Control::ReadoutPanel), below({16, 502, 490, 252})},
+        {ObjectName(Control::CsvExportButton), below({16, 760, 160, 26})},
+        {ObjectName(Control::PngExportButton), below({186, 760, 160, 26})},
+        {ObjectName(Control::EventCaption), below({16, 790, 490, 62})},
+        {ObjectName(kDiagrams[0]), below({516, 502, kDiagramWidth, kDiagramHeight})},
+        {ObjectName(kDiagrams[1]), below({516, 502, kDiagramWidth, kDiagramHeight})},
+        {ObjectName(Control::ComovingBox), below({516, 826, 250, 22})},
+        {ObjectName(Control::ConformalBox), below({776, 826, 250, 22})},
         // The universe, above the diagram, clear of the language bar.
-        {"UniverseBox", below({516, 470, 200, 24})},
-        {"DarkEnergyLabel", below({722, 470, 82, 24})},
-        {"DarkEnergySlider", below({806, 472, 92, 20})},
+        {ObjectName(Control::UniverseBox), below({516, 470, 200, 24})},
+        {ObjectName(Control::DarkEnergyLabel), below({722, 470, 82, 24})},
+        {ObjectName(Control::DarkEnergySlider), below({806, 472, 92, 20})},
     };
     // A long message wraps onto more lines below the first.
     Box status = below(kStatusLinePlace);
-    status.height = std::max(status.height, textHeight("StatusLine", status.width));
-    arrangement.places.push_back({"StatusLine", status});
+    status.height = std::max(status.height, textHeight(ObjectName(Control::StatusLine), status.width));
+    arrangement.places.push_back({ObjectName(Control::StatusLine), status});
     arrangement.width = kDesignedClientWidth;
     arrangement.height = std::max(kDesignedClientHeight + push, status.Bottom() + kStatusLineGap);
     return arrangement;
@@ -109,37 +110,37 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
     const auto right = [](Box row, int from) { return Box{row.left + from, row.top, row.width - from, row.height}; };
     constexpr int kDarkEnergyLabelWidth = 82;
     arrangement.places = {
-        {"LanguageBox", {languageRow.left, languageRow.top, kLanguageBoxWidth, languageRow.height}},
-        {"BeamerBox", right(languageRow, kLanguageBoxWidth + kMargin)},
-        {"InstrumentsToggle", next(22)},
-        {"AutoPauseBox", next(22)},
-        {"StepButton", [&] { Box b = next(26); b.width = 106; return b; }()},
-        {"EventCaption", next(kColumnCaptionHeight)},
-        {"UniverseBox", next(24)},
+        {ObjectName(Control::LanguageBox), {languageRow.left, languageRow.top, kLanguageBoxWidth, languageRow.height}},
+        {ObjectName(Control::BeamerBox), right(languageRow, kLanguageBoxWidth + kMargin)},
+        {ObjectName(Control::InstrumentsToggle), next(22)},
+        {ObjectName(Control::AutoPauseBox), next(22)},
+        {ObjectName(Control::StepButton), [&] { Box b = next(26); b.width = 106; return b; }()},
+        {ObjectName(Control::EventCaption), next(kColumnCaptionHeight)},
+        {ObjectName(Control::UniverseBox), next(24)},
     };
     const Box darkEnergyRow = next(24);
     arrangement.places.push_back(
-        {"DarkEnergyLabel", {darkEnergyRow.left, darkEnergyRow.top, kDarkEnergyLabelWidth, darkEnergyRow.height}});
-    arrangement.places.push_back({"DarkEnergySlider", right(darkEnergyRow, kDarkEnergyLabelWidth + kRowGap)});
-    arrangement.places.push_back({"CsvExportButton", next(26)});
-    arrangement.places.push_back({"PngExportButton", next(26)});
-    arrangement.places.push_back({"ComovingBox", next(22)});
-    arrangement.places.push_back({"ConformalBox", next(22)});
-    arrangement.places.push_back({"LessonNotes", next(textHeight("LessonNotes", column))});
-    arrangement.places.push_back({"StatusLine", next(std::max(kStatusLineHeight, textHeight("StatusLine", column)))});
+        {ObjectName(Control::DarkEnergyLabel), {darkEnergyRow.left, darkEnergyRow.top, kDarkEnergyLabelWidth, darkEnergyRow.height}});
+    arrangement.places.push_back({ObjectName(Control::DarkEnergySlider), right(darkEnergyRow, kDarkEnergyLabelWidth + kRowGap)});
+    arrangement.places.push_back({ObjectName(Control::CsvExportButton), next(26)});
+    arrangement.places.push_back({ObjectName(Control::PngExportButton), next(26)});
+    arrangement.places.push_back({ObjectName(Control::ComovingBox), next(22)});
+    arrangement.places.push_back({ObjectName(Control::ConformalBox), next(22)});
+    arrangement.places.push_back({ObjectName(Control::LessonNotes), next(textHeight(ObjectName(Control::LessonNotes), column))});
+    arrangement.places.push_back({ObjectName(Control::StatusLine), next(std::max(kStatusLineHeight, textHeight(ObjectName(Control::StatusLine), column)))});
     const int columnBottom = top - kRowGap;
 
     // Below the form: the readouts and the diagram, as high as the screen leaves them.
     const int diagramHeight =
         std::clamp(availableHeight - kBelowFormTop - kMargin, kSmallestDiagramHeight, kDiagramHeight);
-    arrangement.places.push_back({"ReadoutPanel", {16, kBelowFormTop, 490, diagramHeight}});
-    for (std::string_view diagram : kDiagrams)
-        arrangement.places.push_back({diagram, {516, kBelowFormTop, kDiagramWidth, diagramHeight}});
+    arrangement.places.push_back({ObjectName(Control::ReadoutPanel), {16, kBelowFormTop, 490, diagramHeight}});
+    for (const Control diagram : kDiagrams)
+        arrangement.places.push_back({ObjectName(diagram), {516, kBelowFormTop, kDiagramWidth, diagramHeight}});
     const int height = std::max(kBelowFormTop + diagramHeight, columnBottom) + kMargin;
     // The key list covers the instruments, in view however low the screen.
     constexpr Box kHelpList{16, 472, 420, 280};
     arrangement.places.push_back(
-        {"HelpOverlay", {kHelpList.left, std::clamp(availableHeight - kMargin - kHelpList.height, kMargin, kHelpList.top),
+        {ObjectName(Control::HelpOverlay), {kHelpList.left, std::clamp(availableHeight - kMargin - kHelpList.height, kMargin, kHelpList.top),
                          kHelpList.width, kHelpList.height}});
     arrangement.width = kColumnLeft + column + kMargin;
     arrangement.height = height;

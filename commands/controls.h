@@ -83,6 +83,7 @@ extern const std::array<ControlRow, kControlCount> kControls;
 inline const ControlRow& RowOf(Control control) { return kControls[std::size_t(control)]; }
 // The object name; a zero-terminated string.
 inline const char* NameOf(Control control) { return RowOf(control).objectName.data(); }
+inline std::string_view ObjectName(Control control) { return RowOf(control).objectName; }
 std::optional<Control> ControlNamed(std::string_view objectName);
 
 // The radio button of each choice.

@@ -379,7 +379,7 @@ void TForm1::Arrange() {
         control->setGeometry(place.left, place.top, place.width, place.height);
     }
     client_->setFixedSize(arrangement_.width, arrangement_.height);
-    commands_.SetDiagramHeight(arrangement_.PlaceOf("SpaceTimeDiagram").height);
+    commands_.SetDiagramHeight(arrangement_.PlaceOf(ObjectName(Control::SpaceTimeDiagram)).height);
     if (zoomView_) FitZoom();
 }
 

@@ -61,6 +61,9 @@ FocusRing::FocusRing(QWidget* area) : QWidget(area), area_(area) {
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of the program passes here, a run's repaints included:
+    // the ones that do not concern the ring leave at once.
+    if (event->type() != QEvent::FocusIn && watched != control_) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     if (event->type() == QEvent::FocusIn && area_->isAncestorOf(widget)) {

@@ -399,12 +399,12 @@ void WebView::Arrange() {
     for (const auto& [name, place] : arrangement.places)
         page::PlaceControl(std::string(name), place.left, place.top, place.width, place.height);
     page::SizeForm(arrangement.width, arrangement.height);
-    if (const int panel = arrangement.PlaceOf("ReadoutPanel").height; panel != readoutPanelHeight_) {
+    if (const int panel = arrangement.PlaceOf(ObjectName(Control::ReadoutPanel)).height; panel != readoutPanelHeight_) {
         readoutPanelHeight_ = panel;
         rowsPlaced_ = -1;  // placed anew at the next display
     }
     // A canvas of another size was cleared; the diagram comes whole.
-    if (commands_) commands_->SetDiagramHeight(arrangement.PlaceOf("SpaceTimeDiagram").height);
+    if (commands_) commands_->SetDiagramHeight(arrangement.PlaceOf(ObjectName(Control::SpaceTimeDiagram)).height);
 }
 
 void WebView::ApplyZoom() {

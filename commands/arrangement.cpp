@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "commands/controls.h"
+#include "commands/front_end.h"
 #include "instruments/diagrams.h"
 
 namespace orbivast {
@@ -15,6 +17,10 @@ bool Overlap(const Box& a, const Box& b) {
 bool Inside(const Box& inner, const Box& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.Right() <= outer.Right() &&
            inner.Bottom() <= outer.Bottom();
+}
+
+Box ScaledPart::ScaledBox(const Box& designed) const {
+    return {left, top, int(std::ceil(designed.width * scale)), int(std::ceil(designed.height * scale))};
 }
 
 Box Arrangement::PlaceOf(std::string_view control) const {
@@ -147,14 +153,175 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
     return arrangement;
 }
 
+// ---- stacked: a tablet or a phone ----
+
+// The parts of the original form that move and scale as a whole.
+constexpr Control kFormParts[] = {Control::WhiteFrame,         Control::StripPanel,         Control::SubluminalMarker,
+                                  Control::HubbleRadiusMarker, Control::SuperluminalMarker, Control::RunPanel,
+                                  Control::LocationPanel,      Control::LightConePanel,     Control::InformationPage};
+// A finger needs 40 px to hit a control; each panel grows until its lowest
+// one is that high, as far as the screen's width allows: the choices of the
+// model and of the location are 17 px high, the light cone's "X" 25 px.
+constexpr int kTouchTarget = 40;
+int LowestTargetIn(Control panel) { return panel == Control::LightConePanel ? 25 : 17; }
+// Text a pupil reads on a tablet held at arm's length.
+constexpr int kTouchText = 13;
+// In the run panel, with room below them up to the buttons.
+constexpr Control kModelChoices[] = {Control::ChainChoice, Control::PhotonChoice};
+// The readout rows of the fullest panel: a photon's with both horizons.
+constexpr int kMostReadoutRows = 13;
+constexpr int kStackedCaptionHeight = 90;  // the longest caption at the readouts' width
+// Room for the longest readout label and value beside it in the larger text.
+constexpr int kStackedReadoutWidth = 700;
+
+// Places boxes left to right, starting a new row where the next does not fit.
+class Flow {
+public:
+    Flow(int left, int width, int top) : left_(left), width_(width), x_(left), y_(top), rowBottom_(top) {}
+
+    // `atLeast`: the least left it may have in its row.
+    Box Next(int width, int height, int atLeast = 0) {
+        if (x_ > left_ && std::max(x_, atLeast) + width > left_ + width_) NewRow();
+        const Box place{std::max(x_, atLeast), y_, width, height};
+        x_ = place.Right() + kMargin;
+        rowBottom_ = std::max(rowBottom_, place.Bottom());
+        return place;
+    }
+    void NewRow() {
+        if (x_ == left_) return;
+        x_ = left_;
+        y_ = rowBottom_ + kMargin;
+    }
+    int Bottom() const { return rowBottom_; }
+
+private:
+    int left_, width_;
+    int x_, y_, rowBottom_;
+};
+
+Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const DesignedPlaceOf& formParts,
+                    bool lightConePanelShown) {
+    const int width = availableWidth - 2 * kMargin;
+    Arrangement arrangement;
+    arrangement.kind = ArrangementKind::Stacked;
+    arrangement.smallestText = kTouchText;
+    Flow flow(kMargin, width, kMargin);
+    const auto part = [&](Control control, double scale, int atLeast = 0) {
+        const std::string_view name = ObjectName(control);
+        const Box designed = formParts(name);
+        const Box place =
+            flow.Next(int(std::ceil(designed.width * scale)), int(std::ceil(designed.height * scale)), atLeast);
+        arrangement.scaledParts.push_back({name, place.left, place.top, scale});
+    };
+    const auto touchScale = [&](Control panel) {
+        return std::min(double(kTouchTarget) / LowestTargetIn(panel), double(width) / formParts(ObjectName(panel)).width);
+    };
+    const auto place = [&](Control control, int placeWidth, int placeHeight) {
+        arrangement.places.push_back({ObjectName(control), flow.Next(std::min(placeWidth, width), placeHeight)});
+    };
+
+    // The frame only marks the form's edge where it stands whole.
+    arrangement.scaledParts.push_back({ObjectName(Control::WhiteFrame), 0, 0, 1, false});
+    const Box strip = formParts(ObjectName(Control::StripPanel));
+    const double stripScale = std::min(1.0, double(width) / strip.width);
+    part(Control::StripPanel, stripScale);
+    flow.NewRow();
+    // The markers below the places on the strip they name, as far as they stay apart.
+    for (const Control marker : {Control::SubluminalMarker, Control::HubbleRadiusMarker, Control::SuperluminalMarker})
+        part(marker, 1, kMargin + int(std::lround((formParts(ObjectName(marker)).left - strip.left) * stripScale)));
+    flow.NewRow();
+    if (const int notes = textHeight(ObjectName(Control::LessonNotes), width); notes > 0) {
+        place(Control::LessonNotes, width, notes);
+        flow.NewRow();
+    } else {
+        arrangement.places.push_back({ObjectName(Control::LessonNotes), {kMargin, kMargin, width, 0}});
+    }
+    const double runScale = touchScale(Control::RunPanel);
+    part(Control::RunPanel, runScale);
+    // Where the screen's width holds the run panel smaller, its model choices
+    // grow downwards into the free room below them, to stay a finger high.
+    for (const Control choice : kModelChoices) {
+        Box place = formParts(ObjectName(choice));
+        place.height = std::max(place.height, int(std::ceil(kTouchTarget / runScale)));
+        arrangement.places.push_back({ObjectName(choice), place});
+    }
+    part(Control::LocationPanel, touchScale(Control::LocationPanel));
+    // Closed, the light-cone panel leaves no gap; it opens where it is seen.
+    if (lightConePanelShown) {
+        part(Control::LightConePanel, touchScale(Control::LightConePanel));
+    } else {
+        arrangement.scaledParts.push_back({ObjectName(Control::LightConePanel), kMargin, kMargin});
+    }
+    flow.NewRow();
+
+    place(Control::LanguageBox, 130, kTouchTarget);
+    place(Control::BeamerBox, 120, kTouchTarget);
+    place(Control::InstrumentsToggle, 200, kTouchTarget);
+    place(Control::AutoPauseBox, 240, kTouchTarget);
+    place(Control::StepButton, 150, kTouchTarget);
+    flow.NewRow();
+    place(Control::UniverseBox, 230, kTouchTarget);
+    place(Control::DarkEnergyLabel, 90, kTouchTarget);
+    place(Control::DarkEnergySlider, 180, kTouchTarget);
+    flow.NewRow();
+
+    const int readoutWidth = std::min(width, kStackedReadoutWidth);
+    place(Control::EventCaption, readoutWidth, kStackedCaptionHeight);
+    place(Control::ReadoutPanel, readoutWidth, ReadoutPanelHeightFor(kMostReadoutRows, readoutWidth));
+    // A diagram is a picture of its designed size, scaled down where the screen is narrower.
+    const double diagramScale = std::min(1.0, double(width) / kDiagramWidth);
+    const Box diagram = flow.Next(int(std::ceil(kDiagramWidth * diagramScale)), int(std::ceil(kDiagramHeight * diagramScale)));
+    for (const Control picture : kDiagrams) {
+        arrangement.places.push_back({ObjectName(picture), {diagram.left, diagram.top, kDiagramWidth, kDiagramHeight}});
+        arrangement.scaledParts.push_back({ObjectName(picture), diagram.left, diagram.top, diagramScale});
+    }
+    flow.NewRow();
+    place(Control::ComovingBox, 250, kTouchTarget);
+    place(Control::ConformalBox, 250, kTouchTarget);
+    place(Control::CsvExportButton, 180, kTouchTarget);
+    place(Control::PngExportButton, 180, kTouchTarget);
+    flow.NewRow();
+    place(Control::StatusLine, width, std::max(kStatusLineHeight, textHeight(ObjectName(Control::StatusLine), width)));
+
+    constexpr Box kHelpList{kMargin, kMargin, 420, 280};
+    arrangement.places.push_back({ObjectName(Control::HelpOverlay), {kHelpList.left, kHelpList.top, std::min(kHelpList.width, width), kHelpList.height}});
+    arrangement.scaledParts.push_back({ObjectName(Control::InformationPage), kMargin, kMargin,
+                                       std::min(1.0, double(width) / kInformationPage.width)});
+    arrangement.width = availableWidth;
+    arrangement.height = flow.Bottom() + kMargin;
+    return arrangement;
+}
+
+// The form's parts where the form was designed; pictures where they are placed.
+void KeepTheFormAsDesigned(Arrangement& arrangement, const DesignedPlaceOf& formParts) {
+    for (const Control control : kFormParts) {
+        const Box designed = formParts(ObjectName(control));
+        arrangement.scaledParts.push_back({ObjectName(control), designed.left, designed.top});
+    }
+    for (const Control choice : kModelChoices)
+        arrangement.places.push_back({ObjectName(choice), formParts(ObjectName(choice))});
+    for (const Control picture : kDiagrams) {
+        const Box place = arrangement.PlaceOf(ObjectName(picture));
+        arrangement.scaledParts.push_back({ObjectName(picture), place.left, place.top});
+    }
+}
+
 }  // namespace
 
 Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
-                           bool informationPageShown) {
+                           bool informationPageShown, const DesignedPlaceOf& formParts,
+                           bool lightConePanelShown) {
     const bool designedFits = availableWidth >= kDesignedClientWidth && availableHeight >= kDesignedClientHeight;
-    Arrangement arrangement = designedFits || !SideColumnFits(availableWidth)
-                                  ? Designed(textHeight)
-                                  : SideColumn(availableWidth, availableHeight, textHeight);
+    const bool tooNarrow = availableWidth < kDesignedClientWidth;
+    Arrangement arrangement;
+    if (tooNarrow && formParts) {
+        arrangement = Stacked(availableWidth, textHeight, formParts, lightConePanelShown);
+    } else {
+        arrangement = designedFits || !SideColumnFits(availableWidth)
+                          ? Designed(textHeight)
+                          : SideColumn(availableWidth, availableHeight, textHeight);
+        if (formParts) KeepTheFormAsDesigned(arrangement, formParts);
+    }
     if (informationPageShown) arrangement.height = std::max(arrangement.height, kInformationPage.Bottom() + kMargin);
     return arrangement;
 }

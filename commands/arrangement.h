@@ -41,6 +41,20 @@ inline constexpr int kDesignedClientHeight = 882;
 enum class ArrangementKind {
     Designed,    // the instruments below the form, as the window was designed
     SideColumn,  // a laptop: switches and caption beside the form, readouts and diagram below it
+    Stacked,     // a tablet or a phone: the form's parts one below the other, scaled for touch
+};
+
+// A part of the original form (or a picture) moved and scaled as a whole,
+// from its top left corner; its place gives its size before scaling.
+struct ScaledPart {
+    std::string_view name;
+    int left = 0;
+    int top = 0;
+    double scale = 1;
+    bool shown = true;
+    bool operator==(const ScaledPart&) const = default;
+
+    Box ScaledBox(const Box& designed) const;
 };
 
 struct Arrangement {
@@ -49,6 +63,11 @@ struct Arrangement {
     int height = kDesignedClientHeight;
     // Each control placed, by its name (object name and page id).
     std::vector<std::pair<std::string_view, Box>> places;
+    // Only for a front end that can scale the form's parts: each of them,
+    // where it stands and how large (as designed outside Stacked).
+    std::vector<ScaledPart> scaledParts;
+    // The smallest text the placed controls show, in pixels; 0 for their own.
+    int smallestText = 0;
 
     // Precondition: `control` is placed.
     Box PlaceOf(std::string_view control) const;
@@ -59,6 +78,10 @@ struct Arrangement {
 // no text.
 using TextHeightAt = std::function<int(std::string_view control, int width)>;
 
+// Where a part of the form (or a picture) stands as designed, in the client
+// area, and how large it is.
+using DesignedPlaceOf = std::function<Box(std::string_view part)>;
+
 // The arrangement for a client area of `availableWidth` x `availableHeight`
 // (the window's inside, or the browser's viewport): the designed one where
 // it fits or where the screen is too narrow for a side column, else the side
@@ -66,7 +89,13 @@ using TextHeightAt = std::function<int(std::string_view control, int width)>;
 // (from kSmallestDiagramHeight to the designed one). Texts that need more
 // room than their place push what lies below them down, never over it.
 // While the information page is shown, the client area holds it whole.
+// A front end that can move and scale the form's parts gives their designed
+// places: where the form is too wide for the screen (a tablet, a phone) it
+// gets the stacked arrangement, with every part inside the width and every
+// button large enough for a finger; there a closed light-cone panel leaves
+// no gap.
 Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
-                           bool informationPageShown = false);
+                           bool informationPageShown = false, const DesignedPlaceOf& formParts = {},
+                           bool lightConePanelShown = false);
 
 }  // namespace orbivast

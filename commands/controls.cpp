@@ -61,6 +61,9 @@ constexpr std::array<ControlRow, kControlCount> kControls{{
     {Control::DarkEnergyLabel,        "DarkEnergyLabel",   nullptr,                       nullptr,                  "",       Role::Text},
     {Control::SpaceTimeDiagram,       "SpaceTimeDiagram",  nullptr,                       nullptr,                  "",       Role::Picture},
     {Control::HubbleDiagram,          "HubbleDiagram",     nullptr,                       nullptr,                  "",       Role::Picture},
+    {Control::WhiteFrame,             "Shape1",            nullptr,                       nullptr,                  "",       Role::Picture},
+    {Control::StripPanel,             "Panel1",            nullptr,                       nullptr,                  "",       Role::Group},
+    {Control::RunPanel,               "Panel3",            nullptr,                       nullptr,                  "",       Role::Group},
 }};
 // clang-format on
 

@@ -62,8 +62,11 @@ enum class Control {
     DarkEnergyLabel,
     SpaceTimeDiagram,
     HubbleDiagram,
+    WhiteFrame,  // around the strip, the run controls and the location's choice
+    StripPanel,
+    RunPanel,  // Start, Pause, Reset, the speed and the model's choice
 };
-inline constexpr int kControlCount = int(Control::HubbleDiagram) + 1;
+inline constexpr int kControlCount = int(Control::RunPanel) + 1;
 
 // What a control is to a screen reader.
 enum class Role { Button, Choice, CheckBox, Slider, List, Group, Text, Picture };

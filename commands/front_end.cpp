@@ -74,14 +74,40 @@ std::vector<LessonStep> LessonSteps(const LessonSetup& setup) {
     return steps;
 }
 
-ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight) {
-    constexpr int kFirstTop = 26;  // below the panel's title
-    constexpr int kRowHeight = 17;
-    constexpr int kLabelLeft = 8;
-    constexpr int kLabelWidth = 330;
-    constexpr int kValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
-    const int height = std::min(kRowHeight, (panelHeight - kFirstTop) / std::max(rows, 1));
-    return {kFirstTop + row * height, height, kLabelLeft, kLabelWidth, kLabelLeft + kLabelWidth, kValueWidth};
+namespace {
+
+constexpr int kFirstReadoutTop = 26;  // below the panel's title
+constexpr int kReadoutRowHeight = 17;
+constexpr int kReadoutLabelLeft = 8;
+constexpr int kReadoutLabelWidth = 330;
+constexpr int kReadoutValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
+constexpr int kReadoutValueIndent = 16;  // under its label, on a narrow panel
+// A narrow panel's row: a label of up to two lines, its value on the third.
+constexpr int kLinesBelow = 3;
+
+bool ValueBelowLabel(int panelWidth) { return panelWidth < kReadoutPanelWidth; }
+
+}  // namespace
+
+ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight, int panelWidth) {
+    const bool below = ValueBelowLabel(panelWidth);
+    const int linesPerRow = below ? kLinesBelow : 1;
+    const int line = std::min(kReadoutRowHeight, (panelHeight - kFirstReadoutTop) / (std::max(rows, 1) * linesPerRow));
+    const int top = kFirstReadoutTop + row * line * linesPerRow;
+    if (!below) {
+        const int extra = (panelWidth - kReadoutPanelWidth) / 2;
+        return {top, line, kReadoutLabelLeft, kReadoutLabelWidth + extra, line, false,
+                top, kReadoutLabelLeft + kReadoutLabelWidth + extra, kReadoutValueWidth + extra};
+    }
+    const int labelWidth = panelWidth - 2 * kReadoutLabelLeft;
+    const int labelHeight = (kLinesBelow - 1) * line;
+    return {top, line, kReadoutLabelLeft, labelWidth, labelHeight, true,
+            top + labelHeight, kReadoutLabelLeft + kReadoutValueIndent, labelWidth - kReadoutValueIndent};
+}
+
+int ReadoutPanelHeightFor(int rows, int panelWidth) {
+    return kFirstReadoutTop + rows * kReadoutRowHeight * (ValueBelowLabel(panelWidth) ? kLinesBelow : 1) +
+           kReadoutLabelLeft;
 }
 
 }  // namespace orbivast

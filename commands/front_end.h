@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/arrangement.h"
 #include "commands/controls.h"
 #include "commands/lesson_options.h"
 #include "commands/shortcuts.h"
@@ -68,17 +69,31 @@ struct LessonStep {
 // key moments. Full screen comes last, by the front end's own means.
 std::vector<LessonStep> LessonSteps(const LessonSetup& setup);
 
-// Where the readout panel, `panelHeight` high, shows its `row`th row (0 the
-// top one) of `rows`, in the panel's pixels: the label from the left, the
-// value right-aligned beside it. Rows stand closer together when more than
-// the usual number must fit in the panel.
+// Where the readout panel, `panelWidth` x `panelHeight`, shows its `row`th
+// row (0 the top one) of `rows`, in the panel's pixels: the label from the
+// left, the value right-aligned beside it (a wider panel gives both more
+// room), or below it where the panel is narrower than designed (a phone),
+// the label then wrapping onto a second line. Rows stand closer together
+// when more than the usual number must fit in the panel.
+inline constexpr int kReadoutPanelWidth = 490;
 inline constexpr int kReadoutPanelHeight = 252;
 struct ReadoutRowPlace {
-    int top, height;
-    int labelLeft, labelWidth;
-    int valueLeft, valueWidth;
+    int top, height;  // the label's top; the value's height, one line
+    int labelLeft, labelWidth, labelHeight;
+    bool labelWraps;
+    int valueTop, valueLeft, valueWidth;
 };
-ReadoutRowPlace PlaceOfReadoutRow(int row, int rows = 0, int panelHeight = kReadoutPanelHeight);
+ReadoutRowPlace PlaceOfReadoutRow(int row, int rows = 0, int panelHeight = kReadoutPanelHeight,
+                                  int panelWidth = kReadoutPanelWidth);
+// The panel's title ("Messwerte") across its top.
+inline constexpr std::string_view kReadoutTitleName = "ReadoutTitle";
+inline constexpr Box PlaceOfReadoutTitle(int panelWidth) {
+    constexpr int kInset = 8;
+    return {kInset, 4, panelWidth - 2 * kInset, 18};
+}
+// How high a readout panel `panelWidth` wide must be to hold `rows` rows
+// without drawing them closer together.
+int ReadoutPanelHeightFor(int rows, int panelWidth);
 
 // The control that `key` ("S", "Esc", "Ctrl+Q") presses now: the first of
 // its controls for which `canPress(name)` holds; empty for none.

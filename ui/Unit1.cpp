@@ -107,7 +107,6 @@ constexpr QRgb kTraceColour = ToPixel(kLightConeTraceColour);
 namespace {
 
 // Inside the readout panel: the title, then one row per readout.
-const QRect kReadoutTitlePlace(8, 4, 474, 18);
 
 char DecimalMarkOf(const QLocale& locale) { return locale.decimalPoint() == "," ? ',' : '.'; }
 
@@ -234,8 +233,9 @@ void TForm1::AddInstruments() {
     ReadoutPanel->setFrameShape(QFrame::Panel);
     ReadoutPanel->setFrameShadow(QFrame::Raised);
     readoutTitle_ = new QLabel(ReadoutPanel);
-    readoutTitle_->setObjectName("ReadoutTitle");
-    readoutTitle_->setGeometry(kReadoutTitlePlace);
+    readoutTitle_->setObjectName(QString::fromUtf8(kReadoutTitleName.data(), int(kReadoutTitleName.size())));
+    const Box titlePlace = PlaceOfReadoutTitle(kReadoutPanelWidth);
+    readoutTitle_->setGeometry(titlePlace.left, titlePlace.top, titlePlace.width, titlePlace.height);
     QFont bold = readoutTitle_->font();
     bold.setBold(true);
     readoutTitle_->setFont(bold);
@@ -780,9 +780,10 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         const auto found = readoutRows_.find(readout.name);
         if (found == readoutRows_.end()) continue;
         const ReadoutRow& row = found->second;
-        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name], int(rowOf.size()), ReadoutPanel->height());
-        row.label->setGeometry(place.labelLeft, place.top, place.labelWidth, place.height);
-        row.value->setGeometry(place.valueLeft, place.top, place.valueWidth, place.height);
+        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name], int(rowOf.size()), ReadoutPanel->height(),
+                                                        ReadoutPanel->width());
+        row.label->setGeometry(place.labelLeft, place.top, place.labelWidth, place.labelHeight);
+        row.value->setGeometry(place.valueLeft, place.valueTop, place.valueWidth, place.height);
         // Words and labels are translated; numbers have no entry and stay as they are.
         row.label->setText(QCoreApplication::translate("Orbivast", readout.label.data()));
         row.value->setText(QCoreApplication::translate("Orbivast", readout.value.c_str()));

@@ -73,6 +73,33 @@ EM_JS(void, PagePlaceControl, (const char* id, int left, int top, int width, int
         [element.width, element.height] = [width, height];
     }
 });
+// The designed place of a part of the form: as the page was made, before any move.
+EM_JS(int, PageDesignedPlace, (const char* id, int which), {
+    const element = document.getElementById(UTF8ToString(id)).closest(".control");
+    if (!element.dataset.designed) {
+        const style = element.style;
+        element.dataset.designed = [style.left, style.top, style.width, style.height].map(parseFloat).join(" ");
+    }
+    return Number(element.dataset.designed.split(" ")[which]);
+});
+EM_JS(void, PagePlacePart, (const char* id, int left, int top, double scale, int shown), {
+    const style = document.getElementById(UTF8ToString(id)).closest(".control").style;
+    [style.left, style.top] = [left + "px", top + "px"];
+    style.transformOrigin = "0 0";
+    style.transform = scale === 1 ? "" : "scale(" + scale + ")";
+    style.display = shown ? "" : "none";
+});
+// Every text of the control `id` at least `size` px high; 0 gives each its own size back.
+EM_JS(void, PageSetSmallestText, (const char* id, int size), {
+    const control = document.getElementById(UTF8ToString(id)).closest(".control");
+    const texts = [control].concat(Array.from(control.querySelectorAll("*")));
+    for (let i = 0; i < texts.length; ++i) {
+        const element = texts[i];
+        if (element.dataset.designedFontSize === undefined) element.dataset.designedFontSize = element.style.fontSize;
+        element.style.fontSize = element.dataset.designedFontSize;
+        if (size && parseFloat(getComputedStyle(element).fontSize) < size) element.style.fontSize = size + "px";
+    }
+});
 EM_JS(void, PageSizeForm, (int width, int height), {
     const style = document.getElementById("Form1").style;
     [style.width, style.height] = [width + "px", height + "px"];
@@ -144,6 +171,14 @@ int TextHeight(const std::string& id, int width) { return PageTextHeight(id.c_st
 void PlaceControl(const std::string& id, int left, int top, int width, int height) {
     PagePlaceControl(id.c_str(), left, top, width, height);
 }
+Box DesignedPlace(const std::string& id) {
+    const auto measure = [&id](int which) { return PageDesignedPlace(id.c_str(), which); };
+    return {measure(0), measure(1), measure(2), measure(3)};
+}
+void PlacePart(const std::string& id, int left, int top, double scale, bool shown) {
+    PagePlacePart(id.c_str(), left, top, scale, shown ? 1 : 0);
+}
+void SetSmallestText(const std::string& id, int size) { PageSetSmallestText(id.c_str(), size); }
 void SizeForm(int width, int height) { PageSizeForm(width, height); }
 void ScaleForm(double scale) { PageScaleForm(scale); }
 void RequestFullScreen(bool on) { PageRequestFullScreen(on ? 1 : 0); }

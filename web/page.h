@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/arrangement.h"
+
 namespace orbivast::page {
 
 // The address's query, with its leading '?', as the browser gives it.
@@ -47,6 +49,12 @@ int TextHeight(const std::string& id, int width);
 // Puts the control `id` (a check box with the box round it) at its place;
 // a canvas gets as many pixels as its place.
 void PlaceControl(const std::string& id, int left, int top, int width, int height);
+// Where a part of the window was made to stand, and how large it is.
+Box DesignedPlace(const std::string& id);
+// Moves the part `id` and scales it from its top left corner; hides it unless `shown`.
+void PlacePart(const std::string& id, int left, int top, double scale, bool shown);
+// Sets every text of the control `id` at least `size` px high; 0 for its own sizes.
+void SetSmallestText(const std::string& id, int size);
 // The window's size, its controls placed in it.
 void SizeForm(int width, int height);
 // Scales the window by `scale` from its top left corner; 1 shows it as made.

@@ -57,6 +57,10 @@ EM_JS(void, PageSetText, (const char* id, const char* text), {
 EM_JS(void, PageSetPlace, (const char* id, int left, int top, int width, int height), {
     const style = document.getElementById(UTF8ToString(id)).style;
     [style.left, style.top, style.width, style.height] = [left + "px", top + "px", width + "px", height + "px"];
+    if (style.minWidth) style.minWidth = width + "px";
+});
+EM_JS(void, PageSetWrapping, (const char* id, int wraps), {
+    document.getElementById(UTF8ToString(id)).style.whiteSpace = wraps ? "normal" : "";
 });
 EM_JS(void, PageSetEnabled, (const char* id, int enabled), {
     document.getElementById(UTF8ToString(id)).disabled = enabled === 0;
@@ -224,11 +228,13 @@ WebView::WebView()
 bool WebView::IsChecked(Choice choice) const { return checked_[int(choice)]; }
 
 void WebView::SetVisible(Control control, bool visible) {
+    const bool changed = visible_[int(control)] != visible;
     visible_[int(control)] = visible;
     PageSetHidden(NameOf(control), visible ? 0 : 1);
     // As on the desktop, hiding the light-cone panel wipes its trace.
     if (control == Control::LightConePanel && !visible) ClearLightCone();
-    if (control == Control::InformationPage) Arrange();
+    // Both change the room the arrangement needs.
+    if (control == Control::InformationPage || (control == Control::LightConePanel && changed)) Arrange();
 }
 
 void WebView::Present(const Bitmap& frame) {
@@ -392,16 +398,25 @@ void WebView::SetZoomed(bool zoomed) {
 
 void WebView::Arrange() {
     const page::ZoomRoom room = page::MeasureZoomRoom();
-    const Arrangement arrangement =
-        ArrangementFor(int(room.width), int(room.height), [](std::string_view control, int width) {
-            return page::TextHeight(std::string(control), width);
-        }, visible_[int(Control::InformationPage)]);
-    for (const auto& [name, place] : arrangement.places)
+    const Arrangement arrangement = ArrangementFor(
+        int(room.width), int(room.height),
+        [](std::string_view control, int width) { return page::TextHeight(std::string(control), width); },
+        visible_[int(Control::InformationPage)],
+        [](std::string_view part) { return page::DesignedPlace(std::string(part)); },
+        visible_[int(Control::LightConePanel)]);
+    for (const auto& [name, place] : arrangement.places) {
         page::PlaceControl(std::string(name), place.left, place.top, place.width, place.height);
+        page::SetSmallestText(std::string(name), arrangement.smallestText);
+    }
+    for (const ScaledPart& part : arrangement.scaledParts)
+        page::PlacePart(std::string(part.name), part.left, part.top, part.scale, part.shown);
     page::SizeForm(arrangement.width, arrangement.height);
-    if (const int panel = arrangement.PlaceOf(ObjectName(Control::ReadoutPanel)).height; panel != readoutPanelHeight_) {
-        readoutPanelHeight_ = panel;
+    const Box readouts = arrangement.PlaceOf(ObjectName(Control::ReadoutPanel));
+    if (readouts.height != readoutPanel_.height || readouts.width != readoutPanel_.width) {
+        readoutPanel_ = readouts;
         rowsPlaced_ = -1;  // placed anew at the next display
+        const Box title = PlaceOfReadoutTitle(readouts.width);
+        PageSetPlace(std::string(kReadoutTitleName).c_str(), title.left, title.top, title.width, title.height);
     }
     // A canvas of another size was cleared; the diagram comes whole.
     if (commands_) commands_->SetDiagramHeight(arrangement.PlaceOf(ObjectName(Control::SpaceTimeDiagram)).height);
@@ -603,9 +618,10 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         const int rows = int(display.readouts.size());
         if (const auto shownAt = rowOf_.find(name); shownAt == rowOf_.end() || shownAt->second != row || rows != rowsPlaced_) {
             rowOf_[name] = row;
-            const ReadoutRowPlace place = PlaceOfReadoutRow(row, rows, readoutPanelHeight_);
-            PageSetPlace(label.c_str(), place.labelLeft, place.top, place.labelWidth, place.height);
-            PageSetPlace(name.c_str(), place.valueLeft, place.top, place.valueWidth, place.height);
+            const ReadoutRowPlace place = PlaceOfReadoutRow(row, rows, readoutPanel_.height, readoutPanel_.width);
+            PageSetPlace(label.c_str(), place.labelLeft, place.top, place.labelWidth, place.labelHeight);
+            PageSetWrapping(label.c_str(), place.labelWraps ? 1 : 0);
+            PageSetPlace(name.c_str(), place.valueLeft, place.valueTop, place.valueWidth, place.height);
         }
         SetText(label, page::Translated(kMessagesContext, std::string(readout.label).c_str()));
         // Words are translated; numbers have no entry and stay as they are.

@@ -106,7 +106,7 @@ private:
     std::map<std::string, bool> shown_;
     std::map<std::string, int> rowOf_;  // the readouts' rows as placed, by element id
     int rowsPlaced_ = 0;                // how many rows the panel held then
-    int readoutPanelHeight_ = kReadoutPanelHeight;  // as arranged
+    Box readoutPanel_{0, 0, kReadoutPanelWidth, kReadoutPanelHeight};  // as arranged
     bool stepEnabled_ = false;
 
     // The strip's presented frame; it stays as presented until the next one.

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "instruments/diagrams.h"
 
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ArrangementForScreen, ::testing::Values(
     Screen{"full_hd_desktop",           1920,  1000,   kDesigned},
     Screen{"full_hd_browser",           1920,  940,    kDesigned},
     Screen{"tall_but_narrow",           1280,  1000,   kDesigned},
-    // Too narrow for a column beside the form: the designed window scrolls.
+    // Too narrow for a column beside the form: the desktop's designed window
+    // scrolls (the page stacks the form instead, see StackedTest).
     Screen{"tablet_landscape",          1024,  768,    kDesigned},
     Screen{"small_window",              800,   600,    kDesigned},
     Screen{"laptop_1366_desktop",       1366,  705,    kSideColumn},
@@ -210,6 +212,113 @@ TEST(LongTextTest, ThreeProblemsPushTheInstrumentsDownByTheirExtraLines) {
     EXPECT_EQ(arrangement.height, 882 + 45 - 32);
     // Right of the notes, the language bar stays.
     EXPECT_EQ(arrangement.PlaceOf("LanguageBox").top, 436);
+}
+
+// ---- a tablet or a phone, where the page can move and scale the form ----
+
+// The form's parts where the window has them (the model's choices in the run panel).
+Box DesignedPlace(std::string_view part) {
+    static const std::pair<std::string_view, Box> kParts[] = {
+        // part           left  top  width height
+        {"Shape1",        {8,   8,   1017, 417}},
+        {"Panel1",        {16,  16,  1000, 120}},
+        {"Label1",        {128, 140, 99,   32}},
+        {"Label2",        {252, 140, 27,   16}},
+        {"Label3",        {72,  140, 27,   16}},
+        {"Panel3",        {152, 192, 337,  217}},
+        {"Panel2",        {512, 192, 273,  217}},
+        {"Panel4",        {808, 8,   216,  400}},
+        {"Panel5",        {8,   8,   1017, 681}},
+        {"RadioButton1",  {24,  16,  113,  17}},
+        {"RadioButton2",  {168, 16,  145,  17}},
+    };
+    for (const auto& [name, place] : kParts) {
+        if (name == part) return place;
+    }
+    ADD_FAILURE() << "no designed place for " << part;
+    return {};
+}
+
+struct TouchScreen {
+    const char* name;
+    int width, height;
+    bool lightConeOpen;
+};
+void PrintTo(const TouchScreen& c, std::ostream* out) { *out << c.name; }
+
+class StackedTest : public ::testing::TestWithParam<TouchScreen> {};
+
+// Everything the page shows stands inside the screen's width, one thing
+// beside or below the other, the strip across the width.
+TEST_P(StackedTest, FitsTheWidthWithNothingCovered) {
+    const TouchScreen& c = GetParam();
+    const Arrangement arrangement =
+        ArrangementFor(c.width, c.height, Texts{300, 3, 1718}.Measure(), false, DesignedPlace, c.lightConeOpen);
+    ASSERT_EQ(arrangement.kind, ArrangementKind::Stacked);
+    EXPECT_EQ(arrangement.width, c.width);
+    const Box page{0, 0, c.width, arrangement.height};
+    std::vector<std::pair<std::string_view, Box>> seen;
+    for (const auto& [name, place] : arrangement.places) {
+        if (name == "RadioButton1" || name == "RadioButton2") continue;  // inside the run panel
+        if (name == "HelpOverlay" || name == "SpaceTimeDiagram" || name == "HubbleDiagram") continue;  // below
+        seen.push_back({name, place});
+    }
+    for (const ScaledPart& part : arrangement.scaledParts) {
+        // The information page covers the others while it is shown.
+        if (!part.shown || part.name == "Panel5") continue;
+        if (part.name == "Panel4" && !c.lightConeOpen) continue;
+        const Box designed = part.name == "SpaceTimeDiagram" || part.name == "HubbleDiagram"
+                                 ? Box{0, 0, kDiagramWidth, kDiagramHeight}
+                                 : DesignedPlace(part.name);
+        if (part.name != "HubbleDiagram") seen.push_back({part.name, part.ScaledBox(designed)});
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const auto& [name, place] = seen[i];
+        EXPECT_TRUE(Inside(place, page)) << c.name << ": " << name << " " << place << " outside the page";
+        for (std::size_t j = i + 1; j < seen.size(); ++j) {
+            if (place.height == 0 || seen[j].second.height == 0) continue;
+            EXPECT_FALSE(Overlap(place, seen[j].second))
+                << c.name << ": " << name << " " << place << " overlaps " << seen[j].first << " " << seen[j].second;
+        }
+    }
+    const auto scaled = [&](std::string_view name) {
+        for (const ScaledPart& part : arrangement.scaledParts) {
+            if (part.name == name) return part.ScaledBox(DesignedPlace(name));
+        }
+        ADD_FAILURE() << name << " not placed";
+        return Box{};
+    };
+    EXPECT_GE(scaled("Panel1").width, std::min(1000, c.width - 16)) << c.name << ": the strip not across the width";
+    EXPECT_GE(arrangement.smallestText, 12) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StackedTest, ::testing::Values(
+    //          name                       width  height  light cone open
+    TouchScreen{"tablet_landscape",        1024,  768,    false},
+    TouchScreen{"tablet_landscape_cone",   1024,  768,    true},
+    TouchScreen{"tablet_portrait_cone",    768,   1024,   true},
+    TouchScreen{"phone",                   390,   844,    false},
+    TouchScreen{"phone_cone",              390,   844,    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the form fits, a front end that could move its parts leaves them
+// where the window has them; one that cannot (the desktop) keeps the
+// designed window also on a narrow screen, which then scrolls.
+TEST(StackedTest, OnlyWhereTheFormIsTooWide) {
+    const Arrangement wide = ArrangementFor(1920, 1000, Texts{}.Measure(), false, DesignedPlace);
+    EXPECT_EQ(wide.kind, ArrangementKind::Designed);
+    EXPECT_EQ(wide.smallestText, 0);
+    EXPECT_EQ(wide.PlaceOf("ReadoutPanel"), (Box{16, 502, 490, 252}));
+    for (const ScaledPart& part : wide.scaledParts) {
+        EXPECT_EQ(part.scale, 1) << part.name;
+        EXPECT_TRUE(part.shown) << part.name;
+        if (part.name != "SpaceTimeDiagram" && part.name != "HubbleDiagram") {
+            EXPECT_EQ(part.left, DesignedPlace(part.name).left) << part.name;
+            EXPECT_EQ(part.top, DesignedPlace(part.name).top) << part.name;
+        }
+    }
+    EXPECT_EQ(wide.PlaceOf("RadioButton1"), DesignedPlace("RadioButton1"));
+    EXPECT_EQ(ArrangementFor(768, 1024, Texts{}.Measure()).kind, ArrangementKind::Designed);
 }
 
 }  // namespace

@@ -208,5 +208,23 @@ TEST(ReadoutRowPlaceTest, RowsFollowOneAnotherWithoutOverlapAndValuesBesideTheir
     }
 }
 
+TEST(ReadoutRowPlaceTest, OnANarrowPanelEachValueStandsBelowItsLabelInsideThePanel) {
+    constexpr int kPhonePanelWidth = 374;
+    constexpr int kRows = 16;
+    const int panelHeight = ReadoutPanelHeightFor(kRows, kPhonePanelWidth);
+    for (int row = 0; row < kRows; ++row) {
+        const ReadoutRowPlace place = PlaceOfReadoutRow(row, kRows, panelHeight, kPhonePanelWidth);
+        const ReadoutRowPlace next = PlaceOfReadoutRow(row + 1, kRows, panelHeight, kPhonePanelWidth);
+        EXPECT_EQ(place.height, 17) << "row " << row << ": drawn closer although the panel holds them";
+        EXPECT_TRUE(place.labelWraps) << "row " << row;
+        EXPECT_GE(place.labelHeight, 2 * place.height) << "row " << row << ": no room for a label's second line";
+        EXPECT_EQ(place.valueTop, place.top + place.labelHeight) << "row " << row;
+        EXPECT_EQ(next.top, place.valueTop + place.height) << "row " << row;
+        EXPECT_LE(place.labelLeft + place.labelWidth, kPhonePanelWidth) << "row " << row;
+        EXPECT_LE(place.valueLeft + place.valueWidth, kPhonePanelWidth) << "row " << row;
+    }
+    EXPECT_LE(PlaceOfReadoutRow(kRows - 1, kRows, panelHeight, kPhonePanelWidth).valueTop + 17, panelHeight);
+}
+
 }  // namespace
 }  // namespace orbivast

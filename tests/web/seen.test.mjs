@@ -216,3 +216,79 @@ test("a lesson's notes leave the instruments' switch clickable", async () => {
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// Tablets and a phone, held either way: the page fits the width (no
+// sideways scrolling), every text stays apart, inside its control and
+// readable, no text is smaller than 12 px, and on a tablet every button,
+// list and switch is at least 40 px high for a finger. The page may scroll
+// down; everything on it is checked, not only the first screen.
+const kTouchViews = [
+  // name                 view                              for a finger
+  ["tablet, landscape",   { width: 1024, height: 768 },    true],
+  ["tablet, portrait",    { width: 768, height: 1024 },    true],
+  ["phone",               { width: 390, height: 844 },     false],
+];
+const kSmallestText = 12;
+const kTouchTarget = 40;
+
+// The visible controls a finger presses, with their boxes; the text sizes in use.
+function touchControls(page) {
+  return page.evaluate(() => {
+    const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility === "visible";
+    const targets = Array.from(document.querySelectorAll("button, select, input[type=checkbox], input[type=radio]"))
+      .filter(shown)
+      .map((element) => {
+        // A check box or a choice is pressed by its whole line, box and words.
+        const target = element.matches("input") ? element.closest(".control, .choice") ?? element : element;
+        const r = target.getBoundingClientRect();
+        return { id: element.id, height: r.height, width: r.width };
+      });
+    const textSizes = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const element = node.parentElement;
+      if (!node.textContent.trim() || element.closest("script, style") || !shown(element)) continue;
+      const scale = element.getBoundingClientRect().height / element.offsetHeight || 1;
+      textSizes.push({ id: element.closest("[id]")?.id, size: parseFloat(getComputedStyle(element).fontSize) * scale });
+    }
+    return { targets, textSizes };
+  });
+}
+
+for (const [name, view, forAFinger] of kTouchViews) {
+  test(`${name} (${view.width} x ${view.height}): fits the width, readable, large enough to touch`, async () => {
+    const device = await launch({ viewport: view, hasTouch: engine === "chromium" });
+    try {
+      const { page, errors } = await openPage(device.context, "?" + kPhotonLesson + "&language=de");
+      await page.click("#Button1");
+      await waitIdle(page, 300_000);
+      // WebKitGTK's test browser keeps its window at least 447 px wide
+      // inside; the page fits the width it gets.
+      const whole = await page.evaluate(() => ({ view: innerWidth, width: document.documentElement.scrollWidth,
+                                                 height: document.documentElement.scrollHeight }));
+      assert.ok(whole.view <= Math.max(view.width, 447), `the view is ${whole.view} px wide`);
+      assert.ok(whole.width <= whole.view, `the page scrolls sideways: ${whole.width} px wide in ${whole.view}`);
+      const strip = (await layout(page, ["PaintBox1"])).boxes.PaintBox1;
+      assert.ok(strip.width >= Math.min(1000, whole.view - 20), `the strip is ${strip.width} px wide`);
+      const texts = await visibleTexts(page);
+      const faults = [...layoutFaults(texts, { width: whole.view, height: whole.height }),
+                      ...await contrastFaults(page, texts, await page.screenshot({ fullPage: true }))];
+      assert.deepEqual(faults, [], `${faults.length} faults among ${texts.length} texts:\n${faults.join("\n")}`);
+      const { targets, textSizes } = await touchControls(page);
+      const small = textSizes.filter((text) => text.size < kSmallestText - 0.01);
+      assert.deepEqual(small, [], "texts below 12 px");
+      if (forAFinger) {
+        const tiny = targets.filter((target) => target.height < kTouchTarget - 0.5);
+        assert.deepEqual(tiny, [], "controls too low for a finger");
+      }
+      const output = process.env.ORBIVAST_TEST_OUTPUT ?? tmpdir();
+      mkdirSync(output, { recursive: true });
+      writeFileSync(join(output, `touch_${view.width}x${view.height}_${engine}.png`),
+                    await page.screenshot({ fullPage: true }));
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      await device.close();
+    }
+  });
+}

@@ -209,10 +209,9 @@ public:
             QString::fromUtf8(QJsonDocument(languages).toJson(QJsonDocument::Compact)).replace("</", "<\\/");
         return QString(
                    "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
-                   "<meta name=\"viewport\" content=\"width=%1\">\n<title>%2</title>\n<style>\n%3</style>\n"
-                   "</head>\n<body>\n%4<p id=\"EndNotice\" hidden></p>\n"
-                   "<script type=\"application/json\" id=\"Languages\">%5</script>\n{{{ SCRIPT }}}\n</body>\n</html>\n")
-            .arg(form_.width())
+                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>%1</title>\n<style>\n%2</style>\n"
+                   "</head>\n<body>\n%3<p id=\"EndNotice\" hidden></p>\n"
+                   "<script type=\"application/json\" id=\"Languages\">%4</script>\n{{{ SCRIPT }}}\n</body>\n</html>\n")
             .arg(Escaped(form_.windowTitle()), StyleSheet(), body, table);
     }
 

@@ -23,6 +23,11 @@ Box ScaledPart::ScaledBox(const Box& designed) const {
     return {left, top, int(std::ceil(designed.width * scale)), int(std::ceil(designed.height * scale))};
 }
 
+int Arrangement::SmallestTextOf(std::string_view control) const {
+    const bool read = control == ObjectName(Control::ReadoutPanel) || control == ObjectName(Control::EventCaption);
+    return std::max(smallestText, read ? readingText : 0);
+}
+
 Box Arrangement::PlaceOf(std::string_view control) const {
     for (const auto& [name, place] : places) {
         if (name == control) return place;
@@ -292,6 +297,35 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     return arrangement;
 }
 
+// ---- Beamer: the readouts and the caption in a column beside the designed window ----
+
+// Text read from the back of a classroom.
+constexpr int kReadingText = 16;
+// Room for the longest readout label and its value beside it at kReadingText.
+constexpr int kReadingColumnWidth = 760;
+constexpr int kReadingCaptionHeight = 140;  // the longest caption, wrapped
+constexpr int kReadingColumnLeft = kDesignedClientWidth;
+
+bool ReadingColumnFits(int availableWidth) {
+    return availableWidth >= kReadingColumnLeft + kReadingColumnWidth + kMargin;
+}
+
+void MoveReadingIntoColumn(Arrangement& arrangement) {
+    const auto move = [&](Control control, Box place) {
+        for (auto& [name, box] : arrangement.places) {
+            if (name == ObjectName(control)) box = place;
+        }
+    };
+    const Box readouts{kReadingColumnLeft, kMargin, kReadingColumnWidth,
+                       ReadoutPanelHeightFor(kMostReadoutRows, kReadingColumnWidth, kReadingText)};
+    move(Control::ReadoutPanel, readouts);
+    move(Control::EventCaption,
+         {kReadingColumnLeft, readouts.Bottom() + kMargin, kReadingColumnWidth, kReadingCaptionHeight});
+    arrangement.readingText = kReadingText;
+    arrangement.width = kReadingColumnLeft + kReadingColumnWidth + kMargin;
+    arrangement.height = std::max(arrangement.height, readouts.Bottom() + 2 * kMargin + kReadingCaptionHeight);
+}
+
 // The form's parts where the form was designed; pictures where they are placed.
 void KeepTheFormAsDesigned(Arrangement& arrangement, const DesignedPlaceOf& formParts) {
     for (const Control control : kFormParts) {
@@ -309,20 +343,21 @@ void KeepTheFormAsDesigned(Arrangement& arrangement, const DesignedPlaceOf& form
 }  // namespace
 
 Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
-                           bool informationPageShown, const DesignedPlaceOf& formParts,
-                           bool lightConePanelShown) {
+                           const ShownNow& shown, const DesignedPlaceOf& formParts) {
     const bool designedFits = availableWidth >= kDesignedClientWidth && availableHeight >= kDesignedClientHeight;
     const bool tooNarrow = availableWidth < kDesignedClientWidth;
     Arrangement arrangement;
     if (tooNarrow && formParts) {
-        arrangement = Stacked(availableWidth, textHeight, formParts, lightConePanelShown);
+        arrangement = Stacked(availableWidth, textHeight, formParts, shown.lightConePanel);
     } else {
         arrangement = designedFits || !SideColumnFits(availableWidth)
                           ? Designed(textHeight)
                           : SideColumn(availableWidth, availableHeight, textHeight);
+        if (shown.beamer && arrangement.kind == ArrangementKind::Designed && ReadingColumnFits(availableWidth))
+            MoveReadingIntoColumn(arrangement);
         if (formParts) KeepTheFormAsDesigned(arrangement, formParts);
     }
-    if (informationPageShown) arrangement.height = std::max(arrangement.height, kInformationPage.Bottom() + kMargin);
+    if (shown.informationPage) arrangement.height = std::max(arrangement.height, kInformationPage.Bottom() + kMargin);
     return arrangement;
 }
 

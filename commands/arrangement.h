@@ -68,6 +68,11 @@ struct Arrangement {
     std::vector<ScaledPart> scaledParts;
     // The smallest text the placed controls show, in pixels; 0 for their own.
     int smallestText = 0;
+    // The readouts' and the caption's, where larger (Beamer); 0 for their own.
+    int readingText = 0;
+
+    // The smallest text of the placed `control`; 0 for its own sizes.
+    int SmallestTextOf(std::string_view control) const;
 
     // Precondition: `control` is placed.
     Box PlaceOf(std::string_view control) const;
@@ -77,6 +82,13 @@ struct Arrangement {
 // lesson notes ("LessonNotes") and the status line ("StatusLine"); 0 for
 // no text.
 using TextHeightAt = std::function<int(std::string_view control, int width)>;
+
+// What is shown besides the form, as far as it needs room.
+struct ShownNow {
+    bool informationPage = false;
+    bool lightConePanel = false;
+    bool beamer = false;
+};
 
 // Where a part of the form (or a picture) stands as designed, in the client
 // area, and how large it is.
@@ -89,13 +101,15 @@ using DesignedPlaceOf = std::function<Box(std::string_view part)>;
 // (from kSmallestDiagramHeight to the designed one). Texts that need more
 // room than their place push what lies below them down, never over it.
 // While the information page is shown, the client area holds it whole.
+// Under Beamer, where the screen has room beside the designed window (a
+// full-HD projector), the readouts and the caption stand there in larger
+// text, to be read from the back of the room.
 // A front end that can move and scale the form's parts gives their designed
 // places: where the form is too wide for the screen (a tablet, a phone) it
 // gets the stacked arrangement, with every part inside the width and every
 // button large enough for a finger; there a closed light-cone panel leaves
 // no gap.
 Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
-                           bool informationPageShown = false, const DesignedPlaceOf& formParts = {},
-                           bool lightConePanelShown = false);
+                           const ShownNow& shown = {}, const DesignedPlaceOf& formParts = {});
 
 }  // namespace orbivast

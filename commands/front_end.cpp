@@ -86,18 +86,22 @@ constexpr int kReadoutValueIndent = 16;  // under its label, on a narrow panel
 constexpr int kLinesBelow = 3;
 
 bool ValueBelowLabel(int panelWidth) { return panelWidth < kReadoutPanelWidth; }
+// A line of text with room above and below it.
+int ReadoutLineHeight(int textSize) { return textSize > 0 ? textSize + 5 : kReadoutRowHeight; }
 
 }  // namespace
 
-ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight, int panelWidth) {
+ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight, int panelWidth, int textSize) {
     const bool below = ValueBelowLabel(panelWidth);
     const int linesPerRow = below ? kLinesBelow : 1;
-    const int line = std::min(kReadoutRowHeight, (panelHeight - kFirstReadoutTop) / (std::max(rows, 1) * linesPerRow));
+    const int line = std::min(ReadoutLineHeight(textSize), (panelHeight - kFirstReadoutTop) / (std::max(rows, 1) * linesPerRow));
     const int top = kFirstReadoutTop + row * line * linesPerRow;
     if (!below) {
-        const int extra = (panelWidth - kReadoutPanelWidth) / 2;
-        return {top, line, kReadoutLabelLeft, kReadoutLabelWidth + extra, line, false,
-                top, kReadoutLabelLeft + kReadoutLabelWidth + extra, kReadoutValueWidth + extra};
+        // Labels are the longer texts: they get three quarters of any extra width.
+        const int extra = panelWidth - kReadoutPanelWidth;
+        const int labelWidth = kReadoutLabelWidth + extra * 3 / 4;
+        return {top, line, kReadoutLabelLeft, labelWidth, line, false,
+                top, kReadoutLabelLeft + labelWidth, kReadoutValueWidth + extra - extra * 3 / 4};
     }
     const int labelWidth = panelWidth - 2 * kReadoutLabelLeft;
     const int labelHeight = (kLinesBelow - 1) * line;
@@ -105,8 +109,8 @@ ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight, int panelW
             top + labelHeight, kReadoutLabelLeft + kReadoutValueIndent, labelWidth - kReadoutValueIndent};
 }
 
-int ReadoutPanelHeightFor(int rows, int panelWidth) {
-    return kFirstReadoutTop + rows * kReadoutRowHeight * (ValueBelowLabel(panelWidth) ? kLinesBelow : 1) +
+int ReadoutPanelHeightFor(int rows, int panelWidth, int textSize) {
+    return kFirstReadoutTop + rows * ReadoutLineHeight(textSize) * (ValueBelowLabel(panelWidth) ? kLinesBelow : 1) +
            kReadoutLabelLeft;
 }
 

@@ -83,8 +83,10 @@ struct ReadoutRowPlace {
     bool labelWraps;
     int valueTop, valueLeft, valueWidth;
 };
+// `textSize`: the rows' text in pixels where it is larger than designed
+// (Beamer), 0 for the designed size.
 ReadoutRowPlace PlaceOfReadoutRow(int row, int rows = 0, int panelHeight = kReadoutPanelHeight,
-                                  int panelWidth = kReadoutPanelWidth);
+                                  int panelWidth = kReadoutPanelWidth, int textSize = 0);
 // The panel's title ("Messwerte") across its top.
 inline constexpr std::string_view kReadoutTitleName = "ReadoutTitle";
 inline constexpr Box PlaceOfReadoutTitle(int panelWidth) {
@@ -93,7 +95,7 @@ inline constexpr Box PlaceOfReadoutTitle(int panelWidth) {
 }
 // How high a readout panel `panelWidth` wide must be to hold `rows` rows
 // without drawing them closer together.
-int ReadoutPanelHeightFor(int rows, int panelWidth);
+int ReadoutPanelHeightFor(int rows, int panelWidth, int textSize = 0);
 
 // The control that `key` ("S", "Esc", "Ctrl+Q") presses now: the first of
 // its controls for which `canPress(name)` holds; empty for none.

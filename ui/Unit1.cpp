@@ -155,6 +155,7 @@ void TForm1::AddBelowTheFrame() {
     BeamerBox->setObjectName(NameOf(Control::BeamerBox));
     connect(BeamerBox, &QCheckBox::toggled, this, [this](bool on) {
         commands_.SetStripContrast(on ? StripContrast::Beamer : StripContrast::Screen);
+        Arrange();  // larger readouts where there is room for them
     });
 
     helpOverlay_ = new QLabel(this);
@@ -370,17 +371,50 @@ void TForm1::ScrollWhenSmall() {
 
 void TForm1::Arrange() {
     if (!client_) return;  // not yet made
+    const Arrangement before = arrangement_;
     arrangement_ = ArrangementFor(width(), height(), [this](std::string_view control, int width) {
         const auto* text = client_->findChild<QLabel*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
         return text && !text->text().isEmpty() ? text->heightForWidth(width) : 0;
-    }, !Panel5->isHidden());
+    }, ShownNow{.informationPage = !Panel5->isHidden(), .beamer = BeamerBox->isChecked()});
     for (const auto& [name, place] : arrangement_.places) {
         QWidget* control = client_->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
         control->setGeometry(place.left, place.top, place.width, place.height);
+        SetSmallestText(*control, arrangement_.SmallestTextOf(name));
     }
     client_->setFixedSize(arrangement_.width, arrangement_.height);
     commands_.SetDiagramHeight(arrangement_.PlaceOf(ObjectName(Control::SpaceTimeDiagram)).height);
+    // Readout rows of another size or in another panel are placed anew.
+    const std::string_view readouts = ObjectName(Control::ReadoutPanel);
+    if (!before.places.empty() && (before.PlaceOf(readouts) != arrangement_.PlaceOf(readouts) ||
+                                   before.SmallestTextOf(readouts) != arrangement_.SmallestTextOf(readouts))) {
+        commands_.Display();
+    }
     if (zoomView_) FitZoom();
+}
+
+namespace {
+
+// Where the pixel size a widget was made with is kept, before any enlarging.
+constexpr char kDesignedPixelSize[] = "orbivastDesignedPixelSize";
+
+}  // namespace
+
+void TForm1::SetSmallestText(QWidget& control, int size) {
+    QList<QWidget*> texts = control.findChildren<QWidget*>();
+    texts.prepend(&control);
+    for (QWidget* text : texts) {
+        QVariant designed = text->property(kDesignedPixelSize);
+        if (!designed.isValid()) {
+            if (size == 0) continue;  // never enlarged
+            designed = QFontInfo(text->font()).pixelSize();
+            text->setProperty(kDesignedPixelSize, designed);
+        }
+        const int pixels = std::max(designed.toInt(), size);
+        if (QFontInfo(text->font()).pixelSize() == pixels) continue;
+        QFont font = text->font();
+        font.setPixelSize(pixels);
+        text->setFont(font);
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -780,8 +814,9 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         const auto found = readoutRows_.find(readout.name);
         if (found == readoutRows_.end()) continue;
         const ReadoutRow& row = found->second;
-        const ReadoutRowPlace place = PlaceOfReadoutRow(rowOf[readout.name], int(rowOf.size()), ReadoutPanel->height(),
-                                                        ReadoutPanel->width());
+        const ReadoutRowPlace place =
+            PlaceOfReadoutRow(rowOf[readout.name], int(rowOf.size()), ReadoutPanel->height(), ReadoutPanel->width(),
+                              arrangement_.SmallestTextOf(ObjectName(Control::ReadoutPanel)));
         row.label->setGeometry(place.labelLeft, place.top, place.labelWidth, place.labelHeight);
         row.value->setGeometry(place.valueLeft, place.valueTop, place.valueWidth, place.height);
         // Words and labels are translated; numbers have no entry and stay as they are.

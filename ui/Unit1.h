@@ -128,6 +128,8 @@ private:
     // Places the controls around the form for the window's size and the
     // texts' heights now; the diagrams are drawn as high as their place.
     void Arrange();
+    // Sets every text of `control` at least `size` px high; 0 gives each its own size back.
+    static void SetSmallestText(QWidget& control, int size);
     void InstallShortcuts();
     void ApplyLesson();
     // What was wrong with the lesson's options, in the current language.

@@ -356,6 +356,7 @@ void WebView::SetBeamer(bool on) {
     PageSetChecked(std::string(kBeamerBox).c_str(), on ? 1 : 0);
     beamer_ = on;
     commands_->SetStripContrast(on ? StripContrast::Beamer : StripContrast::Screen);
+    Arrange();  // larger readouts where there is room for them
 }
 
 void WebView::PressKey(std::string_view key) {
@@ -401,22 +402,26 @@ void WebView::Arrange() {
     const Arrangement arrangement = ArrangementFor(
         int(room.width), int(room.height),
         [](std::string_view control, int width) { return page::TextHeight(std::string(control), width); },
-        visible_[int(Control::InformationPage)],
-        [](std::string_view part) { return page::DesignedPlace(std::string(part)); },
-        visible_[int(Control::LightConePanel)]);
+        ShownNow{.informationPage = visible_[int(Control::InformationPage)],
+                 .lightConePanel = visible_[int(Control::LightConePanel)],
+                 .beamer = beamer_},
+        [](std::string_view part) { return page::DesignedPlace(std::string(part)); });
     for (const auto& [name, place] : arrangement.places) {
         page::PlaceControl(std::string(name), place.left, place.top, place.width, place.height);
-        page::SetSmallestText(std::string(name), arrangement.smallestText);
+        page::SetSmallestText(std::string(name), arrangement.SmallestTextOf(name));
     }
     for (const ScaledPart& part : arrangement.scaledParts)
         page::PlacePart(std::string(part.name), part.left, part.top, part.scale, part.shown);
     page::SizeForm(arrangement.width, arrangement.height);
     const Box readouts = arrangement.PlaceOf(ObjectName(Control::ReadoutPanel));
-    if (readouts.height != readoutPanel_.height || readouts.width != readoutPanel_.width) {
+    const int readoutText = arrangement.SmallestTextOf(ObjectName(Control::ReadoutPanel));
+    if (readouts != readoutPanel_ || readoutText != readoutText_) {
         readoutPanel_ = readouts;
-        rowsPlaced_ = -1;  // placed anew at the next display
+        readoutText_ = readoutText;
+        rowsPlaced_ = -1;  // placed anew at the display below
         const Box title = PlaceOfReadoutTitle(readouts.width);
         PageSetPlace(std::string(kReadoutTitleName).c_str(), title.left, title.top, title.width, title.height);
+        if (commands_) commands_->Display();
     }
     // A canvas of another size was cleared; the diagram comes whole.
     if (commands_) commands_->SetDiagramHeight(arrangement.PlaceOf(ObjectName(Control::SpaceTimeDiagram)).height);
@@ -618,7 +623,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         const int rows = int(display.readouts.size());
         if (const auto shownAt = rowOf_.find(name); shownAt == rowOf_.end() || shownAt->second != row || rows != rowsPlaced_) {
             rowOf_[name] = row;
-            const ReadoutRowPlace place = PlaceOfReadoutRow(row, rows, readoutPanel_.height, readoutPanel_.width);
+            const ReadoutRowPlace place = PlaceOfReadoutRow(row, rows, readoutPanel_.height, readoutPanel_.width, readoutText_);
             PageSetPlace(label.c_str(), place.labelLeft, place.top, place.labelWidth, place.labelHeight);
             PageSetWrapping(label.c_str(), place.labelWraps ? 1 : 0);
             PageSetPlace(name.c_str(), place.valueLeft, place.valueTop, place.valueWidth, place.height);

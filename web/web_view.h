@@ -107,6 +107,7 @@ private:
     std::map<std::string, int> rowOf_;  // the readouts' rows as placed, by element id
     int rowsPlaced_ = 0;                // how many rows the panel held then
     Box readoutPanel_{0, 0, kReadoutPanelWidth, kReadoutPanelHeight};  // as arranged
+    int readoutText_ = 0;  // the rows' text size, as arranged; 0 as designed
     bool stepEnabled_ = false;
 
     // The strip's presented frame; it stays as presented until the next one.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/front_end.h"
 #include "instruments/diagrams.h"
 
 namespace orbivast {
@@ -162,10 +163,10 @@ TEST(SideColumnTest, DiagramTakesTheHeightLeftBelowTheForm) {
 }
 
 TEST(SideColumnTest, HoldsTheInformationPageWholeWhileItIsShown) {
-    const Arrangement page = ArrangementFor(1280, 660, Texts{}.Measure(), true);
+    const Arrangement page = ArrangementFor(1280, 660, Texts{}.Measure(), {.informationPage = true});
     EXPECT_GE(page.height, kInformationPage.Bottom()) << "its \"zurück\" button out of reach";
-    EXPECT_LE(ArrangementFor(1280, 660, Texts{}.Measure(), false).height, 660);
-    EXPECT_EQ(ArrangementFor(1920, 1000, Texts{}.Measure(), true).height, kDesignedClientHeight);
+    EXPECT_LE(ArrangementFor(1280, 660, Texts{}.Measure()).height, 660);
+    EXPECT_EQ(ArrangementFor(1920, 1000, Texts{}.Measure(), {.informationPage = true}).height, kDesignedClientHeight);
 }
 
 // ---- texts that need more room than their place ----
@@ -253,7 +254,8 @@ class StackedTest : public ::testing::TestWithParam<TouchScreen> {};
 TEST_P(StackedTest, FitsTheWidthWithNothingCovered) {
     const TouchScreen& c = GetParam();
     const Arrangement arrangement =
-        ArrangementFor(c.width, c.height, Texts{300, 3, 1718}.Measure(), false, DesignedPlace, c.lightConeOpen);
+        ArrangementFor(c.width, c.height, Texts{300, 3, 1718}.Measure(), {.lightConePanel = c.lightConeOpen},
+                       DesignedPlace);
     ASSERT_EQ(arrangement.kind, ArrangementKind::Stacked);
     EXPECT_EQ(arrangement.width, c.width);
     const Box page{0, 0, c.width, arrangement.height};
@@ -305,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, StackedTest, ::testing::Values(
 // where the window has them; one that cannot (the desktop) keeps the
 // designed window also on a narrow screen, which then scrolls.
 TEST(StackedTest, OnlyWhereTheFormIsTooWide) {
-    const Arrangement wide = ArrangementFor(1920, 1000, Texts{}.Measure(), false, DesignedPlace);
+    const Arrangement wide = ArrangementFor(1920, 1000, Texts{}.Measure(), {}, DesignedPlace);
     EXPECT_EQ(wide.kind, ArrangementKind::Designed);
     EXPECT_EQ(wide.smallestText, 0);
     EXPECT_EQ(wide.PlaceOf("ReadoutPanel"), (Box{16, 502, 490, 252}));
@@ -319,6 +321,38 @@ TEST(StackedTest, OnlyWhereTheFormIsTooWide) {
     }
     EXPECT_EQ(wide.PlaceOf("RadioButton1"), DesignedPlace("RadioButton1"));
     EXPECT_EQ(ArrangementFor(768, 1024, Texts{}.Measure()).kind, ArrangementKind::Designed);
+}
+
+// ---- Beamer ----
+
+// From the back of a classroom the readouts and the caption need larger
+// text; a full-HD projector has room for them beside the designed window,
+// where they do not move the window's own controls.
+TEST(BeamerTest, ReadoutsAndCaptionInLargerTextBesideTheWindowWhereThereIsRoom) {
+    const Arrangement screen = ArrangementFor(1920, 1000, Texts{}.Measure());
+    const Arrangement beamer = ArrangementFor(1920, 1000, Texts{}.Measure(), {.beamer = true});
+    EXPECT_EQ(beamer.SmallestTextOf("ReadoutPanel"), 16);
+    EXPECT_EQ(beamer.SmallestTextOf("EventCaption"), 16);
+    EXPECT_EQ(beamer.SmallestTextOf("StepButton"), 0);
+    EXPECT_LE(beamer.width, 1920);
+    ExpectNothingCovered(beamer, "beamer");
+    for (const auto& [name, place] : screen.places) {
+        if (name == "ReadoutPanel" || name == "EventCaption") continue;
+        EXPECT_EQ(beamer.PlaceOf(name), place) << name << " moved";
+    }
+    // Every row at the larger size, the value beside its label.
+    const Box panel = beamer.PlaceOf("ReadoutPanel");
+    const ReadoutRowPlace last = PlaceOfReadoutRow(12, 13, panel.height, panel.width, 16);
+    EXPECT_GE(last.height, 20);
+    EXPECT_LE(last.valueTop + last.height, panel.height);
+    EXPECT_FALSE(last.labelWraps);
+
+    // Where there is no room beside the window, the readouts keep their size and place.
+    for (const auto& [width, height] : {std::pair{1052, 882}, std::pair{1366, 705}}) {
+        const Arrangement small = ArrangementFor(width, height, Texts{}.Measure(), {.beamer = true});
+        EXPECT_EQ(small.SmallestTextOf("ReadoutPanel"), 0) << width;
+        EXPECT_EQ(small.PlaceOf("ReadoutPanel"), ArrangementFor(width, height, Texts{}.Measure()).PlaceOf("ReadoutPanel"));
+    }
 }
 
 }  // namespace

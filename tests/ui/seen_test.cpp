@@ -75,6 +75,11 @@ std::string Name(const ShownText& shown) {
     return shown.control->objectName().toStdString() + " \"" + shown.text.left(40).toStdString() + "\"";
 }
 
+// Under Beamer a screen this wide shows the readouts and the caption in
+// text to be read from the back of a room.
+constexpr int kRoomForLargerReadouts = 1920;
+constexpr int kBackRowText = 16;
+
 struct SeenCase {
     const char* name;
     const char* language;
@@ -105,6 +110,15 @@ protected:
     QImage Pixels(QWidget* control, const QRect& box) const {
         const QRect inClient(control->mapTo(form_->ClientArea(), box.topLeft()), box.size());
         return form_->ClientArea()->grab(inClient).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void ExpectReadoutsAndCaptionLarge() const {
+        QList<QLabel*> texts = Control("ReadoutPanel")->findChildren<QLabel*>();
+        texts.append(Control<QLabel>("EventCaption"));
+        for (QLabel* text : texts) {
+            if (!text->isVisible() || text->text().isEmpty()) continue;
+            EXPECT_GE(QFontInfo(text->font()).pixelSize(), kBackRowText) << text->objectName().toStdString();
+        }
     }
 
     void CheckWhatIsSeen() const {
@@ -156,6 +170,7 @@ TEST_P(Seen, AtTheFirstAutomaticPauseEveryTextFitsStandsOutAndNothingOverlaps) {
             checked = true;
             Settle();
             CheckWhatIsSeen();
+            if (c.beamer && c.window.width() >= kRoomForLargerReadouts) ExpectReadoutsAndCaptionLarge();
         }
         Click("Button5");
     });

@@ -14,6 +14,7 @@ import { canvasPixels, engine, launch, openPage, waitIdle } from "./browser.mjs"
 import { contrastFaults, layoutFaults, visibleTexts } from "./seen.mjs";
 
 const kView = { width: 1920, height: 1080 };
+const kBackRowText = 16;
 
 let browser;
 before(async () => { browser = await launch({ viewport: kView }); });
@@ -65,6 +66,13 @@ for (const [scene, query, runs, shows] of kScenes) {
         await page.waitForFunction(() => document.getElementById("BeamerBox").checked, null, { timeout: 10_000 });
         const { faults, message } = await seenFaults(page, shows);
         assert.deepEqual(faults, [], message);
+        // Read from the back of the room: a full-HD screen has room for them in larger text.
+        const small = await page.evaluate((least) => Array.from(
+          document.querySelectorAll("#ReadoutPanel *, #EventCaption"))
+          .filter((element) => element.getClientRects().length > 0 && element.textContent.trim() !== "" &&
+                               parseFloat(getComputedStyle(element).fontSize) < least)
+          .map((element) => element.id), kBackRowText);
+        assert.deepEqual(small, [], "readouts or caption below 16 px under Beamer");
       });
       assert.deepEqual(errors, []);
       await page.close();

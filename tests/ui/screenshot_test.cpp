@@ -83,6 +83,15 @@ TEST_F(ScreenshotTest, LaptopPausedAtTheTurn) {
     SavePausedAtTheTurn("laptop");
 }
 
+// A full-HD projector under Beamer: the readouts and the caption in larger
+// text beside the window.
+TEST_F(ScreenshotTest, ProjectorPausedAtTheTurn) {
+    form_->resize(1920, 1080 - 60);
+    Click("BeamerBox");
+    Settle();
+    SavePausedAtTheTurn("projector");
+}
+
 // The same photon, from 300 px, first in the original universe, where it
 // arrives, then with dark energy, where it never does: paused when its
 // distance has doubled, the first run in grey behind it.

@@ -263,6 +263,23 @@ function touchControls(page) {
   });
 }
 
+// The contrast of every text on a page `height` px high, one screen after
+// the other (not every engine takes a picture of the whole page); screens
+// overlap by more than a line, so that each line is whole on one of them.
+async function contrastFaultsScreenByScreen(page, height) {
+  const faults = new Set();
+  const screen = await page.evaluate(() => innerHeight);
+  const kOverlap = 60;
+  for (let top = 0; top < height; top += screen - kOverlap) {
+    await page.evaluate((y) => scrollTo(0, y), top);
+    const onScreen = (await visibleTexts(page))
+      .map((text) => ({ ...text, lines: text.lines.filter((line) => line.y >= 0 && line.y + line.height <= screen) }))
+      .filter((text) => text.lines.length > 0);
+    for (const fault of await contrastFaults(page, onScreen, await page.screenshot())) faults.add(fault);
+  }
+  return [...faults];
+}
+
 for (const [name, view, forAFinger] of kTouchViews) {
   test(`${name} (${view.width} x ${view.height}): fits the width, readable, large enough to touch`, async () => {
     const device = await launch({ viewport: view, hasTouch: engine === "chromium" });
@@ -280,8 +297,9 @@ for (const [name, view, forAFinger] of kTouchViews) {
       assert.ok(strip.width >= Math.min(1000, whole.view - 20), `the strip is ${strip.width} px wide`);
       const texts = await visibleTexts(page);
       const faults = [...layoutFaults(texts, { width: whole.view, height: whole.height }),
-                      ...await contrastFaults(page, texts, await page.screenshot({ fullPage: true }))];
+                      ...await contrastFaultsScreenByScreen(page, whole.height)];
       assert.deepEqual(faults, [], `${faults.length} faults among ${texts.length} texts:\n${faults.join("\n")}`);
+      await page.evaluate(() => scrollTo(0, 0));
       const { targets, textSizes } = await touchControls(page);
       const small = textSizes.filter((text) => text.size < kSmallestText - 0.01);
       assert.deepEqual(small, [], "texts below 12 px");
@@ -291,8 +309,8 @@ for (const [name, view, forAFinger] of kTouchViews) {
       }
       const output = process.env.ORBIVAST_TEST_OUTPUT ?? tmpdir();
       mkdirSync(output, { recursive: true });
-      writeFileSync(join(output, `touch_${view.width}x${view.height}_${engine}.png`),
-                    await page.screenshot({ fullPage: true }));
+      // The first screen, as the pupil sees it on opening the page.
+      writeFileSync(join(output, `touch_${view.width}x${view.height}_${engine}.png`), await page.screenshot());
       assert.deepEqual(errors, []);
       await page.close();
     } finally {

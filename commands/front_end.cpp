@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commands/form_view.h"
+#include "instruments/observation.h"
 
 namespace orbivast {
 
@@ -90,6 +91,22 @@ bool ValueBelowLabel(int panelWidth) { return panelWidth < kReadoutPanelWidth; }
 int ReadoutLineHeight(int textSize) { return textSize > 0 ? textSize + 5 : kReadoutRowHeight; }
 
 }  // namespace
+
+std::vector<ControlShown> InstrumentControlsShown(bool instrumentsShown, Choice scene) {
+    const bool photon = IsPhotonScene(scene);
+    std::vector<ControlShown> shown;
+    for (const Control control : {Control::ReadoutPanel, Control::StepButton, Control::AutoPauseBox,
+                                  Control::EventCaption, Control::CsvExportButton, Control::PngExportButton})
+        shown.push_back({control, instrumentsShown});
+    for (const Control control : {Control::SpaceTimeDiagram, Control::ComovingBox, Control::ConformalBox})
+        shown.push_back({control, instrumentsShown && photon});
+    shown.push_back({Control::HubbleDiagram, instrumentsShown && !photon});
+    return shown;
+}
+
+Control DiagramFor(Choice scene) {
+    return IsPhotonScene(scene) ? Control::SpaceTimeDiagram : Control::HubbleDiagram;
+}
 
 ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight, int panelWidth, int textSize) {
     const bool below = ValueBelowLabel(panelWidth);

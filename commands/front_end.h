@@ -87,6 +87,17 @@ struct ReadoutRowPlace {
 // (Beamer), 0 for the designed size.
 ReadoutRowPlace PlaceOfReadoutRow(int row, int rows = 0, int panelHeight = kReadoutPanelHeight,
                                   int panelWidth = kReadoutPanelWidth, int textSize = 0);
+// Which of the instruments' controls show: all of them while
+// "Messinstrumente" is on, the space-time diagram and its view boxes in a
+// photon scene, the Hubble diagram with the chain; none while it is off.
+struct ControlShown {
+    Control control;
+    bool shown;
+};
+std::vector<ControlShown> InstrumentControlsShown(bool instrumentsShown, Choice scene);
+// The diagram that shows `scene`.
+Control DiagramFor(Choice scene);
+
 // The panel's title ("Messwerte") across its top.
 inline constexpr std::string_view kReadoutTitleName = "ReadoutTitle";
 inline constexpr Box PlaceOfReadoutTitle(int panelWidth) {

@@ -794,15 +794,11 @@ bool TForm1::IsOn(Switch which) const {
 
 void TForm1::ShowInstruments(const InstrumentDisplay& display) {
     DescribeSurfaces(display);
-    for (QWidget* control : instruments_) control->setVisible(display.shown);
-    const bool photon = display.shown && IsPhotonScene(display.scene);
-    SpaceTimeDiagram->setVisible(photon);
-    ComovingBox->setVisible(photon);
-    ConformalBox->setVisible(photon);
-    HubbleDiagram->setVisible(display.shown && !photon);
+    for (const auto& [control, shown] : InstrumentControlsShown(display.shown, display.scene))
+        Widget(control)->setVisible(shown);
     if (!display.shown) return;
 
-    DiagramView* diagram = photon ? SpaceTimeDiagram : HubbleDiagram;
+    DiagramView* diagram = DiagramFor(display.scene) == Control::SpaceTimeDiagram ? SpaceTimeDiagram : HubbleDiagram;
     if (display.diagramWhole) {
         diagram->ShowDiagram(*display.diagram);
     } else {

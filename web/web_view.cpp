@@ -140,9 +140,6 @@ const char* const kPngExport = NameOf(Control::PngExportButton);
 const char* const kStepButton = NameOf(Control::StepButton);
 const char* const kDarkEnergyLabel = NameOf(Control::DarkEnergyLabel);
 // Everything the instruments add but their switch and the scene's diagram.
-constexpr Control kInstrumentElements[] = {Control::ReadoutPanel, Control::StepButton,      Control::AutoPauseBox,
-                                           Control::EventCaption, Control::CsvExportButton, Control::PngExportButton};
-
 
 // The two groups of choices: the model, and where the photon's galaxy is.
 constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
@@ -606,15 +603,11 @@ void WebView::ShowDiagram(const char* id, const InstrumentDisplay& display) {
 
 void WebView::ShowInstruments(const InstrumentDisplay& display) {
     DescribeSurfaces(display);
-    for (const Control control : kInstrumentElements) SetShown(NameOf(control), display.shown);
-    const bool photon = display.shown && IsPhotonScene(display.scene);
-    SetShown(NameOf(Control::SpaceTimeDiagram), photon);
-    SetShown(NameOf(Control::ComovingBox), photon);
-    SetShown(NameOf(Control::ConformalBox), photon);
-    SetShown(NameOf(Control::HubbleDiagram), display.shown && !photon);
+    for (const auto& [control, shown] : InstrumentControlsShown(display.shown, display.scene))
+        SetShown(NameOf(control), shown);
     if (!display.shown) return;
 
-    ShowDiagram(NameOf(photon ? Control::SpaceTimeDiagram : Control::HubbleDiagram), display);
+    ShowDiagram(NameOf(DiagramFor(display.scene)), display);
     std::vector<std::string> listed;
     for (const Readout& readout : display.readouts) {
         const std::string name(readout.name);

@@ -86,6 +86,7 @@ struct SeenCase {
     bool beamer;
     bool zoomed;
     QSize window;  // the space a maximized window gets
+    bool allInView = true;  // where the arrangement promises the pause's controls in view together
 };
 
 void PrintTo(const SeenCase& c, std::ostream* out) { *out << c.name; }
@@ -142,6 +143,7 @@ protected:
                     << Name(a) << " overlaps " << Name(b);
             }
         }
+        if (!GetParam().allInView) return;
         // What the pause is about: where it happened, how to go on, why, and the diagram.
         for (const char* name : {"PaintBox1", "Button5", "EventCaption", "SpaceTimeDiagram"}) {
             QWidget* control = Control(name);
@@ -189,6 +191,9 @@ const SeenCase kSeenCases[] = {
     {"german_laptop",           "de",    false, false, QSize(1366, 768 - 60)},
     {"english_laptop_beamer",   "en",    true,  false, QSize(1366, 768 - 60)},
     {"german_laptop_1280",      "de",    false, false, QSize(1280, 800 - 60)},
+    // Narrower than the window: its content scrolls, so not all is in view at once.
+    {"german_1024",             "de",    false, false, QSize(1024, 768 - 60),  false},
+    {"english_1024_beamer",     "en",    true,  false, QSize(1024, 768 - 60),  false},
 };
 // clang-format on
 

@@ -231,10 +231,10 @@ test("a lesson's notes leave the instruments' switch clickable", async () => {
 // list and switch is at least 40 px high for a finger. The page may scroll
 // down; everything on it is checked, not only the first screen.
 const kTouchViews = [
-  // name                 view                              for a finger
-  ["tablet, landscape",   { width: 1024, height: 768 },    true],
-  ["tablet, portrait",    { width: 768, height: 1024 },    true],
-  ["phone",               { width: 390, height: 844 },     false],
+  // name                 view                              for a finger  language
+  ["tablet, landscape",   { width: 1024, height: 768 },    true,         "de"],
+  ["tablet, portrait",    { width: 768, height: 1024 },    true,         "en"],
+  ["phone",               { width: 390, height: 844 },     false,        "de"],
 ];
 const kSmallestText = 12;
 const kTouchTarget = 40;
@@ -271,7 +271,11 @@ async function contrastFaultsScreenByScreen(page, height) {
   const screen = await page.evaluate(() => innerHeight);
   const kOverlap = 60;
   for (let top = 0; top < height; top += screen - kOverlap) {
-    await page.evaluate((y) => scrollTo(0, y), top);
+    // Two display refreshes: WebKit paints a scroll only then.
+    await page.evaluate((y) => new Promise((painted) => {
+      scrollTo(0, y);
+      requestAnimationFrame(() => requestAnimationFrame(painted));
+    }), top);
     const onScreen = (await visibleTexts(page))
       .map((text) => ({ ...text, lines: text.lines.filter((line) => line.y >= 0 && line.y + line.height <= screen) }))
       .filter((text) => text.lines.length > 0);
@@ -280,11 +284,11 @@ async function contrastFaultsScreenByScreen(page, height) {
   return [...faults];
 }
 
-for (const [name, view, forAFinger] of kTouchViews) {
-  test(`${name} (${view.width} x ${view.height}): fits the width, readable, large enough to touch`, async () => {
+for (const [name, view, forAFinger, language] of kTouchViews) {
+  test(`${name} (${view.width} x ${view.height}), ${language}: fits the width, readable, large enough to touch`, async () => {
     const device = await launch({ viewport: view, hasTouch: engine === "chromium" });
     try {
-      const { page, errors } = await openPage(device.context, "?" + kPhotonLesson + "&language=de");
+      const { page, errors } = await openPage(device.context, `?${kPhotonLesson}&language=${language}`);
       await page.click("#Button1");
       await waitIdle(page, 300_000);
       // WebKitGTK's test browser keeps its window at least 447 px wide

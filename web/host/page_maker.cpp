@@ -357,6 +357,9 @@ private:
                 const bool oneLineOnTheGround = !label->wordWrap() && !label->autoFillBackground() &&
                                                 (label->alignment() & Qt::AlignLeft) && !IsRich(*label);
                 if (oneLineOnTheGround) wrap += QString("min-width:%1px;width:max-content;").arg(label->width());
+                // Numbers stand right-aligned in their column, as on the desktop.
+                if (label->alignment() & Qt::AlignRight) wrap += "text-align:right;";
+                if (label->alignment() & Qt::AlignHCenter) wrap += "text-align:center;";
                 const QString live =
                     widget.objectName() == kStatusLine ? " role=\"status\" aria-live=\"polite\"" : "";
                 out += QString("<div%1%2>%3</div>\n").arg(Attributes(widget, wrap), live, LabelHtml(*label));

@@ -98,11 +98,14 @@ std::vector<ControlShown> InstrumentControlsShown(bool instrumentsShown, Choice 
 // The diagram that shows `scene`.
 Control DiagramFor(Choice scene);
 
-// The panel's title ("Messwerte") across its top.
+// The panel's title ("Messwerte") across its top, for the rows' `textSize`
+// (0 as designed).
 inline constexpr std::string_view kReadoutTitleName = "ReadoutTitle";
-inline constexpr Box PlaceOfReadoutTitle(int panelWidth) {
+inline constexpr Box PlaceOfReadoutTitle(int panelWidth, int textSize = 0) {
     constexpr int kInset = 8;
-    return {kInset, 4, panelWidth - 2 * kInset, 18};
+    constexpr int kDesignedHeight = 18;
+    constexpr int kRoomAroundText = 5;
+    return {kInset, 4, panelWidth - 2 * kInset, textSize > 0 ? textSize + kRoomAroundText : kDesignedHeight};
 }
 // How high a readout panel `panelWidth` wide must be to hold `rows` rows
 // without drawing them closer together.

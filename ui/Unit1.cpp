@@ -387,6 +387,8 @@ void TForm1::Arrange() {
     const std::string_view readouts = ObjectName(Control::ReadoutPanel);
     if (!before.places.empty() && (before.PlaceOf(readouts) != arrangement_.PlaceOf(readouts) ||
                                    before.SmallestTextOf(readouts) != arrangement_.SmallestTextOf(readouts))) {
+        const Box title = PlaceOfReadoutTitle(arrangement_.PlaceOf(readouts).width, arrangement_.SmallestTextOf(readouts));
+        readoutTitle_->setGeometry(title.left, title.top, title.width, title.height);
         commands_.Display();
     }
     if (zoomView_) FitZoom();

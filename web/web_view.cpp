@@ -416,7 +416,7 @@ void WebView::Arrange() {
         readoutPanel_ = readouts;
         readoutText_ = readoutText;
         rowsPlaced_ = -1;  // placed anew at the display below
-        const Box title = PlaceOfReadoutTitle(readouts.width);
+        const Box title = PlaceOfReadoutTitle(readouts.width, readoutText);
         PageSetPlace(std::string(kReadoutTitleName).c_str(), title.left, title.top, title.width, title.height);
         if (commands_) commands_->Display();
     }

@@ -52,7 +52,8 @@ async function seenFaults(page, shows, view = kView) {
 }
 
 // Each scene is seen in the normal view, then in Beamer contrast, which
-// the B key switches at once, without a new run.
+// the B key switches at once, without a new run, then zoomed to the
+// screen as on a projector (Z).
 for (const [scene, query, runs, shows] of kScenes) {
   for (const language of ["de", "en"]) {
     test(`${scene}, ${language}: every text readable, inside its control and apart from the others`, async (t) => {
@@ -73,6 +74,14 @@ for (const [scene, query, runs, shows] of kScenes) {
                                parseFloat(getComputedStyle(element).fontSize) < least)
           .map((element) => element.id), kBackRowText);
         assert.deepEqual(small, [], "readouts or caption below 16 px under Beamer");
+      });
+      await t.test("Beamer, zoomed to the screen", async () => {
+        await page.keyboard.press("Z");
+        await page.waitForFunction(() => document.getElementById("Form1").style.transform !== "", null,
+                                   { timeout: 10_000 });
+        const { faults, message } = await seenFaults(page, shows);
+        assert.deepEqual(faults, [], message);
+        await page.keyboard.press("Z");
       });
       assert.deepEqual(errors, []);
       await page.close();

@@ -64,6 +64,8 @@ constexpr std::array<ControlRow, kControlCount> kControls{{
     {Control::WhiteFrame,             "Shape1",            nullptr,                       nullptr,                  "",       Role::Picture},
     {Control::StripPanel,             "Panel1",            nullptr,                       nullptr,                  "",       Role::Group},
     {Control::RunPanel,               "Panel3",            nullptr,                       nullptr,                  "",       Role::Group},
+    {Control::SpeedCaption,           "Label5",            nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::CreditLine,             "Label8",            nullptr,                       nullptr,                  "",       Role::Text},
 }};
 // clang-format on
 

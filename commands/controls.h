@@ -65,8 +65,10 @@ enum class Control {
     WhiteFrame,  // around the strip, the run controls and the location's choice
     StripPanel,
     RunPanel,  // Start, Pause, Reset, the speed and the model's choice
+    SpeedCaption,  // "Simulationsgeschwindigkeit" above the speed bar
+    CreditLine,    // who made the program, on the information page
 };
-inline constexpr int kControlCount = int(Control::RunPanel) + 1;
+inline constexpr int kControlCount = int(Control::CreditLine) + 1;
 
 // What a control is to a screen reader.
 enum class Role { Button, Choice, CheckBox, Slider, List, Group, Text, Picture };

@@ -57,12 +57,15 @@ constexpr const char* kRounded = "Comfortaa";          // for "Arial Rounded MT 
 // description cannot carry, so they live here; a control without its own
 // font takes its parent's.
 struct Look {
-    const char* control;
     std::optional<QColor> background;
     std::optional<QColor> text;
     int pixelSize;  // 0: the parent's font
     bool bold;
     const char* family;
+};
+struct ControlLook {
+    Control control;
+    Look look;
 };
 
 const QColor kWindowGrey(75, 75, 75);
@@ -70,34 +73,36 @@ const QColor kPanelGrey(65, 65, 65);
 const QColor kLightConeTeal(64, 128, 128);
 const QColor kNoteYellow(255, 224, 128);
 
-const Look kLooks[] = {
-    // control        background      text            px  bold   family
-    {"Form1",         kWindowGrey,    Qt::black,      11, false, kSansSerif},
-    {"Label1",        std::nullopt,   Qt::white,      13, false, nullptr},
-    {"Label2",        std::nullopt,   Qt::white,      13, false, nullptr},
-    {"Label3",        std::nullopt,   Qt::white,      13, false, nullptr},
-    {"Panel1",        Qt::white,      std::nullopt,   0,  false, nullptr},
-    {"Panel2",        kPanelGrey,     Qt::white,      13, true,  nullptr},
-    {"Panel3",        kPanelGrey,     Qt::black,      13, true,  nullptr},
-    {"Label5",        std::nullopt,   Qt::white,      13, true,  nullptr},
-    {"RadioButton1",  std::nullopt,   Qt::white,      13, true,  nullptr},
-    {"RadioButton2",  std::nullopt,   Qt::white,      13, true,  nullptr},
-    {"Panel4",        kLightConeTeal, std::nullopt,   0,  false, nullptr},
-    {"Button8",       std::nullopt,   Qt::black,      21, false, kRounded},
-    {"Panel5",        kPanelGrey,     std::nullopt,   0,  false, nullptr},
-    {"Label8",        std::nullopt,   Qt::white,      13, false, nullptr},
-    {"Button7",       std::nullopt,   Qt::black,      13, true,  nullptr},
-    {"HelpOverlay",   kPanelGrey,     Qt::white,      13, false, nullptr},
-    {"LessonNotes",   std::nullopt,   kNoteYellow,    13, true,  nullptr},
-    {"StatusLine",    std::nullopt,   Qt::white,      13, false, nullptr},
-    {"BeamerBox",     std::nullopt,   Qt::white,      13, false, nullptr},
-    {"InstrumentsToggle", std::nullopt, Qt::white,    13, true,  nullptr},
-    {"AutoPauseBox",  std::nullopt,   Qt::white,      13, false, nullptr},
-    {"ComovingBox",   std::nullopt,   Qt::white,      13, false, nullptr},
-    {"ConformalBox",  std::nullopt,   Qt::white,      13, false, nullptr},
-    {"ReadoutPanel",  kPanelGrey,     Qt::white,      11, false, nullptr},
-    {"EventCaption",  std::nullopt,   kNoteYellow,    12, false, nullptr},
-    {"DarkEnergyLabel", std::nullopt, Qt::white,      13, false, nullptr},
+// The window's own: its ground and the font its controls inherit.
+const Look kWindowLook{kWindowGrey, Qt::black, 11, false, kSansSerif};
+
+const ControlLook kLooks[] = {
+    // control                           background      text            px  bold   family
+    {Control::HubbleRadiusMarker,       {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::SuperluminalMarker,       {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::SubluminalMarker,         {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::StripPanel,               {Qt::white,      std::nullopt,   0,  false, nullptr}},
+    {Control::LocationPanel,            {kPanelGrey,     Qt::white,      13, true,  nullptr}},
+    {Control::RunPanel,                 {kPanelGrey,     Qt::black,      13, true,  nullptr}},
+    {Control::SpeedCaption,             {std::nullopt,   Qt::white,      13, true,  nullptr}},
+    {Control::ChainChoice,              {std::nullopt,   Qt::white,      13, true,  nullptr}},
+    {Control::PhotonChoice,             {std::nullopt,   Qt::white,      13, true,  nullptr}},
+    {Control::LightConePanel,           {kLightConeTeal, std::nullopt,   0,  false, nullptr}},
+    {Control::CloseLightConeButton,     {std::nullopt,   Qt::black,      21, false, kRounded}},
+    {Control::InformationPage,          {kPanelGrey,     std::nullopt,   0,  false, nullptr}},
+    {Control::CreditLine,               {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::BackButton,               {std::nullopt,   Qt::black,      13, true,  nullptr}},
+    {Control::HelpOverlay,              {kPanelGrey,     Qt::white,      13, false, nullptr}},
+    {Control::LessonNotes,              {std::nullopt,   kNoteYellow,    13, true,  nullptr}},
+    {Control::StatusLine,               {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::BeamerBox,                {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::InstrumentsToggle,        {std::nullopt,   Qt::white,      13, true,  nullptr}},
+    {Control::AutoPauseBox,             {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::ComovingBox,              {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::ConformalBox,             {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::ReadoutPanel,             {kPanelGrey,     Qt::white,      11, false, nullptr}},
+    {Control::EventCaption,             {std::nullopt,   kNoteYellow,    12, false, nullptr}},
+    {Control::DarkEnergyLabel,          {std::nullopt,   Qt::white,      13, false, nullptr}},
 };
 
 constexpr QRgb kTraceColour = ToPixel(kLightConeTraceColour);
@@ -594,15 +599,12 @@ void ApplyLook(const Look& look, QWidget* control) {
 }  // namespace
 
 void TForm1::ApplyLooks() {
-    for (const Look& look : kLooks) {
-        if (objectName() == look.control) {
-            // The client area carries the form's look itself: in the zoom it
-            // lives in a graphics scene, which would give it the application's.
-            ApplyLook(look, this);
-            ApplyLook(look, client_);
-        } else if (QWidget* control = client_->findChild<QWidget*>(look.control)) {
-            ApplyLook(look, control);
-        }
+    // The client area carries the window's look itself: in the zoom it
+    // lives in a graphics scene, which would give it the application's.
+    ApplyLook(kWindowLook, this);
+    ApplyLook(kWindowLook, client_);
+    for (const auto& [control, look] : kLooks) {
+        if (QWidget* widget = Widget(control)) ApplyLook(look, widget);
     }
 }
 

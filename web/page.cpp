@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "commands/controls.h"
+
 namespace orbivast::page {
 
 namespace {
@@ -41,7 +43,7 @@ EM_JS(void, PageShowLessonNotes, (const char* text), {
     notes.hidden = notes.textContent === "";
     for (const line of notes.textContent.split("\n")) if (line) console.warn(line);
 });
-EM_JS(void, PageSetSpeedBar, (int position), { document.getElementById("ScrollBar1").value = position; });
+EM_JS(void, PageSetSpeedBar, (const char* id, int position), { document.getElementById(UTF8ToString(id)).value = position; });
 EM_JS(void, PageSetControlValue, (const char* id, int value), {
     const control = document.getElementById(UTF8ToString(id));
     if (control.tagName === "SELECT") control.selectedIndex = value; else control.value = value;
@@ -158,7 +160,7 @@ void Announce(const char* context, const char* text) { PageAnnounce(Translated(c
 void ClearAnnouncement() { PageAnnounce(""); }
 
 void ShowLessonNotes(const std::string& text) { PageShowLessonNotes(text.c_str()); }
-void SetSpeedBar(int position) { PageSetSpeedBar(position); }
+void SetSpeedBar(int position) { PageSetSpeedBar(NameOf(Control::SpeedBar), position); }
 void SetControlValue(const char* id, int value) { PageSetControlValue(id, value); }
 void ClaimKeys(const std::string& keys) { PageClaimKeys(keys.c_str()); }
 

@@ -45,13 +45,15 @@ int main(int argc, char* argv[]) {
     const auto* strip = form.findChild<StripView*>(orbivast::NameOf(orbivast::Control::Strip));
     if (!WriteRgba(strip->PresentedFrame(), directory + "start.rgba")) return 1;
 
-    form.findChild<QRadioButton*>("RadioButton2")->click();
-    form.findChild<QRadioButton*>("RadioButton4")->click();
-    form.findChild<QScrollBar*>("ScrollBar1")->setValue(kFastestSpeed);
-    form.findChild<QPushButton*>("Button9")->click();
-    form.findChild<QPushButton*>(orbivast::NameOf(orbivast::Control::StartButton))->click();  // returns when the run has ended
+    using orbivast::Control;
+    using orbivast::NameOf;
+    form.findChild<QRadioButton*>(NameOf(Control::PhotonChoice))->click();
+    form.findChild<QRadioButton*>(NameOf(Control::SuperluminalChoice))->click();
+    form.findChild<QScrollBar*>(NameOf(Control::SpeedBar))->setValue(kFastestSpeed);
+    form.findChild<QPushButton*>(NameOf(Control::LightConeButton))->click();
+    form.findChild<QPushButton*>(NameOf(Control::StartButton))->click();  // returns when the run has ended
 
     const bool written = WriteRgba(strip->PresentedFrame(), directory + "strip.rgba") &&
-                         WriteRgba(form.findChild<PlotView*>("PaintBox2")->Trace(), directory + "trace.rgba");
+                         WriteRgba(form.findChild<PlotView*>(NameOf(Control::LightConePlot))->Trace(), directory + "trace.rgba");
     return written ? 0 : 1;
 }

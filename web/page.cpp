@@ -178,6 +178,7 @@ Box DesignedPlace(const std::string& id) {
     return {measure(0), measure(1), measure(2), measure(3)};
 }
 void PlacePart(const std::string& id, int left, int top, double scale, bool shown) {
+    DesignedPlace(id);  // kept before the first move
     PagePlacePart(id.c_str(), left, top, scale, shown ? 1 : 0);
 }
 void SetSmallestText(const std::string& id, int size) { PageSetSmallestText(id.c_str(), size); }

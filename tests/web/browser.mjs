@@ -68,6 +68,27 @@ export async function waitTaken(page, timeout = 5000) {
   await page.waitForFunction(() => Module.pageEvents.queue.length === 0, null, { timeout });
 }
 
+// Gives the page a view of `view` ({ width, height }), as turning a tablet
+// round or resizing the browser's window does, and waits until the program
+// has taken the resize.
+export async function resizeView(page, view) {
+  if (page.setViewportSize) {
+    await page.setViewportSize(view);  // Chromium
+  } else if (page.page) {
+    await page.page.setViewport(view);  // Firefox
+  } else {
+    // WebKitGTK: the window's size is its outside; the page gets what its frame leaves.
+    const inside = await page.evaluate(() => [innerWidth, innerHeight]);
+    const outside = await page.driver.manage().window().getRect();
+    await page.driver.manage().window().setRect({ width: outside.width + view.width - inside[0],
+                                                  height: outside.height + view.height - inside[1] });
+  }
+  await page.waitForFunction((width) => innerWidth === width, view.width, { timeout: 10_000 });
+  // The resize event may follow the new size by a refresh or two.
+  await page.evaluate(() => new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown))));
+  await waitTaken(page);
+}
+
 export async function waitIdle(page, timeout = 120_000) {
   await page.waitForFunction(() => document.documentElement.dataset.idle === "1", null, { timeout, polling: 50 });
 }

@@ -10,7 +10,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { canvasPixels, engine, launch, openPage, waitIdle } from "./browser.mjs";
+import { canvasPixels, engine, launch, openPage, resizeView, waitIdle } from "./browser.mjs";
 import { contrastFaults, layoutFaults, visibleTexts } from "./seen.mjs";
 
 const kView = { width: 1920, height: 1080 };
@@ -331,3 +331,29 @@ for (const [name, view, forAFinger, language] of kTouchViews) {
     }
   });
 }
+
+// Turning a tablet round, or widening a narrow browser window, gives the
+// stacked page's parts back their designed places, sizes and text.
+test("a narrow page widened shows the designed window again", async () => {
+  const kWide = { width: 1920, height: 1080 };
+  const kParts = ["PaintBox1", "Panel3", "Button1", "RadioButton2", "Panel2", "ReadoutPanel", "ReadoutTime",
+                  "EventCaption", "SpaceTimeDiagram", "LanguageBox", "Label1", "Shape1"];
+  const seenIn = async (page) => page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
+    const element = document.getElementById(id);
+    const r = element.getBoundingClientRect();
+    return [id, [r.left, r.top, r.width, r.height, getComputedStyle(element).fontSize].join(" ")];
+  })), kParts);
+  const query = "?" + kPhotonLesson + "&language=de";
+  const designed = await seenIn((await openPage(browser.context, query)).page);
+  const device = await launch({ viewport: { width: 768, height: 1024 } });
+  try {
+    const { page, errors } = await openPage(device.context, query);
+    const stacked = await seenIn(page);
+    assert.notDeepEqual(stacked, designed, "the narrow page was not stacked");
+    await resizeView(page, kWide);
+    assert.deepEqual(await seenIn(page), designed);
+    assert.deepEqual(errors, []);
+  } finally {
+    await device.close();
+  }
+});

@@ -184,6 +184,12 @@ void TForm1::AddBelowTheFrame() {
 
     AddInstruments();
     AddUniverseChoice();
+
+    // The information page covers all of it, as it covers the whole form;
+    // only the key list (F1) stands above it.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != Panel5 && control != helpOverlay_) control->stackUnder(Panel5);
+    }
 }
 
 void TForm1::AddUniverseChoice() {
@@ -223,7 +229,6 @@ void TForm1::ShowDarkEnergy(int permille) {
 void TForm1::AddInstruments() {
     const auto place = [this](QWidget* control, const char* name) {
         control->setObjectName(name);
-        if (control != InstrumentsToggle) instruments_.push_back(control);
     };
     InstrumentsToggle = new QCheckBox(this);
     place(InstrumentsToggle, NameOf(Control::InstrumentsToggle));
@@ -270,15 +275,6 @@ void TForm1::AddInstruments() {
     ConformalBox = new QCheckBox(this);
     ConformalBox->setObjectName(NameOf(Control::ConformalBox));
     ConformalBox->hide();
-
-    // The information page covers them, as it covers the whole form.
-    for (QWidget* control : {static_cast<QWidget*>(LanguageBox), static_cast<QWidget*>(BeamerBox),
-                             static_cast<QWidget*>(InstrumentsToggle), static_cast<QWidget*>(ComovingBox),
-                             static_cast<QWidget*>(ConformalBox),
-                             static_cast<QWidget*>(SpaceTimeDiagram), static_cast<QWidget*>(HubbleDiagram)}) {
-        control->stackUnder(Panel5);
-    }
-    for (QWidget* control : instruments_) control->stackUnder(Panel5);
 
     connect(CsvExportButton, &QPushButton::clicked, this, &TForm1::SaveMeasurements);
     connect(PngExportButton, &QPushButton::clicked, this, &TForm1::SavePicture);

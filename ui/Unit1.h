@@ -179,7 +179,6 @@ private:
         QLabel* value;
     };
     std::map<std::string, ReadoutRow, std::less<>> readoutRows_;
-    std::vector<QWidget*> instruments_;  // below the frame, under the information page
     SavePathChooser chooseSavePath_;
     QWidget* client_ = nullptr;
     QScrollArea* scroller_ = nullptr;

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "commands/lesson_options.h"
 #include "tests/models/fake_window.h"
 #include "models/galaxy_chain.h"
 #include "tests/ui/window_fixture.h"
@@ -107,16 +108,24 @@ TEST_F(StartupTest, InformationPageLiesAboveEverything) {
     }
 }
 
-TEST_F(StartupTest, TheOpenInformationPageCoversTheControlsBelowTheFrame) {
+// Every control that lies under the open page, from the language box to
+// the universe's choice and the lesson notes, is hidden by it; the
+// universe's choice was once drawn over it.
+TEST_F(StartupTest, TheOpenInformationPageCoversEveryControlBelowIt) {
+    form_->SetLesson(ParseCommandLine({"--speed=x"}));  // lesson notes, under the page too
     Click("Button2");
     QWidget* page = Control("Panel5");
-    for (const char* name : {"LanguageBox", "BeamerBox", "InstrumentsToggle", "AutoPauseBox"}) {
-        QWidget* control = Control(name);
-        const QPoint centre = control->mapTo(form_->ClientArea(), control->rect().center());
-        ASSERT_TRUE(page->geometry().contains(centre)) << name << " lies outside the page";
+    int covered = 0;
+    for (QWidget* control : form_->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == page || control->isHidden() || control->objectName() == "HelpOverlay") continue;
+        const QPoint centre = control->geometry().center();
+        if (!page->geometry().contains(centre)) continue;
+        ++covered;
         QWidget* shown = form_->ClientArea()->childAt(centre);
-        EXPECT_TRUE(shown == page || page->isAncestorOf(shown)) << name << " is drawn over the information page";
+        EXPECT_TRUE(shown == page || page->isAncestorOf(shown))
+            << control->objectName().toStdString() << " is drawn over the information page";
     }
+    EXPECT_GE(covered, 10) << "the page covers fewer controls than the form and the switches below it";
 }
 
 TEST_F(StartupTest, PanelsShowTheirColours) {

@@ -45,6 +45,15 @@ constexpr int kMargin = 8;
 constexpr int kStatusLineHeight = 20;  // one line
 constexpr int kStatusLineGap = 6;      // to the client area's bottom
 
+// The key list (F1): over the instruments, as high as its rows need, and
+// moved up where the client area ends sooner, so that every row is seen.
+constexpr Box kHelpList{16, 472, 420, 280};
+
+Box HelpListPlace(const TextHeightAt& textHeight, int width, int preferredTop, int clientHeight) {
+    const int height = std::max(kHelpList.height, textHeight(ObjectName(Control::HelpOverlay), width));
+    return {kHelpList.left, std::clamp(clientHeight - kMargin - height, kMargin, preferredTop), width, height};
+}
+
 // ---- designed: below the white frame ----
 
 // The lesson notes' room above the instruments' row; more lines push the
@@ -66,7 +75,6 @@ Arrangement Designed(const TextHeightAt& textHeight) {
         {ObjectName(Control::BeamerBox), {905, 466, 120, 22}},
         {ObjectName(Control::LessonNotes), {kLessonNotesPlace.left, kLessonNotesPlace.top, kLessonNotesPlace.width,
                          notesHeight > 0 ? notesHeight : kLessonNotesPlace.height}},
-        {ObjectName(Control::HelpOverlay), below({16, 472, 420, 280})},
         {ObjectName(Control::InstrumentsToggle), below({16, 472, 150, 22})},
         {ObjectName(Control::AutoPauseBox), below({176, 472, 220, 22})},
         {ObjectName(Control::StepButton), below({400, 470, 106, 26})},
@@ -89,6 +97,8 @@ Arrangement Designed(const TextHeightAt& textHeight) {
     arrangement.places.push_back({ObjectName(Control::StatusLine), status});
     arrangement.width = kDesignedClientWidth;
     arrangement.height = std::max(kDesignedClientHeight + push, status.Bottom() + kStatusLineGap);
+    arrangement.places.push_back({ObjectName(Control::HelpOverlay),
+                                  HelpListPlace(textHeight, kHelpList.width, below(kHelpList).top, arrangement.height)});
     return arrangement;
 }
 
@@ -149,10 +159,8 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
         arrangement.places.push_back({ObjectName(diagram), {516, kBelowFormTop, kDiagramWidth, diagramHeight}});
     const int height = std::max(kBelowFormTop + diagramHeight, columnBottom) + kMargin;
     // The key list covers the instruments, in view however low the screen.
-    constexpr Box kHelpList{16, 472, 420, 280};
-    arrangement.places.push_back(
-        {ObjectName(Control::HelpOverlay), {kHelpList.left, std::clamp(availableHeight - kMargin - kHelpList.height, kMargin, kHelpList.top),
-                         kHelpList.width, kHelpList.height}});
+    arrangement.places.push_back({ObjectName(Control::HelpOverlay),
+                                  HelpListPlace(textHeight, kHelpList.width, kHelpList.top, std::min(availableHeight, height))});
     arrangement.width = kColumnLeft + column + kMargin;
     arrangement.height = height;
     return arrangement;
@@ -288,8 +296,8 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     flow.NewRow();
     place(Control::StatusLine, width, std::max(kStatusLineHeight, textHeight(ObjectName(Control::StatusLine), width)));
 
-    constexpr Box kHelpList{kMargin, kMargin, 420, 280};
-    arrangement.places.push_back({ObjectName(Control::HelpOverlay), {kHelpList.left, kHelpList.top, std::min(kHelpList.width, width), kHelpList.height}});
+    arrangement.places.push_back(
+        {ObjectName(Control::HelpOverlay), HelpListPlace(textHeight, std::min(kHelpList.width, width - kMargin), kMargin, 0)});
     arrangement.scaledParts.push_back({ObjectName(Control::InformationPage), kMargin, kMargin,
                                        std::min(1.0, double(width) / kInformationPage.width)});
     arrangement.width = availableWidth;

@@ -360,6 +360,7 @@ void WebView::PressKey(std::string_view key) {
     if (KeyTogglesHelp(key, helpShown_)) {
         helpShown_ = !helpShown_;
         PageSetHidden(kHelpOverlay, helpShown_ ? 0 : 1);
+        if (helpShown_) Arrange();  // measured now that it is shown
     } else if (key == kFullScreenKey) {
         ToggleFullScreen();
     } else if (key == kZoomKey) {

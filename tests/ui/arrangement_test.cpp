@@ -148,4 +148,24 @@ TEST_F(ArrangementTest, TheStatusLineWrapsACaptionInsideTheWindow) {
 }
 
 }  // namespace
+// The key list (F1) used to keep 280 px and cut off its last rows; on a
+// laptop it ran off the screen. Every row is now in view.
+class KeyList : public WindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(KeyList, ShowsEveryRowInsideTheWindow) {
+    form_->resize(GetParam());
+    Settle();
+    QTest::keySequence(form_.get(), QKeySequence("F1"));
+    Settle();
+    auto* list = Control<QLabel>("HelpOverlay");
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_GE(list->height(), list->heightForWidth(list->width())) << "rows cut off";
+    const QRect onScreen(list->mapTo(form_.get(), QPoint(0, 0)), list->size());
+    EXPECT_TRUE(form_->rect().contains(onScreen)) << "the list runs off the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeyList, ::testing::Values(QSize(1052, 882), QSize(1366, 705), QSize(1280, 730)),
+                         [](const auto& info) { return std::to_string(info.param.width()) + "x" +
+                                                       std::to_string(info.param.height()); });
+
 }  // namespace orbivast::testing

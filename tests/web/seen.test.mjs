@@ -237,15 +237,17 @@ test("a lesson's notes leave the instruments' switch clickable", async () => {
 // Tablets and a phone, held either way: the page fits the width (no
 // sideways scrolling), every text stays apart, inside its control and
 // readable, no text is smaller than 12 px, and on a tablet every button,
-// list and switch is at least 40 px high for a finger. The page may scroll
+// list and switch is at least 40 px high for a finger. Checked at the
+// first auto-pause, whose caption is among the longest. The page may scroll
 // down; everything on it is checked, not only the first screen.
 const kTouchViews = [
   // name                 view                              for a finger  language
   ["tablet, landscape",   { width: 1024, height: 768 },    true,         "de"],
-  ["tablet, portrait",    { width: 768, height: 1024 },    true,         "en"],
-  ["phone",               { width: 390, height: 844 },     false,        "de"],
+  ["tablet, portrait",    { width: 768, height: 1024 },    true,         "de"],
+  ["phone",               { width: 390, height: 844 },     false,        "en"],
 ];
 const kSmallestText = 12;
+const kTurnOnATablet = "model=photon&location=superluminal&speed=200&autopause=1&lightcone=1&beamer=maybe";
 const kTouchTarget = 40;
 
 // The visible controls a finger presses, with their boxes; the text sizes in use.
@@ -297,9 +299,13 @@ for (const [name, view, forAFinger, language] of kTouchViews) {
   test(`${name} (${view.width} x ${view.height}), ${language}: fits the width, readable, large enough to touch`, async () => {
     const device = await launch({ viewport: view, hasTouch: engine === "chromium" });
     try {
-      const { page, errors } = await openPage(device.context, `?${kPhotonLesson}&language=${language}`);
+      // Paused at the turn, with its long caption, and a lesson note naming a bad value.
+      const { page, errors } = await openPage(device.context, `?${kTurnOnATablet}&language=${language}`);
       await page.click("#Button1");
-      await waitIdle(page, 300_000);
+      await page.waitForFunction(() => document.getElementById("Button5").getClientRects().length > 0 &&
+                                       document.getElementById("EventCaption").textContent !== "",
+                                 null, { timeout: 120_000 });
+      await waitIdle(page, 10_000);
       // WebKitGTK's test browser keeps its window at least 447 px wide
       // inside; the page fits the width it gets.
       const whole = await page.evaluate(() => ({ view: innerWidth, width: document.documentElement.scrollWidth,

@@ -173,14 +173,26 @@ constexpr Control kFormParts[] = {Control::WhiteFrame,         Control::StripPan
                                   Control::HubbleRadiusMarker, Control::SuperluminalMarker, Control::RunPanel,
                                   Control::LocationPanel,      Control::LightConePanel,     Control::InformationPage};
 // A finger needs 40 px to hit a control; each panel grows until its lowest
-// one is that high, as far as the screen's width allows: the choices of the
-// model and of the location are 17 px high, the light cone's "X" 25 px.
+// button is that high, as far as the screen's width allows ("Lichtkegel"
+// 22 px, Start and the light cone's "X" 25 px), and its choices grow
+// downwards into the free room below them as far as they need.
 constexpr int kTouchTarget = 40;
-int LowestTargetIn(Control panel) { return panel == Control::LightConePanel ? 25 : 17; }
+int LowestButtonIn(Control panel) { return panel == Control::LocationPanel ? 22 : 25; }
 // Text a pupil reads on a tablet held at arm's length.
 constexpr int kTouchText = 13;
-// In the run panel, with room below them up to the buttons.
-constexpr Control kModelChoices[] = {Control::ChainChoice, Control::PhotonChoice};
+// Each choice, its panel and the room below its top that is free of the
+// next control, in the panel's pixels.
+struct ChoiceRoom {
+    Control choice;
+    Control panel;
+    int room;
+};
+constexpr ChoiceRoom kChoiceRooms[] = {
+    {Control::ChainChoice, Control::RunPanel, 48},  // down to the buttons
+    {Control::PhotonChoice, Control::RunPanel, 48},
+    {Control::SubluminalChoice, Control::LocationPanel, 24},    // down to the next choice
+    {Control::SuperluminalChoice, Control::LocationPanel, 30},  // down to "Lichtkegel"
+};
 // The readout rows of the fullest panel: a photon's with both horizons.
 constexpr int kMostReadoutRows = 13;
 constexpr int kStackedCaptionHeight = 90;  // the longest caption at the readouts' width
@@ -227,7 +239,7 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
         arrangement.scaledParts.push_back({name, place.left, place.top, scale});
     };
     const auto touchScale = [&](Control panel) {
-        return std::min(double(kTouchTarget) / LowestTargetIn(panel), double(width) / formParts(ObjectName(panel)).width);
+        return std::min(double(kTouchTarget) / LowestButtonIn(panel), double(width) / formParts(ObjectName(panel)).width);
     };
     const auto place = [&](Control control, int placeWidth, int placeHeight) {
         arrangement.places.push_back({ObjectName(control), flow.Next(std::min(placeWidth, width), placeHeight)});
@@ -251,14 +263,19 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     }
     const double runScale = touchScale(Control::RunPanel);
     part(Control::RunPanel, runScale);
-    // Where the screen's width holds the run panel smaller, its model choices
-    // grow downwards into the free room below them, to stay a finger high.
-    for (const Control choice : kModelChoices) {
-        Box place = formParts(ObjectName(choice));
-        place.height = std::max(place.height, int(std::ceil(kTouchTarget / runScale)));
-        arrangement.places.push_back({ObjectName(choice), place});
+    // Right below the run's buttons, so that an auto-pause shows why it stopped.
+    const int readoutWidth = std::min(width, kStackedReadoutWidth);
+    flow.NewRow();
+    place(Control::EventCaption, readoutWidth, kStackedCaptionHeight);
+    flow.NewRow();
+    const double locationScale = touchScale(Control::LocationPanel);
+    part(Control::LocationPanel, locationScale);
+    for (const ChoiceRoom& choice : kChoiceRooms) {
+        Box inPanel = formParts(ObjectName(choice.choice));
+        const double scale = choice.panel == Control::RunPanel ? runScale : locationScale;
+        inPanel.height = std::clamp(int(std::ceil(kTouchTarget / scale)), inPanel.height, choice.room);
+        arrangement.places.push_back({ObjectName(choice.choice), inPanel});
     }
-    part(Control::LocationPanel, touchScale(Control::LocationPanel));
     // Closed, the light-cone panel leaves no gap; it opens where it is seen.
     if (lightConePanelShown) {
         part(Control::LightConePanel, touchScale(Control::LightConePanel));
@@ -278,8 +295,6 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     place(Control::DarkEnergySlider, 180, kTouchTarget);
     flow.NewRow();
 
-    const int readoutWidth = std::min(width, kStackedReadoutWidth);
-    place(Control::EventCaption, readoutWidth, kStackedCaptionHeight);
     place(Control::ReadoutPanel, readoutWidth, ReadoutPanelHeightFor(kMostReadoutRows, readoutWidth));
     // A diagram is a picture of its designed size, scaled down where the screen is narrower.
     const double diagramScale = std::min(1.0, double(width) / kDiagramWidth);
@@ -340,8 +355,8 @@ void KeepTheFormAsDesigned(Arrangement& arrangement, const DesignedPlaceOf& form
         const Box designed = formParts(ObjectName(control));
         arrangement.scaledParts.push_back({ObjectName(control), designed.left, designed.top});
     }
-    for (const Control choice : kModelChoices)
-        arrangement.places.push_back({ObjectName(choice), formParts(ObjectName(choice))});
+    for (const ChoiceRoom& choice : kChoiceRooms)
+        arrangement.places.push_back({ObjectName(choice.choice), formParts(ObjectName(choice.choice))});
     for (const Control picture : kDiagrams) {
         const Box place = arrangement.PlaceOf(ObjectName(picture));
         arrangement.scaledParts.push_back({ObjectName(picture), place.left, place.top});

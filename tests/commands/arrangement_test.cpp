@@ -232,6 +232,8 @@ Box DesignedPlace(std::string_view part) {
         {"Panel5",        {8,   8,   1017, 681}},
         {"RadioButton1",  {24,  16,  113,  17}},
         {"RadioButton2",  {168, 16,  145,  17}},
+        {"RadioButton3",  {32,  48,  217,  17}},
+        {"RadioButton4",  {32,  72,  177,  17}},
     };
     for (const auto& [name, place] : kParts) {
         if (name == part) return place;
@@ -261,7 +263,7 @@ TEST_P(StackedTest, FitsTheWidthWithNothingCovered) {
     const Box page{0, 0, c.width, arrangement.height};
     std::vector<std::pair<std::string_view, Box>> seen;
     for (const auto& [name, place] : arrangement.places) {
-        if (name == "RadioButton1" || name == "RadioButton2") continue;  // inside the run panel
+        if (name.starts_with("RadioButton")) continue;  // inside their panels
         if (name == "HelpOverlay" || name == "SpaceTimeDiagram" || name == "HubbleDiagram") continue;  // below
         seen.push_back({name, place});
     }

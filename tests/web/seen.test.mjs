@@ -306,6 +306,12 @@ for (const [name, view, forAFinger, language] of kTouchViews) {
                                        document.getElementById("EventCaption").textContent !== "",
                                  null, { timeout: 120_000 });
       await waitIdle(page, 10_000);
+      if (forAFinger) {
+        // Why the run stopped is on the first screen, with the strip and "Weiter".
+        const seen = await layout(page, ["PaintBox1", "Button5", "EventCaption"]);
+        for (const id of ["PaintBox1", "Button5", "EventCaption"])
+          assert.ok(within(seen.boxes[id], view), `${id} at ${JSON.stringify(seen.boxes[id])} is out of view`);
+      }
       // WebKitGTK's test browser keeps its window at least 447 px wide
       // inside; the page fits the width it gets.
       const whole = await page.evaluate(() => ({ view: innerWidth, width: document.documentElement.scrollWidth,

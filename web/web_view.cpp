@@ -139,7 +139,6 @@ const char* const kCsvExport = NameOf(Control::CsvExportButton);
 const char* const kPngExport = NameOf(Control::PngExportButton);
 const char* const kStepButton = NameOf(Control::StepButton);
 const char* const kDarkEnergyLabel = NameOf(Control::DarkEnergyLabel);
-// Everything the instruments add but their switch and the scene's diagram.
 
 // The two groups of choices: the model, and where the photon's galaxy is.
 constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};

@@ -59,6 +59,7 @@ Box HelpListPlace(const TextHeightAt& textHeight, int width, int preferredTop, i
 // The lesson notes' room above the instruments' row; more lines push the
 // instruments down instead of covering them.
 constexpr Box kLessonNotesPlace{16, 436, 860, 32};
+constexpr Box kEventCaptionPlace{16, 790, 490, 62};
 constexpr Box kStatusLinePlace{16, 856, 1009, kStatusLineHeight};
 
 Arrangement Designed(const TextHeightAt& textHeight) {
@@ -81,7 +82,7 @@ Arrangement Designed(const TextHeightAt& textHeight) {
         {ObjectName(Control::ReadoutPanel), below({16, 502, 490, 252})},
         {ObjectName(Control::CsvExportButton), below({16, 760, 160, 26})},
         {ObjectName(Control::PngExportButton), below({186, 760, 160, 26})},
-        {ObjectName(Control::EventCaption), below({16, 790, 490, 62})},
+
         {ObjectName(kDiagrams[0]), below({516, 502, kDiagramWidth, kDiagramHeight})},
         {ObjectName(kDiagrams[1]), below({516, 502, kDiagramWidth, kDiagramHeight})},
         {ObjectName(Control::ComovingBox), below({516, 826, 250, 22})},
@@ -91,8 +92,16 @@ Arrangement Designed(const TextHeightAt& textHeight) {
         {ObjectName(Control::DarkEnergyLabel), below({722, 470, 82, 24})},
         {ObjectName(Control::DarkEnergySlider), below({806, 472, 92, 20})},
     };
+    // A caption that needs more lines than its place (a wider font) takes
+    // them, and the status line moves down below it.
+    Box caption = below(kEventCaptionPlace);
+    const int captionExtra =
+        std::max(0, textHeight(ObjectName(Control::EventCaption), caption.width) - caption.height);
+    caption.height += captionExtra;
+    arrangement.places.push_back({ObjectName(Control::EventCaption), caption});
     // A long message wraps onto more lines below the first.
     Box status = below(kStatusLinePlace);
+    status.top += captionExtra;
     status.height = std::max(status.height, textHeight(ObjectName(Control::StatusLine), status.width));
     arrangement.places.push_back({ObjectName(Control::StatusLine), status});
     arrangement.width = kDesignedClientWidth;

@@ -825,7 +825,10 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         row.label->setVisible(listed);
         row.value->setVisible(listed);
     }
-    EventCaption->setText(QCoreApplication::translate("Orbivast", display.caption));
+    if (const QString caption = QCoreApplication::translate("Orbivast", display.caption); caption != EventCaption->text()) {
+        EventCaption->setText(caption);
+        Arrange();  // a caption of more lines takes them
+    }
     StepButton->setEnabled(display.stepEnabled);
 }
 

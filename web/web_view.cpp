@@ -634,7 +634,11 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         SetShown(name, false);
         SetShown(name + "Label", false);
     }
-    SetText(NameOf(Control::EventCaption), *display.caption ? page::Translated(kMessagesContext, display.caption) : "");
+    const std::string caption = *display.caption ? page::Translated(kMessagesContext, display.caption) : "";
+    if (caption != texts_[NameOf(Control::EventCaption)]) {
+        SetText(NameOf(Control::EventCaption), caption);
+        Arrange();  // a caption of more lines takes them
+    }
     if (stepEnabled_ != display.stepEnabled) {
         stepEnabled_ = display.stepEnabled;
         PageSetEnabled(kStepButton, stepEnabled_ ? 1 : 0);

@@ -564,11 +564,12 @@ namespace orbivast {
 
 // ---- the instruments ----
 
-void WebView::SetText(const std::string& id, const std::string& text) {
+bool WebView::SetText(const std::string& id, const std::string& text) {
     auto [place, added] = texts_.try_emplace(id, text);
-    if (!added && place->second == text) return;
+    if (!added && place->second == text) return false;
     place->second = text;
     PageSetText(id.c_str(), text.c_str());
+    return true;
 }
 
 void WebView::SetShown(const std::string& id, bool shown) {
@@ -635,10 +636,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         SetShown(name + "Label", false);
     }
     const std::string caption = *display.caption ? page::Translated(kMessagesContext, display.caption) : "";
-    if (caption != texts_[NameOf(Control::EventCaption)]) {
-        SetText(NameOf(Control::EventCaption), caption);
-        Arrange();  // a caption of more lines takes them
-    }
+    if (SetText(NameOf(Control::EventCaption), caption)) Arrange();  // a caption of more lines takes them
     if (stepEnabled_ != display.stepEnabled) {
         stepEnabled_ = display.stepEnabled;
         PageSetEnabled(kStepButton, stepEnabled_ ? 1 : 0);

@@ -90,7 +90,8 @@ private:
     void SetSwitch(Switch which, bool on);
     void DescribeSurfaces(const InstrumentDisplay& display);
     // The instruments' page side, changed only where it differs.
-    void SetText(const std::string& id, const std::string& text);
+    // Sets the text of `id`; whether it changed.
+    bool SetText(const std::string& id, const std::string& text);
     void SetShown(const std::string& id, bool shown);
     // The diagram of `display`, whole or only where it changed.
     void ShowDiagram(const char* id, const InstrumentDisplay& display);

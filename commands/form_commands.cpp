@@ -60,7 +60,7 @@ void FormCommands::Button1Click() {
     --runDepth_;
     if (ended_) return;
     Display();
-    view_.Announce(state_.StopFlag ? kRunStopped : kRunCompleted);
+    view_.Announce(view_.Translated(state_.StopFlag ? kRunStopped : kRunCompleted));
 }
 
 void FormCommands::RunCheckedModel() {
@@ -255,7 +255,7 @@ void FormCommands::ObserveFrame() {
     const Observation seen = Observe(instruments_, Snapshot());
     if (seen.pause && InstrumentsShown() && !state_.PauseFlag) {
         Pause();
-        view_.Announce(CurrentCaption(instruments_).data());
+        view_.Announce(view_.Translated(CurrentCaption(instruments_).data()));
     }
     // A paused run, after a single step or a key moment, shows where it stands.
     const auto now = view_.Now();
@@ -283,17 +283,20 @@ void FormCommands::Display(Refresh refresh) {
     DescribeNow(display.now, refresh);
     display.stripDescription = stripDescription_;
     display.diagramDescription = diagramDescription_;
+    display.stripText = stripText_;
+    display.diagramText = diagramText_;
     if (display.shown) {
         const RunSnapshot& now = display.now;
         display.scene = now.scene;
         const auto clock = view_.Now();
         if (refresh == Refresh::Settled || clock >= nextReadouts_ || readouts_.empty()) {
-            readouts_ = Readouts(instruments_, now, decimalMark_);
+            readouts_ = ShownReadouts(now);
             nextReadouts_ = clock + kReadoutInterval;
         }
         display.readouts = readouts_;
         DrawDiagram(now, refresh, display);
-        display.caption = CurrentCaption(instruments_).data();
+        if (const std::string_view caption = CurrentCaption(instruments_); !caption.empty())
+            display.caption = view_.Translated(caption.data());
         display.stepEnabled = runDepth_ > 0 && state_.PauseFlag;
     }
     // A hidden diagram may be shown again with anything on it.
@@ -302,11 +305,27 @@ void FormCommands::Display(Refresh refresh) {
 }
 
 void FormCommands::DescribeNow(const RunSnapshot& now, Refresh refresh) {
-    const auto update = [refresh](Description& shown, Description latest) {
-        if (refresh == Refresh::Settled || std::string_view(latest.text) != shown.text) shown = std::move(latest);
+    const auto update = [this, refresh](Description& shown, std::string& text, Description latest) {
+        if (refresh == Refresh::Running && std::string_view(latest.text) == shown.text) return;
+        shown = std::move(latest);
+        text = Finished(shown);
     };
-    update(stripDescription_, DescribeStrip(instruments_, now, decimalMark_));
-    update(diagramDescription_, DescribeDiagram(instruments_, now, decimalMark_));
+    update(stripDescription_, stripText_, DescribeStrip(instruments_, now, decimalMark_));
+    update(diagramDescription_, diagramText_, DescribeDiagram(instruments_, now, decimalMark_));
+}
+
+std::string FormCommands::Finished(const Description& description) const {
+    return Filled(view_.Translated(description.text), description.values);
+}
+
+// Words are translated; numbers have no entry and stay as they are.
+std::vector<ShownReadout> FormCommands::ShownReadouts(const RunSnapshot& now) const {
+    std::vector<ShownReadout> shown;
+    for (const Readout& readout : Readouts(instruments_, now, decimalMark_)) {
+        shown.push_back({readout.name, view_.Translated(std::string(readout.label).c_str()),
+                         view_.Translated(readout.value.c_str())});
+    }
+    return shown;
 }
 
 void FormCommands::DrawDiagram(const RunSnapshot& now, Refresh refresh, InstrumentDisplay& display) {
@@ -315,6 +334,7 @@ void FormCommands::DrawDiagram(const RunSnapshot& now, Refresh refresh, Instrume
     } else {
         DrawHubbleDiagram(instruments_, now, nextDiagram_);
     }
+    for (DiagramLabel& label : nextDiagram_.labels) label.text = view_.Translated(label.text.c_str());
     // Growing curves change a few rows between displays; a front end then
     // copies and repaints those alone.
     display.diagramWhole = refresh == Refresh::Settled || !diagramHandedOver_ ||

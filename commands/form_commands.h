@@ -174,6 +174,8 @@ private:
     enum class Refresh { Running, Settled };
     void Display(Refresh refresh);
     void DescribeNow(const RunSnapshot& now, Refresh refresh);
+    std::vector<ShownReadout> ShownReadouts(const RunSnapshot& now) const;
+    std::string Finished(const Description& description) const;
     // Draws the diagram of `now` and says how it differs from the one handed over before.
     void DrawDiagram(const RunSnapshot& now, Refresh refresh, InstrumentDisplay& display);
 
@@ -182,9 +184,11 @@ private:
     Diagram nextDiagram_;   // drawn anew, then compared with it
     bool diagramHandedOver_ = false;
     Choice diagramScene_ = Choice::GalaxyChain;
-    std::vector<Readout> readouts_;  // as handed over last
+    std::vector<ShownReadout> readouts_;  // as handed over last
     Description stripDescription_;
     Description diagramDescription_;
+    std::string stripText_;     // the descriptions finished
+    std::string diagramText_;
     FramePacer::Clock::time_point nextReadouts_{};
     Bitmap markedStrip_{kStripWidth, kStripHeight};
     const Bitmap* lastFrame_ = nullptr;  // as presented by the models; stays until the next

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/controls.h"
@@ -32,29 +34,41 @@ inline constexpr Control kSwitchControls[] = {Control::InstrumentsToggle, Contro
 inline Control ControlOf(Switch which) { return kSwitchControls[int(which)]; }
 inline const char* NameOf(Switch which) { return NameOf(ControlOf(which)); }
 
+// A readout row as shown: its label and value in the language shown.
+struct ShownReadout {
+    std::string_view name;  // the value's object name; its label's is this + "Label"
+    std::string label;
+    std::string value;
+};
+
 // What the instruments show, handed over at the display rate and whenever
-// a run pauses, continues or ends.
+// a run pauses, continues or ends. Every text is finished: in the language
+// shown, numbers written in its way.
 struct InstrumentDisplay {
     bool shown = false;  // "Messinstrumente" is on; when off, everything below is left out
     Choice scene = Choice::GalaxyChain;
-    std::vector<Readout> readouts;
-    // The space-time diagram in a photon scene, the Hubble diagram with the chain.
+    std::vector<ShownReadout> readouts;
+    // The space-time diagram in a photon scene, the Hubble diagram with the
+    // chain, its labels translated.
     const Diagram* diagram = nullptr;
     // Whether the diagram is to be shown whole; otherwise it differs from
     // the one handed over before only in `diagramChanged` (empty for no change).
     bool diagramWhole = true;
     PixelRect diagramChanged{0, 0, kDiagramWidth, kDiagramHeight};
-    const char* caption = "";  // German; empty until the run's first key moment
+    std::string caption;  // empty until the run's first key moment
     bool stepEnabled = false;  // "Einzelschritt": only while a run is paused
 
     // The models and the instruments now, shown or not.
     RunSnapshot now;
     const InstrumentState* state = nullptr;
-    // What the strip and the diagram show, for screen readers, in German with
-    // its values (see DescribeStrip). A running run hands over a new one only
-    // when its sentence changes; a listener is not interrupted for a digit.
+    // What the strip and the diagram show, for screen readers (see
+    // DescribeStrip), and the same finished. A running run hands over a new
+    // one only when its sentence changes; a listener is not interrupted for
+    // a digit.
     Description stripDescription;
     Description diagramDescription;
+    std::string stripText;
+    std::string diagramText;
 };
 
 class FormView {
@@ -78,9 +92,12 @@ public:
     // Gives `to` the keyboard focus if `from` has it: a pupil who pressed
     // "Pause" by keyboard presses "Weiter" with the same key.
     virtual void HandFocus(Control from, Control to) = 0;
-    // Tells screen-reader users what just happened, in the program's
-    // language (German here; the front end translates it).
-    virtual void Announce(const char* text) = 0;
+    // A German text of the program in the language shown, from the one set
+    // of translation files; the text itself where they have none (numbers).
+    // The commands hand every text over finished; a front end only looks up.
+    virtual std::string Translated(const char* german) const { return german; }
+    // Tells screen-reader users what just happened, in the language shown.
+    virtual void Announce(const std::string& text) = 0;
     // Empties the status line: the news of the last run is not this run's.
     virtual void ClearAnnouncement() = 0;
     // Ends the program: closes the window, or shows the end state where a

@@ -315,9 +315,7 @@ void TForm1::SetLesson(const LessonOptions& lesson) {
 
 void TForm1::ShowLessonNotes() {
     const std::vector<std::string> lines =
-        LessonMessages(lessonOptions_, [](const char* german) {
-            return QCoreApplication::translate(kMessagesContext, german).toStdString();
-        });
+        LessonMessages(lessonOptions_, [this](const char* german) { return Translated(german); });
     // Plain text: a value quoted from the command line is never markup.
     lessonNotes_->setText(QString::fromStdString(Join(lines, "\n")));
     lessonNotes_->setVisible(!lines.empty());
@@ -757,8 +755,12 @@ void TForm1::ClearAnnouncement() {
     Arrange();
 }
 
-void TForm1::Announce(const char* text) {
-    statusLine_->setText(QCoreApplication::translate("Orbivast", text));
+std::string TForm1::Translated(const char* german) const {
+    return QCoreApplication::translate(kMessagesContext, german).toStdString();
+}
+
+void TForm1::Announce(const std::string& text) {
+    statusLine_->setText(QString::fromStdString(text));
     statusLine_->setAccessibleName(statusLine_->text());
     Arrange();
     // Screen readers speak alerts whatever has the focus.
@@ -805,8 +807,8 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         diagram->ShowChange(*display.diagram, display.diagramChanged);
     }
     std::map<std::string_view, int> rowOf;
-    for (const Readout& readout : display.readouts) rowOf.emplace(readout.name, int(rowOf.size()));
-    for (const Readout& readout : display.readouts) {
+    for (const ShownReadout& readout : display.readouts) rowOf.emplace(readout.name, int(rowOf.size()));
+    for (const ShownReadout& readout : display.readouts) {
         const auto found = readoutRows_.find(readout.name);
         if (found == readoutRows_.end()) continue;
         const ReadoutRow& row = found->second;
@@ -815,9 +817,8 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
                               arrangement_.SmallestTextOf(ObjectName(Control::ReadoutPanel)));
         row.label->setGeometry(place.labelLeft, place.top, place.labelWidth, place.labelHeight);
         row.value->setGeometry(place.valueLeft, place.valueTop, place.valueWidth, place.height);
-        // Words and labels are translated; numbers have no entry and stay as they are.
-        row.label->setText(QCoreApplication::translate("Orbivast", readout.label.data()));
-        row.value->setText(QCoreApplication::translate("Orbivast", readout.value.c_str()));
+        row.label->setText(QString::fromStdString(readout.label));
+        row.value->setText(QString::fromStdString(readout.value));
         if (row.value->accessibleName() != row.label->text()) row.value->setAccessibleName(row.label->text());
     }
     for (const auto& [name, row] : readoutRows_) {
@@ -825,7 +826,7 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         row.label->setVisible(listed);
         row.value->setVisible(listed);
     }
-    if (const QString caption = QCoreApplication::translate("Orbivast", display.caption); caption != EventCaption->text()) {
+    if (const QString caption = QString::fromStdString(display.caption); caption != EventCaption->text()) {
         EventCaption->setText(caption);
         Arrange();  // a caption of more lines takes them
     }
@@ -835,18 +836,17 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
 char TForm1::DecimalMark() const { return DecimalMarkOf(QLocale(language_.Current())); }
 
 void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
-    // What a screen reader reads for the strip and the diagram: what they
-    // show, in the window's language; the numbers come written in its way.
-    const auto describe = [this](QWidget* surface, const Description& description) {
-        const QString now = QString::fromStdString(
-            Filled(QCoreApplication::translate("Orbivast", description.text).toStdString(), description.values));
+    // What a screen reader reads for the strip and the diagram: their own
+    // description, then what they show now.
+    const auto describe = [this](QWidget* surface, const std::string& description) {
+        const QString now = QString::fromStdString(description);
         const QString own = ownDescriptions_.value(surface);
         const QString text = own.isEmpty() ? now : own + " " + now;
         if (surface->accessibleDescription() != text) surface->setAccessibleDescription(text);
     };
-    describe(PaintBox1, display.stripDescription);
-    describe(SpaceTimeDiagram, display.diagramDescription);
-    describe(HubbleDiagram, display.diagramDescription);
+    describe(PaintBox1, display.stripText);
+    describe(SpaceTimeDiagram, display.diagramText);
+    describe(HubbleDiagram, display.diagramText);
 }
 
 void TForm1::ShowStatus(const QString& text) {
@@ -860,9 +860,7 @@ void TForm1::ShowStatus(const QString& text) {
 void TForm1::SaveMeasurements() {
     // Titles, words and numbers in the language shown, with the separator a
     // spreadsheet in that language reads.
-    const std::string csv = MeasurementCsv(commands_.Instruments(), CsvStyleFor(DecimalMark()), [](const char* german) {
-        return QCoreApplication::translate(kMessagesContext, german).toStdString();
-    });
+    const std::string csv = MeasurementCsv(commands_.Instruments(), CsvStyleFor(DecimalMark()), [this](const char* german) { return Translated(german); });
     SaveAs(tr("Messreihe speichern"), "messreihe.csv", tr("CSV-Dateien (*.csv)"), csv, SavedContent::Measurements);
 }
 
@@ -893,9 +891,7 @@ void TForm1::SaveAs(const QString& title, const QString& name, const QString& fi
                                          : QFileDialog::getSaveFileName(this, title, name, filter);
     if (path.isEmpty()) return;
     const SaveResult result = SaveFileWhole(QFile::encodeName(path).toStdString(), content, what);
-    const QString message = QString::fromStdString(SaveMessage(result, [](const char* german) {
-        return QCoreApplication::translate(kMessagesContext, german).toStdString();
-    }));
+    const QString message = QString::fromStdString(SaveMessage(result, [this](const char* german) { return Translated(german); }));
     if (result.saved) {
         ShowStatus(message);
         return;

@@ -47,7 +47,8 @@ public:
     void FocusStart() override;
     void HandFocus(orbivast::Control from, orbivast::Control to) override;
     void CloseWindow() override;
-    void Announce(const char* text) override;
+    std::string Translated(const char* german) const override;
+    void Announce(const std::string& text) override;
     void ClearAnnouncement() override;
     void PumpEvents() override;
     void WaitForEvents() override;

@@ -89,7 +89,7 @@ void DiagramView::PlaceLabels(const QFont& font) const {
     placedFor_ = font;
     const QFontMetrics metrics(font);
     for (const DiagramLabel& label : labels_) {
-        const QString text = QCoreApplication::translate("Orbivast", label.text.c_str());
+        const QString text = QString::fromStdString(label.text);
         const QRect place = PlaceText({label.x, label.y}, metrics.size(Qt::TextSingleLine, text),
                                       label.horizontal, label.vertical);
         placed_.push_back({text, place, ToQColor(label.colour)});

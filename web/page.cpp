@@ -156,7 +156,7 @@ std::string Translated(const char* context, const char* text) {
         [&](char* out, int capacity) { return PageCopyTranslated(context, text, out, capacity); });
 }
 
-void Announce(const char* context, const char* text) { PageAnnounce(Translated(context, text).c_str()); }
+void Announce(const char* text) { PageAnnounce(text); }
 void ClearAnnouncement() { PageAnnounce(""); }
 
 void ShowLessonNotes(const std::string& text) { PageShowLessonNotes(text.c_str()); }

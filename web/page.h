@@ -20,11 +20,11 @@ std::vector<std::string> Languages();
 // Shows every text, name, tooltip and picture in the language `code`, one of
 // Languages(), and selects it in the language box.
 void ShowLanguage(const std::string& code);
-// Says `text`, a German text of the shared code's `context`, in the live
-// region, in the language shown.
-void Announce(const char* context, const char* text);
+// Says `text` in the live region.
+void Announce(const char* text);
 void ClearAnnouncement();
-// `text`, as Announce shows it.
+// The German `text` of `context` in the language shown, from the page's
+// translations; the text itself where they have none.
 std::string Translated(const char* context, const char* text);
 
 // Shows `text` in the lesson notes and each of its lines on the console.

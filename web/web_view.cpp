@@ -253,8 +253,10 @@ void WebView::FocusStart() { PageFocus(kStart); }
 
 void WebView::HandFocus(Control from, Control to) { PageHandFocus(NameOf(from), NameOf(to)); }
 
-void WebView::Announce(const char* text) {
-    page::Announce(kMessagesContext, text);
+std::string WebView::Translated(const char* german) const { return page::Translated(kMessagesContext, german); }
+
+void WebView::Announce(const std::string& text) {
+    page::Announce(text.c_str());
     Arrange();
 }
 
@@ -265,7 +267,7 @@ void WebView::ClearAnnouncement() {
 
 void WebView::CloseWindow() {
     DrawIfChanged();
-    PageShowEnd(page::Translated(kMessagesContext, kEndMessage).c_str());
+    PageShowEnd(Translated(kEndMessage).c_str());
 }
 
 // ---- language, lessons, keys and zoom ----
@@ -307,7 +309,7 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
 
 void WebView::ShowLessonNotes() {
     std::string notes;
-    const auto translate = [](const char* german) { return page::Translated(kMessagesContext, german); };
+    const auto translate = [this](const char* german) { return Translated(german); };
     for (const std::string& line : LessonMessages(lesson_, translate)) notes += (notes.empty() ? "" : "\n") + line;
     page::ShowLessonNotes(notes);
     Arrange();
@@ -585,9 +587,7 @@ void WebView::ShowDiagram(const char* id, const InstrumentDisplay& display) {
     // draws the whole diagram again, so that no label is written twice.
     bool whole = display.diagramWhole;
     for (const DiagramLabel& label : diagram.labels) {
-        const std::size_t longest =
-            std::max(label.text.size(), page::Translated(kMessagesContext, label.text.c_str()).size());
-        whole = whole || !Intersection(display.diagramChanged, LabelReach(label, longest)).Empty();
+        whole = whole || !Intersection(display.diagramChanged, LabelReach(label, label.text.size())).Empty();
     }
     if (!whole) {
         PutImageArea(id, diagram.picture, display.diagramChanged, rgba_);
@@ -596,9 +596,7 @@ void WebView::ShowDiagram(const char* id, const InstrumentDisplay& display) {
     PutImage(id, diagram.picture, rgba_);
     for (const DiagramLabel& label : diagram.labels) {
         const int rgb = int(((label.colour & 0xFF) << 16) | (label.colour & 0xFF00) | ((label.colour >> 16) & 0xFF));
-        // Words are translated; numbers have no entry and stay as they are.
-        const std::string text = page::Translated(kMessagesContext, label.text.c_str());
-        PageDiagramLabel(id, text.c_str(), label.x, label.y, int(label.horizontal), int(label.vertical), rgb);
+        PageDiagramLabel(id, label.text.c_str(), label.x, label.y, int(label.horizontal), int(label.vertical), rgb);
     }
 }
 
@@ -610,7 +608,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
 
     ShowDiagram(NameOf(DiagramFor(display.scene)), display);
     std::vector<std::string> listed;
-    for (const Readout& readout : display.readouts) {
+    for (const ShownReadout& readout : display.readouts) {
         const std::string name(readout.name);
         const std::string label = name + "Label";
         const int row = int(listed.size());
@@ -622,9 +620,8 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
             PageSetWrapping(label.c_str(), place.labelWraps ? 1 : 0);
             PageSetPlace(name.c_str(), place.valueLeft, place.valueTop, place.valueWidth, place.height);
         }
-        SetText(label, page::Translated(kMessagesContext, std::string(readout.label).c_str()));
-        // Words are translated; numbers have no entry and stay as they are.
-        SetText(name, page::Translated(kMessagesContext, readout.value.c_str()));
+        SetText(label, readout.label);
+        SetText(name, readout.value);
         SetShown(label, true);
         SetShown(name, true);
         listed.push_back(name);
@@ -635,8 +632,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
         SetShown(name, false);
         SetShown(name + "Label", false);
     }
-    const std::string caption = *display.caption ? page::Translated(kMessagesContext, display.caption) : "";
-    if (SetText(NameOf(Control::EventCaption), caption)) Arrange();  // a caption of more lines takes them
+    if (SetText(NameOf(Control::EventCaption), display.caption)) Arrange();  // a caption of more lines takes them
     if (stepEnabled_ != display.stepEnabled) {
         stepEnabled_ = display.stepEnabled;
         PageSetEnabled(kStepButton, stepEnabled_ ? 1 : 0);
@@ -644,26 +640,22 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
 }
 
 void WebView::DescribeSurfaces(const InstrumentDisplay& display) {
-    // What a screen reader reads for the strip and the diagram: what they
-    // show now, in the page's language and its way of writing numbers.
-    const auto describe = [this](const char* id, const Description& description) {
-        const std::string text = Filled(page::Translated(kMessagesContext, description.text), description.values);
+    // What a screen reader reads for the strip and the diagram: what they show now.
+    const auto describe = [this](const char* id, const std::string& text) {
         std::string& shown = descriptions_[id];
         if (shown == text) return;
         shown = text;
         PageDescribe(id, text.c_str());
     };
-    describe(kStrip, display.stripDescription);
-    describe(NameOf(Control::SpaceTimeDiagram), display.diagramDescription);
-    describe(NameOf(Control::HubbleDiagram), display.diagramDescription);
+    describe(kStrip, display.stripText);
+    describe(NameOf(Control::SpaceTimeDiagram), display.diagramText);
+    describe(NameOf(Control::HubbleDiagram), display.diagramText);
 }
 
 void WebView::DownloadMeasurements() {
     // Titles, words and numbers in the language shown, with the separator a
     // spreadsheet in that language reads.
-    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(decimalMark_), [](const char* german) {
-        return page::Translated(kMessagesContext, german);
-    });
+    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(decimalMark_), [this](const char* german) { return Translated(german); });
     PageDownload("messreihe.csv", "text/csv;charset=utf-8", csv.data(), int(csv.size()));
 }
 

@@ -35,7 +35,8 @@ public:
     void ClearLightCone() override;
     void FocusStart() override;
     void HandFocus(Control from, Control to) override;
-    void Announce(const char* text) override;
+    std::string Translated(const char* german) const override;
+    void Announce(const std::string& text) override;
     void ClearAnnouncement() override;
     void CloseWindow() override;
     void PumpEvents() override;

@@ -35,7 +35,7 @@ struct Window {
 };
 
 inline std::string ReadoutValue(const InstrumentDisplay& display, std::string_view name) {
-    for (const Readout& readout : display.readouts) {
+    for (const ShownReadout& readout : display.readouts) {
         if (readout.name == name) return readout.value;
     }
     return "(no readout " + std::string(name) + ")";

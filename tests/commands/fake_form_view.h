@@ -49,6 +49,9 @@ public:
     int skipRowsTo = 0;
     std::vector<std::uint64_t> fingerprints;
     const Bitmap* lastFrame = nullptr;
+    // The language shown: German, the texts as written, unless a test looks
+    // them up elsewhere.
+    std::function<std::string(const char* german)> translate;
     // Called at every turn of the pump: where a test issues its commands.
     std::function<void()> onPump;
     // A clock of the test's own, once set: it moves only when the commands
@@ -76,7 +79,8 @@ public:
         if (focus == from) focus = to;
     }
     void CloseWindow() override { closed = true; }
-    void Announce(const char* text) override {
+    std::string Translated(const char* german) const override { return translate ? translate(german) : german; }
+    void Announce(const std::string& text) override {
         announcements.push_back(text);
         statusLine = text;
     }

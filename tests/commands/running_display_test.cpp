@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 class ApplyingView : public FakeFormView {
 public:
     struct Shown {
-        std::vector<Readout> readouts;
+        std::vector<ShownReadout> readouts;
         Description strip;
         Description diagram;
         Description stripNow;  // the strip described at the display's instant
@@ -113,8 +113,8 @@ TEST_P(RunningDisplay, NumbersChangeAtTheReadoutRate) {
     int changes = 0;
     for (std::size_t i = 1; i < record.shown.size(); ++i) {
         std::vector<std::string> before, after;
-        for (const Readout& r : record.shown[i - 1].readouts) before.push_back(r.value);
-        for (const Readout& r : record.shown[i].readouts) after.push_back(r.value);
+        for (const ShownReadout& r : record.shown[i - 1].readouts) before.push_back(r.value);
+        for (const ShownReadout& r : record.shown[i].readouts) after.push_back(r.value);
         if (before != after) ++changes;
     }
     const double intervals = std::chrono::duration<double>(record.elapsed) /

@@ -35,8 +35,8 @@
 #include <thread>
 #include <utility>
 
+#include "commands/control_texts.h"
 #include "commands/front_end.h"
-#include "instruments/descriptions.h"
 #include "commands/shortcuts.h"
 #include "instruments/texts.h"
 #include "instruments/measurement_csv.h"
@@ -499,9 +499,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::ShowTexts() {
     ShowLessonNotes();
-    SpaceTimeDiagram->setAccessibleDescription(tr("Die Entfernung nach rechts, die Zeit nach oben."));
-    HubbleDiagram->setAccessibleDescription(
-        tr("Die Entfernung der Galaxien nach rechts, ihre Fluchtgeschwindigkeit nach oben."));
+    ShowControlTexts();
     // Right after the form's texts were set: the surfaces' own descriptions,
     // which the descriptions of what they show now follow.
     for (QWidget* surface : {static_cast<QWidget*>(PaintBox1), static_cast<QWidget*>(SpaceTimeDiagram),
@@ -512,56 +510,49 @@ void TForm1::ShowTexts() {
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
     DarkEnergyPage->setPixmap(QPixmap::fromImage(MakeDarkEnergyPage()));
     Label8->setText(CreditLine());
-    LanguageBox->setAccessibleName(tr("Sprache"));
-    const QString universes[] = {tr("Nur Materie (wie bisher)"), tr("Materie + dunkle Energie"),
-                                 tr("Nur dunkle Energie (de Sitter)"), tr("Nur Strahlung")};
-    for (int i = 0; i < UniverseBox->count(); ++i) UniverseBox->setItemText(i, universes[i]);
-    UniverseBox->setAccessibleName(tr("Universum"));
-    UniverseBox->setAccessibleDescription(
-        tr("Wählt, woraus das Universum besteht und wie es sich deshalb ausdehnt. Jedes beginnt mit demselben Hubble-Radius."));
-    DarkEnergySlider->setAccessibleName(tr("Anteil der dunklen Energie"));
-    DarkEnergySlider->setAccessibleDescription(
-        tr("Anteil ΩΛ der dunklen Energie in einem flachen Universum; der Rest ist Materie."));
     ShowDarkEnergy(DarkEnergySlider->value());
-    BeamerBox->setText(tr("Beamer"));
-    BeamerBox->setAccessibleName(tr("Beamer"));
-    BeamerBox->setAccessibleDescription(
-        tr("Zeichnet den Streifen für den Projektor: dunklere, breitere Linien und größere Galaxien."));
-    InstrumentsToggle->setText(tr("Messinstrumente"));
-    AutoPauseBox->setText(tr("Bei wichtigen Momenten anhalten"));
-    ComovingBox->setText(tr("mitbewegte Entfernung zeigen"));
-    ConformalBox->setText(tr("konforme Zeit zeigen"));
-    StepButton->setText(tr("Einzelschritt"));
-    StepButton->setAccessibleDescription(
-        tr("Lässt die angehaltene Animation bis zur nächsten ganzen Zeiteinheit weiterlaufen; mit der Umschalttaste "
-           "um ein einzelnes Bild."));
-    StepButton->setToolTip(StepButton->accessibleDescription());
-    CsvExportButton->setText(tr("Messreihe speichern…"));
-    PngExportButton->setText(tr("Bild speichern…"));
-    readoutTitle_->setText(tr("Messwerte"));
-    ReadoutPanel->setAccessibleName(tr("Messwerte"));
-    SpaceTimeDiagram->setAccessibleName(tr("Raum-Zeit-Diagramm"));
-    HubbleDiagram->setAccessibleName(tr("Hubble-Diagramm"));
-    EventCaption->setAccessibleName(tr("Ereignis"));
     commands_.SetDecimalMark(DecimalMark());
     commands_.Display();
-    helpOverlay_->setAccessibleName(tr("Tastenübersicht"));
+    ShowKeyList();
+}
 
-    QString rows;
-    const auto row = [&rows](const QString& key, const QString& what) {
-        rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
+namespace {
+
+QString ControlText(const char* german) { return QCoreApplication::translate(kControlTextsContext, german); }
+
+}  // namespace
+
+void TForm1::ShowControlTexts() {
+    for (const ControlTexts& texts : AddedControlTexts()) {
+        QWidget* control = Widget(texts.control);
+        if (texts.text) {
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(ControlText(texts.text));
+        }
+        if (texts.accessibleName) control->setAccessibleName(ControlText(texts.accessibleName));
+        if (texts.accessibleDescription) control->setAccessibleDescription(ControlText(texts.accessibleDescription));
+        if (texts.descriptionIsToolTip) control->setToolTip(control->accessibleDescription());
+    }
+    const std::span<const char* const> universes = UniverseNames();
+    for (int i = 0; i < UniverseBox->count(); ++i) UniverseBox->setItemText(i, ControlText(universes[std::size_t(i)]));
+    readoutTitle_->setText(ControlText(kReadoutTitleText));
+}
+
+void TForm1::ShowKeyList() {
+    const auto captionOf = [this](Control control) {
+        return Caption(client_->findChild<QAbstractButton*>(NameOf(control))).toStdString();
     };
+    const auto nameOf = [](std::string_view key) { return KeyOf(key).toString(QKeySequence::NativeText); };
     for (const ControlRow& control : kControls) {
         if (control.key.empty()) continue;
         auto* button = client_->findChild<QAbstractButton*>(NameOf(control.control));
-        const QString key = KeyOf(control.key).toString(QKeySequence::NativeText);
-        button->setToolTip(QString("%1 (%2)").arg(Caption(button), key));
-        row(key, Caption(button));
+        button->setToolTip(QString::fromStdString(KeyToolTip(Caption(button).toStdString(), nameOf(control.key).toStdString())));
     }
-    row(KeyOf(kFullScreenKey).toString(QKeySequence::NativeText), tr("Vollbild"));
-    row(KeyOf(kZoomKey).toString(QKeySequence::NativeText), tr("Zoom: alles so groß, wie das Fenster erlaubt"));
-    row(KeyOf(kHelpKey).toString(QKeySequence::NativeText), tr("diese Tastenübersicht"));
-    helpOverlay_->setText(QString("<p><b>%1</b></p><table cellspacing=\"3\">%2</table>").arg(tr("Tasten"), rows));
+    QString rows;
+    for (const KeyListRow& row : KeyListRows(captionOf, [](const char* german) { return ControlText(german).toStdString(); })) {
+        rows += QString("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(nameOf(row.key).toHtmlEscaped(), QString::fromStdString(row.what).toHtmlEscaped());
+    }
+    helpOverlay_->setText(QString("<p><b>%1</b></p><table cellspacing=\"3\">%2</table>").arg(ControlText(kKeyListTitle), rows));
 }
 
 TForm1::~TForm1() = default;

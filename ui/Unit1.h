@@ -137,6 +137,8 @@ private:
     void ShowLessonNotes();
     // The texts that are not in the form, in the current language.
     void ShowTexts();
+    void ShowControlTexts();
+    void ShowKeyList();
     void ToggleFullScreen();
     void FitZoom();
     void DescribeSurfaces(const orbivast::InstrumentDisplay& display);

@@ -41,7 +41,7 @@ Module.pageEvents = (() => {
   addEventListener("resize", () => push({ name: "Resize" }));
   document.addEventListener("fullscreenchange", () => push({ name: "FullScreen", value: document.fullscreenElement ? 1 : 0 }));
   // A click on the strip, as the pixel it hit (y * width + x), however the strip is scaled.
-  const strip = document.getElementById("PaintBox1");
+  const strip = document.querySelector("canvas[data-picks]");
   strip.addEventListener("click", (event) => {
     const x = Math.floor((event.offsetX * strip.width) / strip.clientWidth);
     const y = Math.floor((event.offsetY * strip.height) / strip.clientHeight);

@@ -9,7 +9,6 @@
 #include "commands/shortcuts.h"
 #include "instruments/texts.h"
 #include "web/page.h"
-#include "instruments/descriptions.h"
 #include "instruments/measurement_csv.h"
 #include "models/light_cone.h"
 

@@ -226,8 +226,7 @@ private:
                    // pixel becomes a block of device pixels.
                    "canvas, img { image-rendering: crisp-edges; image-rendering: pixelated; }\n"
                    "canvas, img, .frame { pointer-events: none; }\n"
-                   // A click on the strip picks a galaxy.
-                   "#PaintBox1 { pointer-events: auto; }\n"
+                   "canvas[data-picks] { pointer-events: auto; }\n"
                    "button { cursor: default; touch-action: manipulation; }\n"
                    "button:disabled { color: %6 !important; }\n"
                    "input[type=range] { touch-action: none; }\n"
@@ -329,10 +328,11 @@ private:
                        .arg(bar->value())
                        .arg(Attributes(widget), TabIndex(widget));
         } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView") || IsA(&widget, "DiagramView")) {
-            out += QString("<canvas role=\"img\" width=\"%1\" height=\"%2\"%3></canvas>\n")
+            // A click on the strip picks a galaxy: the page hands the pixel on.
+            out += QString("<canvas role=\"img\" width=\"%1\" height=\"%2\"%3%4></canvas>\n")
                        .arg(widget.width())
                        .arg(widget.height())
-                       .arg(Attributes(widget));
+                       .arg(Attributes(widget), IsA(&widget, "StripView") ? " data-picks" : "");
         } else if (IsA(&widget, "FrameShape")) {
             // Drawn as the desktop draws it, on a transparent ground.
             QImage outline(widget.size(), QImage::Format_ARGB32);

@@ -1,0 +1,77 @@
+#include "commands/control_texts.h"
+
+#include <iterator>
+
+#include "commands/shortcuts.h"
+
+namespace orbivast {
+
+namespace {
+
+// clang-format off
+constexpr ControlTexts kAddedControlTexts[] = {
+    {Control::SpaceTimeDiagram, nullptr, QT_TRANSLATE_NOOP("TForm1", "Raum-Zeit-Diagramm"),
+     QT_TRANSLATE_NOOP("TForm1", "Die Entfernung nach rechts, die Zeit nach oben."), false},
+    {Control::HubbleDiagram, nullptr, QT_TRANSLATE_NOOP("TForm1", "Hubble-Diagramm"),
+     QT_TRANSLATE_NOOP("TForm1", "Die Entfernung der Galaxien nach rechts, ihre Fluchtgeschwindigkeit nach oben."), false},
+    {Control::LanguageBox, nullptr, QT_TRANSLATE_NOOP("TForm1", "Sprache"), nullptr, false},
+    {Control::UniverseBox, nullptr, QT_TRANSLATE_NOOP("TForm1", "Universum"),
+     QT_TRANSLATE_NOOP("TForm1", "Wählt, woraus das Universum besteht und wie es sich deshalb ausdehnt. Jedes beginnt mit demselben Hubble-Radius."), false},
+    {Control::DarkEnergySlider, nullptr, QT_TRANSLATE_NOOP("TForm1", "Anteil der dunklen Energie"),
+     QT_TRANSLATE_NOOP("TForm1", "Anteil ΩΛ der dunklen Energie in einem flachen Universum; der Rest ist Materie."), false},
+    {Control::BeamerBox, QT_TRANSLATE_NOOP("TForm1", "Beamer"), QT_TRANSLATE_NOOP("TForm1", "Beamer"),
+     QT_TRANSLATE_NOOP("TForm1", "Zeichnet den Streifen für den Projektor: dunklere, breitere Linien und größere Galaxien."), false},
+    {Control::InstrumentsToggle, QT_TRANSLATE_NOOP("TForm1", "Messinstrumente"), nullptr, nullptr, false},
+    {Control::AutoPauseBox, QT_TRANSLATE_NOOP("TForm1", "Bei wichtigen Momenten anhalten"), nullptr, nullptr, false},
+    {Control::ComovingBox, QT_TRANSLATE_NOOP("TForm1", "mitbewegte Entfernung zeigen"), nullptr, nullptr, false},
+    {Control::ConformalBox, QT_TRANSLATE_NOOP("TForm1", "konforme Zeit zeigen"), nullptr, nullptr, false},
+    {Control::StepButton, QT_TRANSLATE_NOOP("TForm1", "Einzelschritt"), nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Lässt die angehaltene Animation bis zur nächsten ganzen Zeiteinheit weiterlaufen; mit der Umschalttaste "
+                                 "um ein einzelnes Bild."), true},
+    {Control::CsvExportButton, QT_TRANSLATE_NOOP("TForm1", "Messreihe speichern…"), nullptr, nullptr, false},
+    {Control::PngExportButton, QT_TRANSLATE_NOOP("TForm1", "Bild speichern…"), nullptr, nullptr, false},
+    {Control::ReadoutPanel, nullptr, kReadoutTitleText, nullptr, false},
+    {Control::EventCaption, nullptr, QT_TRANSLATE_NOOP("TForm1", "Ereignis"), nullptr, false},
+    {Control::HelpOverlay, nullptr, QT_TRANSLATE_NOOP("TForm1", "Tastenübersicht"), nullptr, false},
+};
+
+constexpr const char* kUniverseNames[] = {
+    QT_TRANSLATE_NOOP("TForm1", "Nur Materie (wie bisher)"),
+    QT_TRANSLATE_NOOP("TForm1", "Materie + dunkle Energie"),
+    QT_TRANSLATE_NOOP("TForm1", "Nur dunkle Energie (de Sitter)"),
+    QT_TRANSLATE_NOOP("TForm1", "Nur Strahlung"),
+};
+// clang-format on
+
+// The keys that press no control, after those that do.
+struct WindowKey {
+    std::string_view key;
+    const char* what;
+};
+constexpr WindowKey kWindowKeys[] = {
+    {kFullScreenKey, QT_TRANSLATE_NOOP("TForm1", "Vollbild")},
+    {kZoomKey, QT_TRANSLATE_NOOP("TForm1", "Zoom: alles so groß, wie das Fenster erlaubt")},
+    {kHelpKey, QT_TRANSLATE_NOOP("TForm1", "diese Tastenübersicht")},
+};
+
+}  // namespace
+
+std::span<const ControlTexts> AddedControlTexts() { return kAddedControlTexts; }
+
+std::span<const char* const> UniverseNames() { return kUniverseNames; }
+
+std::vector<KeyListRow> KeyListRows(const std::function<std::string(Control)>& captionOf,
+                                    const std::function<std::string(const char* german)>& translate) {
+    std::vector<KeyListRow> rows;
+    for (const ControlRow& control : kControls) {
+        if (!control.key.empty()) rows.push_back({control.key, captionOf(control.control)});
+    }
+    for (const WindowKey& key : kWindowKeys) rows.push_back({key.key, translate(key.what)});
+    return rows;
+}
+
+std::string KeyToolTip(std::string_view caption, std::string_view keyName) {
+    return std::string(caption) + " (" + std::string(keyName) + ")";
+}
+
+}  // namespace orbivast

@@ -13,8 +13,6 @@
 #include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <cmath>
 #include <QFont>
@@ -22,7 +20,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -355,17 +352,8 @@ void TForm1::ScrollWhenSmall() {
         if (auto* widget = qobject_cast<QWidget*>(child)) widget->setParent(client_);
     }
     new FocusRing(client_);
-    scroller_ = new QScrollArea(this);
-    scroller_->setObjectName("ClientScroller");
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->setWidget(client_);
-    scroller_->setGeometry(rect());
+    clientView_ = std::make_unique<ClientView>(*this, *client_);
     Arrange();
-    // Wherever the focus goes, by Tab, a key or a click, it is in view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && !zoomView_ && client_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now);
-    });
 }
 
 void TForm1::Arrange() {
@@ -390,7 +378,7 @@ void TForm1::Arrange() {
         readoutTitle_->setGeometry(title.left, title.top, title.width, title.height);
         commands_.Display();
     }
-    if (zoomView_) FitZoom();
+    clientView_->Fit();
 }
 
 namespace {
@@ -419,67 +407,9 @@ void TForm1::SetSmallestText(QWidget& control, int size) {
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
-    scroller_->setGeometry(rect());
+    clientView_->SetGeometry(rect());
     Arrange();
-    if (zoomView_) {
-        zoomView_->setGeometry(rect());
-        FitZoom();
-    }
     QWidget::resizeEvent(event);
-}
-
-// ---- zoom ----
-
-namespace {
-
-double ZoomFactorFor(QSize space, QSize client, double devicePixelRatio) {
-    // A zoom never shrinks: a small screen scrolls instead.
-    return std::max(1.0, FitScale(space.width(), space.height(), client.width(), client.height(), devicePixelRatio));
-}
-
-}  // namespace
-
-void TForm1::SetZoomed(bool zoomed) {
-    if (zoomed == Zoomed()) return;
-    QWidget* const focused = QApplication::focusWidget();
-    if (zoomed) {
-        // The client area moves, unchanged and still live, into a scene that
-        // the view shows enlarged; clicks and keys reach it through the view.
-        scroller_->takeWidget();
-        auto* scene = new QGraphicsScene(this);
-        scene->setBackgroundBrush(palette().color(backgroundRole()));
-        scene->addWidget(client_);
-        zoomView_ = new QGraphicsView(scene, this);
-        zoomView_->setObjectName("ZoomView");
-        zoomView_->setFrameShape(QFrame::NoFrame);
-        zoomView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        zoomView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        zoomView_->setBackgroundBrush(palette().color(backgroundRole()));
-        // Pictures are enlarged pixel by pixel, never smoothed.
-        zoomView_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        zoomView_->setGeometry(rect());
-        scroller_->hide();
-        zoomView_->show();
-        FitZoom();
-    } else {
-        QGraphicsView* const view = std::exchange(zoomView_, nullptr);
-        auto* proxy = client_->graphicsProxyWidget();
-        proxy->setWidget(nullptr);
-        scroller_->setWidget(client_);
-        client_->show();
-        scroller_->show();
-        view->scene()->deleteLater();
-        view->deleteLater();
-    }
-    if (focused && client_->isAncestorOf(focused)) focused->setFocus();
-}
-
-double TForm1::ZoomFactor() const { return zoomView_ ? zoomView_->transform().m11() : 1.0; }
-
-void TForm1::FitZoom() {
-    const double factor = ZoomFactorFor(zoomView_->viewport()->size(), client_->size(), devicePixelRatioF());
-    zoomView_->setTransform(QTransform::fromScale(factor, factor));
-    zoomView_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(client_->size())));
 }
 
 bool TForm1::SetLanguage(const QString& code) {

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -26,6 +25,7 @@
 #include "commands/form_view.h"
 #include "commands/lesson_options.h"
 #include "instruments/measurement_csv.h"
+#include "ui/client_view.h"
 #include "ui/language.h"
 #include "ui_Unit1.h"
 
@@ -87,15 +87,15 @@ public:
 
     // Zoom: the whole client area enlarged to fill the window, for a
     // projector. Full screen switches it on, leaving full screen off.
-    void SetZoomed(bool zoomed);
-    bool Zoomed() const { return zoomView_ != nullptr; }
+    void SetZoomed(bool zoomed) { clientView_->SetZoomed(zoomed); }
+    bool Zoomed() const { return clientView_->Zoomed(); }
     // How much the zoom enlarges now; 1 without it.
-    double ZoomFactor() const;
+    double ZoomFactor() const { return clientView_->ZoomFactor(); }
     // Everything the window shows, its controls and pictures, with or
     // without zoom.
     QWidget* ClientArea() const { return client_; }
     // The view that shows the enlarged client area; null without zoom.
-    QGraphicsView* ZoomView() const { return zoomView_; }
+    QGraphicsView* ZoomView() const { return clientView_->ZoomView(); }
     // Where the controls beside and below the form stand now, for the
     // window's size and the texts shown.
     const orbivast::Arrangement& CurrentArrangement() const { return arrangement_; }
@@ -140,7 +140,6 @@ private:
     void ShowControlTexts();
     void ShowKeyList();
     void ToggleFullScreen();
-    void FitZoom();
     void DescribeSurfaces(const orbivast::InstrumentDisplay& display);
     // The decimal mark of the language shown.
     char DecimalMark() const;
@@ -184,8 +183,7 @@ private:
     std::map<std::string, ReadoutRow, std::less<>> readoutRows_;
     SavePathChooser chooseSavePath_;
     QWidget* client_ = nullptr;
-    QScrollArea* scroller_ = nullptr;
-    QGraphicsView* zoomView_ = nullptr;
+    std::unique_ptr<ClientView> clientView_;
     orbivast::Arrangement arrangement_;
     // The strip's and the diagrams' descriptions from the form, in the current language.
     QHash<QWidget*, QString> ownDescriptions_;

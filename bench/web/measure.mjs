@@ -10,6 +10,10 @@
 // measures each page in turn in each engine, so that they share the
 // machine's load; the ratios of one run are what to compare on a shared
 // machine.
+// Each round also measures the floor (bench/web/floor.html): a page that
+// only puts a changing picture of the strip's size on a canvas at every
+// refresh, what showing the strip costs in that engine before anything of
+// the program's.
 // Environment: ROUNDS (default 2), SECONDS per CPU measurement (default 5),
 // PACE=0 leaves out the whole run, ENGINES: which of chromium, firefox and
 // webkit, comma-separated (default all three; tests/web/engines.mjs
@@ -20,7 +24,7 @@ import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { pagePath } from "../../tests/web/browser.mjs";
 import { kEngines, launchEngine } from "../../tests/web/engines.mjs";
-import { browserProcesses, processKind, processTable } from "./processes.mjs";
+import { browserCpuPercent, browserProcesses, describeCpu } from "./processes.mjs";
 
 // A whole chain run at speed 100 (see BM_ComposeChainFrame in bench/README.md).
 const kChainRunFrames = 22917;
@@ -30,6 +34,7 @@ const kSettleMs = 1000;  // after a change, before measuring
 const kViewport = { width: 1920, height: 1200 };
 const kEnginesMeasured = (process.env.ENGINES ?? kEngines.join(",")).split(",");
 const kMeasurePace = process.env.PACE !== "0";
+const kFloorPage = new URL("floor.html", import.meta.url).pathname;
 
 // A fresh browser of `engine` with a fresh profile: { page, tree, close },
 // where `tree` picks the browser's processes from a process table.
@@ -51,33 +56,17 @@ async function waitInPage(page, condition, timeoutMs = 120_000, pollMs = 20) {
 }
 const waitIdle = (page) => waitInPage(page, () => document.documentElement.dataset.idle === "1");
 
-// CPU seconds used so far by each process of the browser, by process id, with its kind.
-function browserCpuSeconds(browser) {
-  const table = processTable();
-  return new Map([...browser.tree(table)].map((pid) => [pid, { kind: processKind(table.get(pid).command),
-                                                                seconds: table.get(pid).seconds }]));
-}
-
-// Percent of one core the browser used over `seconds` from now: in all
-// (`total`) and by kind of process.
-async function browserCpuPercent(browser, seconds) {
-  const before = browserCpuSeconds(browser);
-  await new Promise((done) => setTimeout(done, seconds * 1000));
-  const after = browserCpuSeconds(browser);
-  const percent = { total: 0 };
-  for (const [pid, { kind, seconds: used }] of after) {
-    const share = ((used - (before.get(pid)?.seconds ?? 0)) / seconds) * 100;
-    percent.total += share;
-    percent[kind] = (percent[kind] ?? 0) + share;
+// The floor page's CPU, as the program's page is measured while running.
+async function measureFloor(engine) {
+  const browser = await openBrowser(engine);
+  try {
+    await browser.page.goto(pathToFileURL(kFloorPage).href);
+    await waitIdle(browser.page);
+    await sleep(kSettleMs);
+    return await browserCpuPercent(browser, kSeconds);
+  } finally {
+    await browser.close();
   }
-  return percent;
-}
-
-// "12.3 (renderer 8.1, gpu-process 2.0, browser 2.2)"
-function describeCpu(percent) {
-  const parts = Object.entries(percent).filter(([kind]) => kind !== "total")
-    .map(([kind, share]) => `${kind} ${share.toFixed(1)}`);
-  return `${percent.total.toFixed(1)} (${parts.join(", ")})`;
 }
 
 async function clickAndWaitRunning(page, id) {
@@ -194,5 +183,6 @@ for (let round = 1; round <= kRounds; ++round) {
                    describeCpu(f.paused), pace].join("\t"));
       if (f.errors.length) console.log(`page errors: ${f.errors.join("; ")}`);
     }
+    console.log([round, engine, "floor", loadAverage(), "-", describeCpu(await measureFloor(engine)), "-", "-", "-"].join("\t"));
   }
 }

@@ -81,3 +81,32 @@ export function threadCpuSeconds(pids) {
   }
   return seconds;
 }
+
+// CPU seconds used so far by each process of the browser, by process id, with its kind.
+function browserCpuSeconds(browser) {
+  const table = processTable();
+  return new Map([...browser.tree(table)].map((pid) => [pid, { kind: processKind(table.get(pid).command),
+                                                                seconds: table.get(pid).seconds }]));
+}
+
+// Percent of one core the browser used over `seconds` from now: in all
+// (`total`) and by kind of process.
+export async function browserCpuPercent(browser, seconds) {
+  const before = browserCpuSeconds(browser);
+  await new Promise((done) => setTimeout(done, seconds * 1000));
+  const after = browserCpuSeconds(browser);
+  const percent = { total: 0 };
+  for (const [pid, { kind, seconds: used }] of after) {
+    const share = ((used - (before.get(pid)?.seconds ?? 0)) / seconds) * 100;
+    percent.total += share;
+    percent[kind] = (percent[kind] ?? 0) + share;
+  }
+  return percent;
+}
+
+// "12.3 (renderer 8.1, gpu-process 2.0, browser 2.2)"
+export function describeCpu(percent) {
+  const parts = Object.entries(percent).filter(([kind]) => kind !== "total")
+    .map(([kind, share]) => `${kind} ${share.toFixed(1)}`);
+  return `${percent.total.toFixed(1)} (${parts.join(", ")})`;
+}

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "commands/control_texts.h"
+
 namespace orbivast {
 namespace {
 
@@ -56,6 +58,31 @@ TEST(LessonLanguageCodeTest, NamesTheAskedLanguageAndLeavesTheSystemsChoiceOpen)
 }
 
 // ---- keys ----
+
+// The key list (F1) names every key a person can press: each control's
+// key by that control's caption as shown, a key two controls share once for
+// each, and the window's own keys in the language shown.
+TEST(KeyListTest, NamesEveryKeyByWhatItDoesNow) {
+    const auto captionOf = [](Control control) { return "caption of " + std::string(ObjectName(control)); };
+    const auto translate = [](const char* german) { return "<" + std::string(german) + ">"; };
+    const std::vector<KeyListRow> rows = KeyListRows(captionOf, translate);
+    std::multiset<std::string> listed;
+    for (const KeyListRow& row : rows) listed.insert(std::string(row.key) + " " + row.what);
+    for (const char* expected : {"S caption of Button1", "P caption of Button4", "P caption of Button5",
+                                 "Esc caption of Button7", "1 caption of RadioButton1", "F11 <Vollbild>",
+                                 "F1 <diese Tastenübersicht>"}) {
+        EXPECT_EQ(listed.count(expected), 1u) << expected;
+    }
+    std::set<std::string_view> keys;
+    for (const KeyListRow& row : rows) keys.insert(row.key);
+    for (const ControlRow& control : kControls) {
+        if (control.key.empty()) continue;
+        EXPECT_TRUE(keys.contains(control.key)) << control.objectName;
+    }
+    for (std::string_view own : {kHelpKey, kFullScreenKey, kZoomKey}) EXPECT_TRUE(keys.contains(own)) << own;
+    EXPECT_EQ(KeyToolTip("Start", "S"), "Start (S)");
+}
+
 
 struct KeyCase {
     const char* name;

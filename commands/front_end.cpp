@@ -5,6 +5,7 @@
 
 #include "commands/form_view.h"
 #include "instruments/observation.h"
+#include "scene/scene.h"
 
 namespace orbivast {
 
@@ -129,6 +130,12 @@ ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight, int panelW
 int ReadoutPanelHeightFor(int rows, int panelWidth, int textSize) {
     return kFirstReadoutTop + rows * ReadoutLineHeight(textSize) * (ValueBelowLabel(panelWidth) ? kLinesBelow : 1) +
            kReadoutLabelLeft;
+}
+
+SavedPictureLayout SavedPicture(Choice scene, int diagramWidth, int diagramHeight) {
+    return {std::max(kStripWidth, diagramWidth), kStripHeight + diagramHeight,
+            {Control::Strip, {0, 0, kStripWidth, kStripHeight}},
+            {DiagramFor(scene), {0, kStripHeight, diagramWidth, diagramHeight}}};
 }
 
 }  // namespace orbivast

@@ -98,6 +98,19 @@ std::vector<ControlShown> InstrumentControlsShown(bool instrumentsShown, Choice 
 // The diagram that shows `scene`.
 Control DiagramFor(Choice scene);
 
+// The picture "Bild speichern" writes: the strip as shown, the diagram
+// shown now below it at the left, on white. Each part is a copy of what
+// the front end shows, `width` x `height` as it is shown there.
+struct PicturePart {
+    Control control;
+    Box place;
+};
+struct SavedPictureLayout {
+    int width, height;
+    PicturePart strip, diagram;
+};
+SavedPictureLayout SavedPicture(Choice scene, int diagramWidth, int diagramHeight);
+
 // The panel's title ("Messwerte") across its top, for the rows' `textSize`
 // (0 as designed).
 inline constexpr std::string_view kReadoutTitleName = "ReadoutTitle";

@@ -786,14 +786,14 @@ void TForm1::SaveMeasurements() {
 }
 
 QImage TForm1::InstrumentsPicture() const {
-    const QImage& strip = PaintBox1->PresentedFrame();
-    const DiagramView* diagram = SpaceTimeDiagram->isVisibleTo(this) ? SpaceTimeDiagram : HubbleDiagram;
-    const QImage plot = diagram->Picture();
-    QImage picture(std::max(strip.width(), plot.width()), strip.height() + plot.height(), QImage::Format_RGB32);
+    const Choice scene = commands_.Snapshot().scene;
+    const QImage plot = (DiagramFor(scene) == Control::SpaceTimeDiagram ? SpaceTimeDiagram : HubbleDiagram)->Picture();
+    const SavedPictureLayout layout = SavedPicture(scene, plot.width(), plot.height());
+    QImage picture(layout.width, layout.height, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.drawImage(0, 0, strip);
-    painter.drawImage(0, strip.height(), plot);
+    painter.drawImage(layout.strip.place.left, layout.strip.place.top, PaintBox1->PresentedFrame());
+    painter.drawImage(layout.diagram.place.left, layout.diagram.place.top, plot);
     return picture;
 }
 

@@ -77,19 +77,16 @@ Module.pageEvents = (() => {
     claimKeys(keys) { for (const key of keys) claimedKeys.add(key); },
     download,
     // The canvases `ids`, one above the other, as one PNG.
-    downloadPicture(name, ids) {
-      const canvases = ids.map((id) => document.getElementById(id));
+    // Copies each canvas [id, left, top] into a white picture `width` x `height`.
+    downloadPicture(name, width, height, parts) {
       const picture = document.createElement("canvas");
-      picture.width = Math.max(...canvases.map((canvas) => canvas.width));
-      picture.height = canvases.reduce((sum, canvas) => sum + canvas.height, 0);
+      picture.width = width;
+      picture.height = height;
       const context = picture.getContext("2d");
       context.fillStyle = "#ffffff";
-      context.fillRect(0, 0, picture.width, picture.height);
-      let top = 0;
-      for (const canvas of canvases) {
-        context.drawImage(canvas, 0, top);
-        top += canvas.height;
-      }
+      context.fillRect(0, 0, width, height);
+      // Debian's emscripten reads no destructuring in a loop's head.
+      for (const part of parts) context.drawImage(document.getElementById(part[0]), part[1], part[2]);
       picture.toBlob((blob) => download(name, blob), "image/png");
     },
     // Resolves when an event is queued; the page is idle meanwhile.

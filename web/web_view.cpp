@@ -90,8 +90,10 @@ EM_JS(int, PageDecimalMarkOf, (const char* language), {
 EM_JS(void, PageDownload, (const char* name, const char* type, const char* bytes, int size), {
     Module.pageEvents.download(UTF8ToString(name), new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(type) }));
 });
-EM_JS(void, PageDownloadPicture, (const char* name, const char* strip, const char* diagram), {
-    Module.pageEvents.downloadPicture(UTF8ToString(name), [UTF8ToString(strip), UTF8ToString(diagram)]);
+EM_JS(void, PageDownloadPicture, (const char* name, int width, int height, const char* strip, int stripLeft,
+                                  int stripTop, const char* diagram, int diagramLeft, int diagramTop), {
+    Module.pageEvents.downloadPicture(UTF8ToString(name), width, height,
+                                      [[UTF8ToString(strip), stripLeft, stripTop], [UTF8ToString(diagram), diagramLeft, diagramTop]]);
 });
 EM_JS(void, PageShowEnd, (const char* message), { Module.pageEvents.end(UTF8ToString(message)); });
 // Takes the oldest queued event: copies its control's name into `name` and
@@ -525,8 +527,11 @@ void WebView::Deliver(std::string_view name, int value) {
     }
     if (name == kPngExport) {
         DrawIfChanged();
-        const Control diagram = shown_[NameOf(Control::SpaceTimeDiagram)] ? Control::SpaceTimeDiagram : Control::HubbleDiagram;
-        PageDownloadPicture("orbivast.png", kStrip, NameOf(diagram));
+        const SavedPictureLayout layout =
+            SavedPicture(commands_->Snapshot().scene, diagramWidth_, diagramHeight_);
+        PageDownloadPicture("orbivast.png", layout.width, layout.height, NameOf(layout.strip.control),
+                            layout.strip.place.left, layout.strip.place.top, NameOf(layout.diagram.control),
+                            layout.diagram.place.left, layout.diagram.place.top);
         return;
     }
     if (const std::optional<Switch> which = SwitchNamed(name)) on_[int(*which)] = value != 0;
@@ -582,6 +587,8 @@ void WebView::SetShown(const std::string& id, bool shown) {
 
 void WebView::ShowDiagram(const char* id, const InstrumentDisplay& display) {
     const Diagram& diagram = *display.diagram;
+    diagramWidth_ = diagram.picture.Width();
+    diagramHeight_ = diagram.picture.Height();
     // The labels are written on the canvas: a change that reaches one of them
     // draws the whole diagram again, so that no label is written twice.
     bool whole = display.diagramWhole;

@@ -105,3 +105,41 @@ test("Messreihe speichern downloads the run's log as CSV", async () => {
   assert.ok(last <= time + 0.005 && last > time - 1 - 0.005, `last row at ${last}, paused at ${time}`);
   assert.equal(rows.length - 1, last - 100 + 1, "a row for every unit from 100");
 });
+
+test("Bild speichern downloads the strip with the diagram below it, as shown", async () => {
+  await page.click("#RadioButton2");
+  await page.click("#RadioButton4");
+  await page.click("#Button1");
+  await page.waitForFunction(() => parseFloat(document.getElementById("ReadoutTime").textContent.replace(",", ".")) >= 110,
+                             null, { timeout: 30_000 });
+  await page.click("#Button4");
+  await waitIdle(page, 5000);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#PngExportButton")]);
+  assert.equal(download.suggestedFilename(), "orbivast.png");
+  const png = readFileSync(await download.path()).toString("base64");
+  // The picture read back in the page, part by part against the canvases shown.
+  const seen = await page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const picture = document.createElement("canvas");
+    picture.width = image.width;
+    picture.height = image.height;
+    const context = picture.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const sameAs = (id, top) => {
+      const shown = document.getElementById(id);
+      const own = shown.getContext("2d").getImageData(0, 0, shown.width, shown.height).data;
+      const copied = context.getImageData(0, top, shown.width, shown.height).data;
+      return own.every((value, i) => value === copied[i]);
+    };
+    const strip = document.getElementById("PaintBox1");
+    return { width: image.width, height: image.height, stripHeight: strip.height,
+             diagramHeight: document.getElementById("SpaceTimeDiagram").height,
+             strip: sameAs("PaintBox1", 0), diagram: sameAs("SpaceTimeDiagram", strip.height) };
+  }, png);
+  assert.equal(seen.width, 1000);
+  assert.equal(seen.height, seen.stripHeight + seen.diagramHeight);
+  assert.ok(seen.strip, "the strip is the one shown");
+  assert.ok(seen.diagram, "the space-time diagram, below the strip, is the one shown");
+});

@@ -79,15 +79,21 @@ test("A photon run pauses at the turn and at the arrival with a caption; Einzels
   assert.notEqual(await text("ReadoutRedshift"), "–", "the redshift is measured on arrival");
 });
 
-test("Messreihe speichern downloads the run's log as CSV", async () => {
+// Starts a photon run from `location` and pauses it once the model time
+// shown has reached `time`.
+async function pausePhotonRunAt(location, time) {
   await page.click("#RadioButton2");
-  await page.click("#RadioButton3");
+  await page.click(location);
   await page.click("#Button1");
-  // Some units of model time, so that the log has rows.
-  await page.waitForFunction(() => parseFloat(document.getElementById("ReadoutTime").textContent.replace(",", ".")) >= 120,
-                             null, { timeout: 30_000 });
+  await page.waitForFunction((t) => parseFloat(document.getElementById("ReadoutTime").textContent.replace(",", ".")) >= t,
+                             time, { timeout: 30_000 });
   await page.click("#Button4");
   await waitIdle(page, 5000);
+}
+
+test("Messreihe speichern downloads the run's log as CSV", async () => {
+  // Some units of model time, so that the log has rows.
+  await pausePhotonRunAt("#RadioButton3", 120);
   const time = await number("ReadoutTime");
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#CsvExportButton")]);
   assert.equal(download.suggestedFilename(), "messreihe.csv");
@@ -107,13 +113,7 @@ test("Messreihe speichern downloads the run's log as CSV", async () => {
 });
 
 test("Bild speichern downloads the strip with the diagram below it, as shown", async () => {
-  await page.click("#RadioButton2");
-  await page.click("#RadioButton4");
-  await page.click("#Button1");
-  await page.waitForFunction(() => parseFloat(document.getElementById("ReadoutTime").textContent.replace(",", ".")) >= 110,
-                             null, { timeout: 30_000 });
-  await page.click("#Button4");
-  await waitIdle(page, 5000);
+  await pausePhotonRunAt("#RadioButton4", 110);
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#PngExportButton")]);
   assert.equal(download.suggestedFilename(), "orbivast.png");
   const png = readFileSync(await download.path()).toString("base64");

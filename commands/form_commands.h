@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commands/form_view.h"
+#include "commands/front_end.h"
 #include "commands/lesson_options.h"
 #include "instruments/diagrams.h"
 #include "instruments/observation.h"
@@ -130,6 +131,10 @@ public:
     void SetDiagramHeight(int height);
     // The instruments' view of the models now.
     RunSnapshot Snapshot() const;
+    // Where "Bild speichern" puts the strip and the diagram shown now.
+    SavedPictureLayout PictureLayout() const {
+        return SavedPicture(CheckedScene(), diagram_.picture.Width(), diagram_.picture.Height());
+    }
     // How many runs are active, one inside another.
     int RunDepth() const { return runDepth_; }
     bool Ended() const { return ended_; }

@@ -786,9 +786,9 @@ void TForm1::SaveMeasurements() {
 }
 
 QImage TForm1::InstrumentsPicture() const {
-    const Choice scene = commands_.Snapshot().scene;
-    const QImage plot = (DiagramFor(scene) == Control::SpaceTimeDiagram ? SpaceTimeDiagram : HubbleDiagram)->Picture();
-    const SavedPictureLayout layout = SavedPicture(scene, plot.width(), plot.height());
+    const SavedPictureLayout layout = commands_.PictureLayout();
+    const QImage plot =
+        (layout.diagram.control == Control::SpaceTimeDiagram ? SpaceTimeDiagram : HubbleDiagram)->Picture();
     QImage picture(layout.width, layout.height, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);

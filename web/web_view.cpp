@@ -527,8 +527,7 @@ void WebView::Deliver(std::string_view name, int value) {
     }
     if (name == kPngExport) {
         DrawIfChanged();
-        const SavedPictureLayout layout =
-            SavedPicture(commands_->Snapshot().scene, diagramWidth_, diagramHeight_);
+        const SavedPictureLayout layout = commands_->PictureLayout();
         PageDownloadPicture("orbivast.png", layout.width, layout.height, NameOf(layout.strip.control),
                             layout.strip.place.left, layout.strip.place.top, NameOf(layout.diagram.control),
                             layout.diagram.place.left, layout.diagram.place.top);
@@ -587,8 +586,6 @@ void WebView::SetShown(const std::string& id, bool shown) {
 
 void WebView::ShowDiagram(const char* id, const InstrumentDisplay& display) {
     const Diagram& diagram = *display.diagram;
-    diagramWidth_ = diagram.picture.Width();
-    diagramHeight_ = diagram.picture.Height();
     // The labels are written on the canvas: a change that reaches one of them
     // draws the whole diagram again, so that no label is written twice.
     bool whole = display.diagramWhole;

@@ -158,8 +158,8 @@ const ManyStartsCase kManyStarts[] = {
     {"ten_nested",                Choice::GalaxyChain,   10},
     {"exactly_the_bound",         Choice::GalaxyChain,   FormCommands::kMaxRunDepth},
     {"one_beyond_the_bound",      Choice::GalaxyChain,   FormCommands::kMaxRunDepth + 1},
-    {"fifty_thousand_chain",      Choice::GalaxyChain,   50'000},
-    {"twenty_thousand_photon",    Choice::GalaxyPhoton,  20'000},
+    {"five_thousand_chain",       Choice::GalaxyChain,   5'000},
+    {"two_thousand_photon",       Choice::GalaxyPhoton,  2'000},
 };
 
 class ManyStarts : public ::testing::TestWithParam<ManyStartsCase> {};

@@ -157,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Universes, ParseLesson, ::testing::Values(
     ParseCase{"DarkEnergyNegative",   URL,   {"darkenergy=-0.1"},                         {},                                                                 {{"darkenergy", "„-0.1“"}}},
     ParseCase{"DarkEnergyComma",      CL,    {"--darkenergy=0,5"},                        {},                                                                 {{"--darkenergy", "„0,5“"}}},
     ParseCase{"DarkEnergyBadLater",   CL,    {"--darkenergy=0.3", "--darkenergy=x"},      {},                                                                 {{"mehrfach"}, {"„x“"}}},
+    // Between two steps of 0.01: neither cut to a step nor read as another number.
+    ParseCase{"DarkEnergyThirdDecimal", CL,  {"--darkenergy=0.055"},                      {},                                                                 {{"--darkenergy", "„0.055“", "0 bis 1 in Schritten von 0.01"}}},
+    ParseCase{"DarkEnergyThousandth", URL,   {"darkenergy=0.005"},                        {},                                                                 {{"darkenergy", "„0.005“"}}},
+    ParseCase{"DarkEnergyFourDecimals", URL, {"darkenergy=0.0551"},                       {},                                                                 {{"darkenergy", "„0.0551“"}}},
     ParseCase{"DistanceZero",         CL,    {"--distance=0"},                            {},                                                                 {{"--distance", "„0“", "ganze Zahlen von 1 bis 999"}}},
     ParseCase{"DistanceTooFar",       URL,   {"distance=1000"},                           {},                                                                 {{"distance", "„1000“", "1 bis 999"}}},
     ParseCase{"DistanceFraction",     URL,   {"distance=70.5"},                           {},                                                                 {{"distance", "„70.5“"}}},
@@ -195,7 +199,13 @@ INSTANTIATE_TEST_SUITE_P(Repeated, ParseLesson, ::testing::Values(
     ParseCase{"BadLastSaysDefault",   CL,    {"--model=photon", "--model=bogus"},   {},                            {{"--model ist mehrfach", "gilt der Standard"}, {"„bogus“"}}},
     ParseCase{"EmptyLastSaysDefault", URL,   {"speed=50&speed="},                   {},                            {{"speed ist mehrfach", "gilt der Standard"}, {"Kein Wert für speed"}}},
     ParseCase{"GoodLastAfterBad",     CL,    {"--speed=fast", "--speed=150"},       {.speed = 150},                {{"„fast“"}, {"--speed ist mehrfach", "es gilt die letzte Angabe"}}},
-    ParseCase{"GoodLastSaysLast",     URL,   {"model=chain&model=photon"},          {.model = M::GalaxyPhoton},    {{"model ist mehrfach", "es gilt die letzte Angabe"}}}),
+    ParseCase{"GoodLastSaysLast",     URL,   {"model=chain&model=photon"},          {.model = M::GalaxyPhoton},    {{"model ist mehrfach", "es gilt die letzte Angabe"}}},
+    // An option whose default is "not given" goes back to not given.
+    ParseCase{"DistanceBadLast",      CL,    {"--distance=100", "--distance=x"},    {},                            {{"--distance ist mehrfach", "gilt der Standard"}, {"„x“"}}},
+    ParseCase{"DistanceEmptyLast",    URL,   {"distance=100&distance="},            {},                            {{"distance ist mehrfach", "gilt der Standard"}, {"Kein Wert für distance"}}},
+    ParseCase{"DistanceTooFarLast",   URL,   {"distance=100&distance=1000"},        {},                            {{"distance ist mehrfach", "gilt der Standard"}, {"„1000“"}}},
+    ParseCase{"DistanceGoodLast",     CL,    {"--distance=100", "--distance=200"},  {.distance = 200},             {{"--distance ist mehrfach", "es gilt die letzte Angabe"}}},
+    ParseCase{"DarkEnergyEmptyLast",  URL,   {"darkenergy=0.3&darkenergy="},        {},                            {{"darkenergy ist mehrfach", "gilt der Standard"}, {"Kein Wert für darkenergy"}}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(UrlEncoding, ParseLesson, ::testing::Values(
@@ -235,7 +245,11 @@ INSTANTIATE_TEST_SUITE_P(Hostile, ParseLesson, ::testing::Values(
     ParseCase{"ByteOrderMark",        CL,    {"--speed=\uFEFF150"},                      {},                      {{"„<U+FEFF>150“"}}},
     ParseCase{"LanguageTag",          URL,   {"model=%F3%A0%80%81x"},                     {},                      {{"„<U+E0001>x“"}}},
     ParseCase{"SoftHyphen",           CL,    {"--model=pho\u00ADton"},                   {},                      {{"„pho<U+00AD>ton“"}}},
-    ParseCase{"ArabicLetterMark",     URL,   {"model=%D8%9Cx"},                           {},                      {{"„<U+061C>x“"}}}),
+    ParseCase{"ArabicLetterMark",     URL,   {"model=%D8%9Cx"},                           {},                      {{"„<U+061C>x“"}}},
+    // Line and paragraph separators break a line where no line break shows.
+    ParseCase{"LineSeparator",        URL,   {"model=pho%E2%80%A8ton"},                   {},                      {{"„pho<U+2028>ton“"}}},
+    ParseCase{"ParagraphSeparator",   CL,    {"--model=photon\u2029"},                   {},                      {{"„photon<U+2029>“"}}},
+    ParseCase{"SeparatorInName",      CL,    {"--mo\u2028del=1"},                        {},                      {{"„--mo<U+2028>del“"}}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 // clang-format on
 

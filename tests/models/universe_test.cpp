@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "models/extended_math.h"
 #include "models/galaxy_chain.h"
@@ -419,6 +421,93 @@ TEST(EventHorizon, SeparatesLightThatArrivesFromLightThatNeverDoes) {
     EXPECT_FALSE(ArrivalTimeOf(e, horizon + 0.01L, start));
     EXPECT_FALSE(StepPhoton(kLambdaCdm, 175).arrival);
 }
+
+// ---- a photon's distance on its way -----------------------------------------
+// Between its start and its arrival, not only there, the photon is where its
+// comoving distance still to go, stretched by the expansion since the start,
+// puts it:
+//     D(t) = a(t) (D0 - c ∫ dt / a),   a = 1 at the start,
+// which solves dD/dt = H D - c; in de Sitter e^(h Δt) (D0 - c (1 - e^(-h Δt)) / h).
+
+struct JourneyCase {
+    const char* name;
+    Universe universe;
+    double from;             // pixels
+    long double span;        // model time followed where the photon never arrives
+    double steppedTolerance; // pixels, of a stepped run against the closed form
+};
+
+void PrintTo(const JourneyCase& c, std::ostream* out) { *out << c.name; }
+
+class PhotonOnItsWay : public ::testing::TestWithParam<JourneyCase> {};
+
+// The journey's times to look at: from just after the start to just before
+// the arrival, or over `span` where there is none.
+std::vector<long double> TimesOnTheWay(const Expansion& e, const JourneyCase& c) {
+    const long double start = static_cast<long double>(e.startTime);
+    const std::optional<long double> arrival = ArrivalTimeOf(e, c.from, start);
+    const long double length = arrival ? *arrival - start : c.span;
+    std::vector<long double> times;
+    for (const long double part : {0.05L, 0.25L, 0.5L, 0.75L, 0.95L}) times.push_back(start + part * length);
+    return times;
+}
+
+TEST_P(PhotonOnItsWay, IsTheComovingDistanceLeftStretchedByTheExpansion) {
+    const JourneyCase& c = GetParam();
+    const Expansion e = ExpansionOf(c.universe, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    for (const long double t : TimesOnTheWay(e, c)) {
+        const long double distance = PhotonDistanceAt(e, c.from, start, t);
+        const long double comovingLeft = c.from - ConformalTimeSinceStart(e, t);
+        EXPECT_NEAR(distance, ScaleFactorAt(e, t) * comovingLeft, 1e-9L * c.from) << "t = " << double(t);
+        constexpr long double kDt = 1e-3L;
+        const long double slope =
+            (PhotonDistanceAt(e, c.from, start, t + kDt) - PhotonDistanceAt(e, c.from, start, t - kDt)) / (2 * kDt);
+        EXPECT_NEAR(slope, RateAt(e, t) * distance - 1, 1e-6L) << "dD/dt at t = " << double(t);
+    }
+}
+
+// The model's own photon, stepped frame by frame, runs along the closed form.
+TEST_P(PhotonOnItsWay, ASteppedRunFollowsItFrameByFrame) {
+    const JourneyCase& c = GetParam();
+    const Expansion e = ExpansionOf(c.universe, Extended(100));
+    const long double start = static_cast<long double>(e.startTime);
+    const std::vector<long double> times = TimesOnTheWay(e, c);
+
+    ModelState state(OnePixelStrip());
+    FakeWindow window(state);
+    window.ChoosePhotonAt(Choice::Superluminal);
+    window.keepScreen = false;
+    state.ChosenUniverse = c.universe;
+    state.ChosenStartX = c.from;
+    ShowPhotonStart(state, window);
+    state.StopFlag = false;
+    std::size_t next = 0;
+    window.onPump = [&](long) {
+        const long double now = static_cast<long double>(state.ModelTime);
+        if (next == times.size() || now < times[next]) return;
+        EXPECT_NEAR(state.PhotonX, double(PhotonDistanceAt(e, c.from, start, now)), c.steppedTolerance)
+            << "t = " << double(now);
+        ++next;
+        if (next == times.size()) state.StopFlag = true;
+    };
+    RunPhoton(state, window);
+    EXPECT_EQ(next, times.size()) << "the run ended before t = " << double(times[next]);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Universes, PhotonOnItsWay, ::testing::Values(
+    // Measured largest differences of the stepped run (Euler steps of 0.02):
+    // 0.006, 0.023, 0.009, 0.025, 0.039 and 0.045 pixels.
+    //          name                  universe     from  span (never arrives)  stepped tolerance
+    JourneyCase{"desitter_70",        kDeSitter,    70,  0,                    0.01},
+    JourneyCase{"desitter_140",       kDeSitter,   140,  0,                    0.03},
+    JourneyCase{"desitter_160",       kDeSitter,   160,  300,                  0.015},
+    JourneyCase{"lcdm_150",           kLambdaCdm,  150,  0,                    0.04},
+    JourneyCase{"radiation_300",      kRadiation,  300,  0,                    0.05},
+    JourneyCase{"matter_300",         kMatter,     300,  0,                    0.06}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- exact figures of the new universes' runs ------------------------------
 // As the original's: every build must reach them bit for bit, whichever

@@ -150,7 +150,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, ArrangementForScreen, ::testing::Values(
     Screen{"laptop_1280_desktop",       1280,  730,    kSideColumn},
     Screen{"laptop_1280_browser",       1280,  690,    kSideColumn},
     Screen{"laptop_1366_maximised_low", 1366,  644,    kSideColumn},
-    Screen{"narrowest_column",          1268,  700,    kSideColumn}),
+    // The column needs 1268 px: its narrowest width beside the form, and a margin.
+    Screen{"narrowest_column",          1268,  700,    kSideColumn},
+    Screen{"one_px_short_of_a_column",  1267,  700,    kDesigned},
+    Screen{"one_px_past_the_narrowest", 1269,  700,    kSideColumn},
+    Screen{"column_one_px_too_low",     1268,  881,    kSideColumn},
+    Screen{"column_as_high_as_designed",1268,  882,    kDesigned}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SideColumnTest, DiagramTakesTheHeightLeftBelowTheForm) {

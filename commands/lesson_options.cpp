@@ -7,11 +7,12 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
-#include <set>
+#include <map>
 #include <utility>
 
 #include "instruments/shown_text.h"
 #include "instruments/texts.h"
+#include "models/universe.h"
 
 namespace orbivast {
 namespace {
@@ -19,12 +20,15 @@ namespace {
 // Every German text of this file; those a message shows are marked for
 // translation (--help stays German). Placeholders: {option} the option's name as
 // its front end writes it (--speed or speed), {value} what was given,
-// {allowed} the allowed values, {default} the default value.
+// {allowed} the allowed values, {default} the default value, {count} how
+// often an option was given, {chosen} and {becomes} values with their
+// descriptions.
 constexpr struct GermanTexts {
     std::string_view unknownValue = QT_TRANSLATE_NOOP("Orbivast", "Unbekannter Wert „{value}“ für {option}: erlaubt sind {allowed}.");
     std::string_view missingValue = QT_TRANSLATE_NOOP("Orbivast", "Kein Wert für {option}: erlaubt sind {allowed}.");
-    std::string_view repeated = QT_TRANSLATE_NOOP("Orbivast", "{option} ist mehrfach angegeben; es gilt die letzte Angabe.");
-    std::string_view repeatedLastBad = QT_TRANSLATE_NOOP("Orbivast", "{option} ist mehrfach angegeben; da die letzte Angabe ungültig ist, gilt der Standard.");
+    std::string_view repeated = QT_TRANSLATE_NOOP("Orbivast", "{option} ist mehrfach angegeben ({count}-mal); es gilt die letzte Angabe.");
+    std::string_view repeatedLastBad = QT_TRANSLATE_NOOP("Orbivast", "{option} ist mehrfach angegeben ({count}-mal); da die letzte Angabe ungültig ist, gilt der Standard.");
+    std::string_view universeChanged = QT_TRANSLATE_NOOP("Orbivast", "{option}={value} ändert das gewählte Universum: statt {chosen} gilt {becomes}.");
     std::string_view unknownOption = QT_TRANSLATE_NOOP("Orbivast", "Unbekannte Option „{option}“; orbivast --help zeigt alle Optionen.");
     std::string_view unknownParameter = QT_TRANSLATE_NOOP("Orbivast", "Unbekannter Parameter „{option}“.");
     std::string_view strayArgument = QT_TRANSLATE_NOOP("Orbivast", "Unerwartetes Argument „{value}“: Optionen werden als --name=wert angegeben.");
@@ -165,6 +169,10 @@ struct Option {
     std::string syntax{};           // the values as --help shows them: chain|photon
     // The values as messages name them, in the language of `translate`.
     std::function<std::string(const Translate&)> allowed{};
+    // One value (lowercase, as given) as messages name it: desitter (nur dunkle Energie).
+    std::function<std::string(std::string_view, const Translate&)> named = [](std::string_view value, const Translate&) {
+        return std::string(value);
+    };
     // Sets the field from a lowercase value; false, leaving the setup as it
     // was, when the value is not allowed.
     std::function<bool(LessonSetup&, std::string_view)> assign{};
@@ -186,11 +194,14 @@ Option ChoiceOption(std::string_view name, std::string_view description, T Lesso
                     const std::array<Word<T>, N>& words, bool isSwitch = false) {
     Option option{.name = name, .description = description, .isSwitch = isSwitch};
     for (const Word<T>& word : words) option.syntax += (option.syntax.empty() ? "" : "|") + std::string(word.word);
-    option.allowed = [&words](const Translate& translate) {
+    option.named = [&words](std::string_view value, const Translate& translate) {
+        for (const Word<T>& word : words)
+            if (word.word == value) return std::string(word.word) + " (" + translate(word.label.data()) + ")";
+        return std::string(value);
+    };
+    option.allowed = [&words, named = option.named](const Translate& translate) {
         std::vector<std::string> alternatives;
-        for (const Word<T>& word : words) {
-            alternatives.push_back(std::string(word.word) + " (" + translate(word.label.data()) + ")");
-        }
+        for (const Word<T>& word : words) alternatives.push_back(named(word.word, translate));
         return JoinAsAlternatives(alternatives, translate(kGerman.listSeparator.data()),
                                   translate(kGerman.lastListSeparator.data()));
     };
@@ -265,13 +276,22 @@ Option DistanceOption() {
     return option;
 }
 
-// 0, 1, or "0." and one or two digits; the decimal mark is a point, as in
-// every other number of a command line or address.
+// 0 or 1, with or without decimals, on a step of 0.01: 0.5, 0.05, 1.0,
+// 0.500. A value between two steps (0.055) is refused, never rounded or cut.
+// The decimal mark is a point, as in every other number of a command line
+// or address.
 std::optional<int> HundredthsOf(std::string_view value) {
-    if (value == "0" || value == "1") return value == "1" ? kLessonDarkEnergyMax : 0;
-    if (value.size() < 3 || value.size() > 4 || !value.starts_with("0.")) return std::nullopt;
-    const std::string digits = std::string(value.substr(2)) + (value.size() == 3 ? "0" : "");
-    return WholeNumberIn(digits, 0, kLessonDarkEnergyMax - 1);
+    const std::size_t point = value.find('.');
+    const std::string_view whole = value.substr(0, point);
+    const std::string_view decimals = point == std::string_view::npos ? "" : value.substr(point + 1);
+    if (whole != "0" && whole != "1") return std::nullopt;
+    if (!std::all_of(decimals.begin(), decimals.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    if (decimals.size() > 2 && decimals.find_first_not_of('0', 2) != std::string_view::npos) return std::nullopt;
+    const auto digit = [&](std::size_t i) { return i < decimals.size() ? decimals[i] - '0' : 0; };
+    const int total = (whole == "1" ? kLessonDarkEnergyMax : 0) + 10 * digit(0) + digit(1);
+    if (total > kLessonDarkEnergyMax) return std::nullopt;
+    return total;
 }
 
 Option DarkEnergyOption() {
@@ -338,6 +358,20 @@ const Option* FindOption(std::string_view lowercaseName) {
     return nullptr;
 }
 
+// The universe that a dark-energy fraction makes, as the slider makes it:
+// none is matter only, all is de Sitter, anything between is matter and
+// dark energy.
+LessonUniverse UniverseOfDarkEnergy(int hundredths) {
+    constexpr int kPermillePerHundredth = kDarkEnergyPermilleMax / kLessonDarkEnergyMax;
+    switch (UniverseWithDarkEnergy(hundredths * kPermillePerHundredth).kind) {
+        case UniverseKind::Matter: return LessonUniverse::Matter;
+        case UniverseKind::MatterAndDarkEnergy: return LessonUniverse::LambdaCdm;
+        case UniverseKind::DarkEnergy: return LessonUniverse::DeSitter;
+        case UniverseKind::Radiation: return LessonUniverse::Radiation;
+    }
+    return LessonUniverse::Matter;
+}
+
 // Applies options one by one, the same way for both front ends; they differ
 // only in how an option's name is written (--speed or speed).
 class SetupBuilder {
@@ -353,7 +387,7 @@ public:
             return;
         }
         const std::string shownName = std::string(namePrefix_) + std::string(option->name);
-        const bool repeated = !seen_.insert(option->name).second;
+        const int count = ++counts_[option->name];
 
         const std::string given = value ? Lowercase(*value) : option->isSwitch ? "1" : "";
         std::optional<LessonProblem> bad;
@@ -363,14 +397,18 @@ public:
             bad = LessonProblem{kGerman.unknownValue.data(), shownName, ShownValue(*value), std::string(option->name)};
         }
         if (bad) RestoreDefault(*option);
-        // A repeated option's note says which value holds: the last, or the default when that one is bad.
-        if (repeated) Report({(bad ? kGerman.repeatedLastBad : kGerman.repeated).data(), shownName});
+        if (count > 1) NoteRepeat(shownName, count, bad.has_value());
         if (bad) Report(std::move(*bad));
     }
 
-    void Report(LessonProblem problem) { result_.problems.push_back(std::move(problem)); }
+    // The same problem again (a bad value given twice) is named once.
+    void Report(LessonProblem problem) {
+        if (std::find(result_.problems.begin(), result_.problems.end(), problem) != result_.problems.end()) return;
+        result_.problems.push_back(std::move(problem));
+    }
     void RequestHelp() { result_.helpRequested = true; }
     LessonOptions Result() && {
+        NoteUniverseChangedByDarkEnergy();
         result_.messages = LessonMessages(result_, [](const char* german) { return std::string(german); });
         return std::move(result_);
     }
@@ -380,9 +418,36 @@ private:
     // earlier one in force.
     void RestoreDefault(const Option& option) { option.assign(result_.setup, option.show(LessonSetup{})); }
 
+    // A repeated option has one note, where it was last given, with how
+    // often and which value holds: the last, or the default when that one is bad.
+    void NoteRepeat(const std::string& shownName, int count, bool lastBad) {
+        std::erase_if(result_.problems, [&](const LessonProblem& problem) {
+            const bool note = problem.text == kGerman.repeated.data() || problem.text == kGerman.repeatedLastBad.data();
+            return note && problem.option == shownName;
+        });
+        Report({.text = (lastBad ? kGerman.repeatedLastBad : kGerman.repeated).data(), .option = shownName, .count = count});
+    }
+
+    // Dark energy applies after the universe, whatever the order given; where
+    // it makes another universe of the one chosen, that must not go unsaid.
+    void NoteUniverseChangedByDarkEnergy() {
+        const LessonSetup& setup = result_.setup;
+        if (!counts_.contains("universe") || setup.darkEnergyHundredths == kLessonNotGiven) return;
+        LessonSetup changed = setup;
+        changed.universe = UniverseOfDarkEnergy(setup.darkEnergyHundredths);
+        if (changed.universe == setup.universe) return;
+        const Option& universe = *FindOption("universe");
+        Report({.text = kGerman.universeChanged.data(),
+                .option = std::string(namePrefix_) + "darkenergy",
+                .value = FindOption("darkenergy")->show(setup),
+                .allowedOf = std::string(universe.name),
+                .chosen = universe.show(setup),
+                .becomes = universe.show(changed)});
+    }
+
     std::string_view namePrefix_;
     std::string_view unknownNameText_;
-    std::set<std::string_view> seen_;
+    std::map<std::string_view, int> counts_;  // how often each option was given
     LessonOptions result_;
 };
 
@@ -462,8 +527,13 @@ std::vector<std::string> LessonMessages(const LessonOptions& options, const Tran
     for (const LessonProblem& problem : options.problems) {
         const Option* option = FindOption(problem.allowedOf);
         const std::string allowed = option ? option->allowed(translate) : std::string();
-        lines.push_back(Fill(translate(problem.text),
-                             {{"option", problem.option}, {"value", problem.value}, {"allowed", allowed}}));
+        const auto named = [&](const std::string& value) { return option ? option->named(value, translate) : value; };
+        lines.push_back(Fill(translate(problem.text), {{"option", problem.option},
+                                                       {"value", problem.value},
+                                                       {"allowed", allowed},
+                                                       {"count", std::to_string(problem.count)},
+                                                       {"chosen", named(problem.chosen)},
+                                                       {"becomes", named(problem.becomes)}}));
     }
     return lines;
 }

@@ -51,10 +51,17 @@ using Translate = std::function<std::string(const char* german)>;
 
 // One problem found with the options, for a front end to say in its language.
 struct LessonProblem {
-    const char* text;         // German, marked for translation; {option}, {value} and {allowed} stand for:
+    const char* text;         // German, marked for translation; {option}, {value}, {allowed},
+                              // {count}, {chosen} and {becomes} stand for:
     std::string option{};     // the option as written (--speed, speed), made printable
     std::string value{};      // the value given, made printable
-    std::string allowedOf{};  // the option whose allowed values {allowed} lists
+    std::string allowedOf{};  // the option whose allowed values {allowed} lists and whose values
+                              // {chosen} and {becomes} name with their descriptions
+    int count = 0;            // how often the option was given
+    std::string chosen{};     // a value of `allowedOf` as written (desitter)
+    std::string becomes{};
+
+    friend bool operator==(const LessonProblem&, const LessonProblem&) = default;
 };
 
 struct LessonOptions {
@@ -62,7 +69,9 @@ struct LessonOptions {
     std::vector<LessonProblem> problems;
     // One German line per problem found, in the order given; each names the
     // option and, for a bad value, the allowed values. An option with a bad
-    // value keeps its default; every other option still applies.
+    // value keeps its default; every other option still applies. A problem
+    // is named once however often it recurs, and a repeated option once, with
+    // how often it was given.
     std::vector<std::string> messages;
     bool helpRequested = false;  // --help or -h; command line only
 };
@@ -70,7 +79,9 @@ struct LessonOptions {
 // The arguments after the program's name. Options are --name=value; a
 // switch (lightcone, instruments, autopause, beamer, fullscreen) given as
 // --name alone means on. Names and values are case-insensitive; when an
-// option is given twice, the last one counts.
+// option is given more than once, the last one counts. Dark energy applies
+// after the universe; a note says when it makes another universe of the one
+// chosen.
 LessonOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // A URL query with or without its leading '?': name=value pairs joined by

@@ -221,8 +221,8 @@
         <translation>No value for {option}: allowed are {allowed}.</translation>
     </message>
     <message>
-        <source>{option} ist mehrfach angegeben; es gilt die letzte Angabe.</source>
-        <translation>{option} is given more than once; the last one counts.</translation>
+        <source>{option} ist mehrfach angegeben ({count}-mal); es gilt die letzte Angabe.</source>
+        <translation>{option} is given more than once ({count} times); the last one counts.</translation>
     </message>
     <message>
         <source>Unbekannte Option „{option}“; orbivast --help zeigt alle Optionen.</source>
@@ -341,8 +341,12 @@
         <translation>“%1” cannot be replaced (%3).</translation>
     </message>
     <message>
-        <source>{option} ist mehrfach angegeben; da die letzte Angabe ungültig ist, gilt der Standard.</source>
-        <translation>{option} is given more than once; as the last one is invalid, the default applies.</translation>
+        <source>{option} ist mehrfach angegeben ({count}-mal); da die letzte Angabe ungültig ist, gilt der Standard.</source>
+        <translation>{option} is given more than once ({count} times); as the last one is invalid, the default applies.</translation>
+    </message>
+    <message>
+        <source>{option}={value} ändert das gewählte Universum: statt {chosen} gilt {becomes}.</source>
+        <translation>{option}={value} changes the chosen universe: {becomes} instead of {chosen}.</translation>
     </message>
     <message>
         <source>Zahlen von 0 bis 1 in Schritten von 0.01</source>

@@ -149,6 +149,14 @@ INSTANTIATE_TEST_SUITE_P(Universes, ParseLesson, ::testing::Values(
     ParseCase{"DarkEnergySmallStep",  CL,    {"--darkenergy=0.05"},                       {.darkEnergyHundredths = 5},                                        {}},
     ParseCase{"DarkEnergyNone",       CL,    {"--darkenergy=0"},                          {.darkEnergyHundredths = 0},                                        {}},
     ParseCase{"DarkEnergyAll",        CL,    {"--darkenergy=1"},                          {.darkEnergyHundredths = 100},                                      {}},
+    ParseCase{"DarkEnergyAllPointZero", CL,  {"--darkenergy=1.0"},                        {.darkEnergyHundredths = 100},                                      {}},
+    ParseCase{"DarkEnergyAllInUrl",   URL,   {"darkenergy=1.00"},                         {.darkEnergyHundredths = 100},                                      {}},
+    ParseCase{"DarkEnergyNonePoint",  URL,   {"darkenergy=0.0"},                          {.darkEnergyHundredths = 0},                                        {}},
+    ParseCase{"DarkEnergyZerosAfter", CL,    {"--darkenergy=0.500"},                      {.darkEnergyHundredths = 50},                                       {}},
+    ParseCase{"DarkEnergyJustOverAll",URL,   {"darkenergy=1.01"},                         {},                                                                 {{"darkenergy", "„1.01“", "0 bis 1"}}},
+    ParseCase{"DarkEnergyOverAllLate",CL,    {"--darkenergy=1.001"},                      {},                                                                 {{"--darkenergy", "„1.001“"}}},
+    ParseCase{"DarkEnergyTwoPoints",  CL,    {"--darkenergy=0.5.0"},                      {},                                                                 {{"--darkenergy", "„0.5.0“"}}},
+    ParseCase{"DarkEnergyNoWhole",    URL,   {"darkenergy=.5"},                           {},                                                                 {{"darkenergy", "„.5“"}}},
     ParseCase{"NearestGalaxy",        CL,    {"--distance=1"},                            {.distance = 1},                                                    {}},
     ParseCase{"FarthestGalaxy",       URL,   {"distance=999"},                            {.distance = 999},                                                  {}},
     ParseCase{"UniverseUnknown",      CL,    {"--universe=closed"},                       {},                                                                 {{"--universe", "„closed“", "matter (nur Materie)", "lcdm (Materie und dunkle Energie)", "radiation (nur Strahlung)"}}},
@@ -195,7 +203,15 @@ INSTANTIATE_TEST_SUITE_P(Repeated, ParseLesson, ::testing::Values(
     ParseCase{"LastCountsInUrl",      URL,   {"model=photon&model=chain"},          {},                            {{"model ist mehrfach angegeben"}}},
     ParseCase{"BadLastGivesDefault",  CL,    {"--speed=50", "--speed=fast"},        {},                            {{"mehrfach"}, {"„fast“"}}},
     ParseCase{"SameNameOtherCase",    CL,    {"--beamer", "--BEAMER=0"},            {},                            {{"--beamer ist mehrfach"}}},
-    ParseCase{"ThreeTimes",           URL,   {"speed=5&speed=6&speed=7"},           {.speed = 7},                  {{"mehrfach"}, {"mehrfach"}}},
+    // One note per repeated option, however often, with the count.
+    ParseCase{"ThreeTimes",           URL,   {"speed=5&speed=6&speed=7"},           {.speed = 7},                  {{"speed ist mehrfach angegeben (3-mal)", "es gilt die letzte Angabe"}}},
+    ParseCase{"ThreeHundredTimes",    CL,    std::vector<std::string>(300, "--speed=150"),
+                                                                                    {.speed = 150},                {{"--speed ist mehrfach angegeben (300-mal)"}}},
+    ParseCase{"BadBetweenGoodOnes",   CL,    {"--speed=5", "--speed=x", "--speed=7"}, {.speed = 7},                {{"„x“"}, {"--speed ist mehrfach angegeben (3-mal)", "es gilt die letzte Angabe"}}},
+    ParseCase{"TwoBadLastTwo",        CL,    {"--speed=5", "--speed=x", "--speed=y"}, {},                          {{"„x“"}, {"(3-mal)", "gilt der Standard"}, {"„y“"}}},
+    ParseCase{"SameBadValueTwice",    URL,   {"speed=x&speed=x"},                   {},                            {{"„x“"}, {"speed ist mehrfach angegeben (2-mal)", "gilt der Standard"}}},
+    ParseCase{"TwoOptionsRepeated",   CL,    {"--speed=5", "--model=photon", "--speed=6", "--model=chain"},
+                                                                                    {.speed = 6},                  {{"--speed ist mehrfach angegeben (2-mal)"}, {"--model ist mehrfach angegeben (2-mal)"}}},
     ParseCase{"BadLastSaysDefault",   CL,    {"--model=photon", "--model=bogus"},   {},                            {{"--model ist mehrfach", "gilt der Standard"}, {"„bogus“"}}},
     ParseCase{"EmptyLastSaysDefault", URL,   {"speed=50&speed="},                   {},                            {{"speed ist mehrfach", "gilt der Standard"}, {"Kein Wert für speed"}}},
     ParseCase{"GoodLastAfterBad",     CL,    {"--speed=fast", "--speed=150"},       {.speed = 150},                {{"„fast“"}, {"--speed ist mehrfach", "es gilt die letzte Angabe"}}},
@@ -206,6 +222,22 @@ INSTANTIATE_TEST_SUITE_P(Repeated, ParseLesson, ::testing::Values(
     ParseCase{"DistanceTooFarLast",   URL,   {"distance=100&distance=1000"},        {},                            {{"distance ist mehrfach", "gilt der Standard"}, {"„1000“"}}},
     ParseCase{"DistanceGoodLast",     CL,    {"--distance=100", "--distance=200"},  {.distance = 200},             {{"--distance ist mehrfach", "es gilt die letzte Angabe"}}},
     ParseCase{"DarkEnergyEmptyLast",  URL,   {"darkenergy=0.3&darkenergy="},        {},                            {{"darkenergy ist mehrfach", "gilt der Standard"}, {"Kein Wert für darkenergy"}}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// Dark energy is set after the universe, as by its slider: where that makes
+// another universe of the one chosen, the note says so.
+INSTANTIATE_TEST_SUITE_P(DarkEnergyAndUniverse, ParseLesson, ::testing::Values(
+    //        name                    front  input                                         expected setup                                        messages
+    ParseCase{"DeSitterMadeFlat",     CL,    {"--universe=desitter", "--darkenergy=0.2"},  {.universe = U::DeSitter, .darkEnergyHundredths = 20}, {{"--darkenergy=0.20 ändert das gewählte Universum", "statt desitter (nur dunkle Energie)", "gilt lcdm (Materie und dunkle Energie)"}}},
+    ParseCase{"MatterMadeFlat",       URL,   {"universe=matter&darkenergy=0.3"},           {.darkEnergyHundredths = 30},                          {{"darkenergy=0.30 ändert", "statt matter (nur Materie)", "gilt lcdm"}}},
+    ParseCase{"RadiationMadeMatter",  CL,    {"--universe=radiation", "--darkenergy=0"},   {.universe = U::Radiation, .darkEnergyHundredths = 0}, {{"statt radiation (nur Strahlung)", "gilt matter (nur Materie)"}}},
+    ParseCase{"LcdmMadeDeSitter",     URL,   {"universe=lcdm&darkenergy=1.0"},             {.universe = U::LambdaCdm, .darkEnergyHundredths = 100}, {{"darkenergy=1 ändert", "statt lcdm", "gilt desitter"}}},
+    ParseCase{"DarkEnergyGivenFirst", CL,    {"--darkenergy=0.2", "--universe=desitter"},  {.universe = U::DeSitter, .darkEnergyHundredths = 20}, {{"statt desitter", "gilt lcdm"}}},
+    ParseCase{"LcdmKeepsItsKind",     URL,   {"universe=lcdm&darkenergy=0.3"},             {.universe = U::LambdaCdm, .darkEnergyHundredths = 30}, {}},
+    ParseCase{"DeSitterStaysAll",     CL,    {"--universe=desitter", "--darkenergy=1"},    {.universe = U::DeSitter, .darkEnergyHundredths = 100}, {}},
+    ParseCase{"MatterStaysNone",      CL,    {"--universe=matter", "--darkenergy=0.00"},   {.darkEnergyHundredths = 0},                           {}},
+    ParseCase{"NoUniverseChosen",     URL,   {"darkenergy=0.3"},                           {.darkEnergyHundredths = 30},                          {}},
+    ParseCase{"BadDarkEnergyNoNote",  CL,    {"--universe=desitter", "--darkenergy=x"},    {.universe = U::DeSitter},                             {{"„x“"}}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(UrlEncoding, ParseLesson, ::testing::Values(
@@ -275,6 +307,12 @@ std::string InEnglish(const char* german) {
         {"aus", "off"},
         {"an", "on"},
         {"statisches Universum", "static universe"},
+        {"{option} ist mehrfach angegeben ({count}-mal); es gilt die letzte Angabe.",
+         "{option} is given more than once ({count} times); the last one counts."},
+        {"{option}={value} ändert das gewählte Universum: statt {chosen} gilt {becomes}.",
+         "{option}={value} changes the chosen universe: {becomes} instead of {chosen}."},
+        {"nur dunkle Energie", "dark energy only"},
+        {"Materie und dunkle Energie", "matter and dark energy"},
     };
     const auto found = kTable.find(german);
     return found == kTable.end() ? std::string(german) : found->second;
@@ -310,6 +348,11 @@ INSTANTIATE_TEST_SUITE_P(English, TranslatedMessages, ::testing::Values(
     TranslatedCase{"MissingValueAndUnknownName", FrontEnd::Url, {"model=&colour=red"},
                    {"No value for model: allowed are chain (Galaxienkette) or photon (Galaxie + Photon).",
                     "Unknown parameter “colour”."}},
+    TranslatedCase{"RepeatCounted", FrontEnd::Url, {"speed=1&speed=2&speed=3&speed=4"},
+                   {"speed is given more than once (4 times); the last one counts."}},
+    TranslatedCase{"UniverseChanged", FrontEnd::CommandLine, {"--universe=desitter", "--darkenergy=0.5"},
+                   {"--darkenergy=0.50 changes the chosen universe: lcdm (matter and dark energy) instead of "
+                    "desitter (dark energy only)."}},
     TranslatedCase{"NothingWrong", FrontEnd::CommandLine, {"--speed=150"}, {}}),
     [](const ::testing::TestParamInfo<TranslatedCase>& info) { return std::string(info.param.name); });
 // clang-format on

@@ -14,12 +14,13 @@
 namespace orbivast::testing {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FramePacer::Clock;
 
 // A front end that keeps the diagram as a real one would: whole when told
 // so, otherwise only the changed place copied over what it showed.
 class ApplyingView : public FakeFormView {
 public:
+    using FakeFormView::FakeFormView;
     struct Shown {
         std::vector<ShownReadout> readouts;
         Description strip;
@@ -64,15 +65,15 @@ const RunningCase kRunningCases[] = {
     {"subluminal",     Choice::GalaxyPhoton, Choice::Subluminal},
 };
 
-// Runs the case's model paced, at its real pace, for `seconds`, pauses it
-// and ends the program.
+// Runs the case's model paced, on the test's clock, for `seconds`, pauses
+// it and ends the program.
 struct RunningRecord {
     std::vector<ApplyingView::Shown> shown;  // from "Start" on
     Clock::duration elapsed;
 };
 
 RunningRecord RecordRunning(const RunningCase& c, double seconds) {
-    ApplyingView view;
+    ApplyingView view{Clock::time_point{}};
     FormCommands commands{view};
     commands.FormCreate();
     commands.FormActivate();
@@ -80,17 +81,17 @@ RunningRecord RecordRunning(const RunningCase& c, double seconds) {
     view.location = c.location;
     if (c.model == Choice::GalaxyPhoton) commands.Click("RadioButton2");
     view.shown.clear();
-    const auto start = Clock::now();
+    const Clock::time_point start = view.Now();
     view.onPump = [&] {
         if (commands.RunDepth() == 0 || commands.Ended()) return;
         if (commands.State().PauseFlag) {
             commands.Click("Button3");
-        } else if (Clock::now() - start >= std::chrono::duration<double>(seconds)) {
+        } else if (view.Now() - start >= std::chrono::duration<double>(seconds)) {
             commands.Click("Button4");
         }
     };
     commands.Click("Button1");
-    return {view.shown, Clock::now() - start};
+    return {view.shown, view.Now() - start};
 }
 
 class RunningDisplay : public ::testing::TestWithParam<RunningCase> {};

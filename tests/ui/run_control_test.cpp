@@ -14,7 +14,6 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -962,14 +961,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- many runs, one inside another ----
 
-TEST_F(RunControlTest, TwentyThousandStartsNestToTheBoundThenRestartTheInnermostRun) {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitizer build runs the window many times slower; 4,000 Starts
-    // still go far past the bound (and the command tests take 50,000).
-    constexpr int kStarts = 4'000;
-#else
-    constexpr int kStarts = 20'000;
-#endif
+TEST_F(RunControlTest, StartsPastTheBoundRestartTheInnermostRun) {
+    // Every Start past the bound restarts the innermost run in place, so a
+    // few hundred of them take the same path as S held down for minutes.
+    constexpr int kStarts = 5 * TForm1::kMaxRunDepth;
     constexpr int kBound = TForm1::kMaxRunDepth;
     SpeedBar()->setValue(200);
     int starts = 1;
@@ -1003,77 +998,91 @@ TEST_F(RunControlTest, TwentyThousandStartsNestToTheBoundThenRestartTheInnermost
     EXPECT_FALSE(Form().State().PauseFlag);
 }
 
-// ---- pacing: the real clock ----
+// ---- pacing: the window's own pump on a clock of the test's ----
 
-using Clock = std::chrono::steady_clock;
+// The window with a clock that moves only when the window sleeps until a
+// frame is due, so a paced run takes exactly its frames' time on any
+// machine; it counts how the pump is asked to turn.
+class ClockedForm : public TForm1 {
+public:
+    FramePacer::Clock::time_point Now() const override { return now_; }
+    void SleepUntil(FramePacer::Clock::time_point deadline) override {
+        ++sleeps;
+        now_ = std::max(now_, deadline);
+    }
+    void PumpEvents() override {
+        ++polls;
+        TForm1::PumpEvents();
+    }
+    void WaitForEvents() override {
+        ++waits;
+        TForm1::WaitForEvents();
+    }
 
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
+    long sleeps = 0;
+    long polls = 0;
+    long waits = 0;
 
-TEST_F(RunControlTest, PausedRunIdlesUntilReleased) {
+private:
+    FramePacer::Clock::time_point now_{};
+};
+
+class PacedRunControlTest : public RunControlTest {
+protected:
+    std::unique_ptr<TForm1> MakeForm() const override { return std::make_unique<ClockedForm>(); }
+    ClockedForm& Clocked() { return static_cast<ClockedForm&>(Form()); }
+};
+
+TEST_F(PacedRunControlTest, PausedRunWaitsForEventsUntilReleased) {
     Form().SetPaced(true);
     pacedTurns = true;
-    constexpr int kPauseMs = 200;
-    std::clock_t cpuAtPause = 0;
-    std::clock_t cpuAtRelease = 0;
-    Clock::time_point wallAtPause;
-    Clock::time_point wallAtRelease;
+    struct Counts {
+        long sleeps, polls, waits;
+    };
+    Counts atPause{};
+    Counts atRelease{};
+    const auto counts = [this] { return Counts{Clocked().sleeps, Clocked().polls, Clocked().waits}; };
     SetScript({
         {1, 3, 0,
          [&](RunControlTest& t) {
              t.Press("Pause");
-             cpuAtPause = std::clock();
-             wallAtPause = Clock::now();
-             QTimer::singleShot(kPauseMs, t.Find("Weiter"), [&, test = &t] {
-                 cpuAtRelease = std::clock();
-                 wallAtRelease = Clock::now();
+             atPause = counts();
+             // The next event: the paused pump must be waiting for it.
+             QTimer::singleShot(0, t.Find("Weiter"), [&, test = &t] {
+                 atRelease = counts();
                  test->Press("Weiter");
              });
          }},
         {1, 6, 0, Stop()},
     });
-    // A paced pause waits for events; should "Weiter" not release it, this
-    // one ends the wait instead of a hang.
-    QTimer::singleShot(20 * kPauseMs, &Form(), [this] {
-        if (!Form().State().PauseFlag) return;
-        ADD_FAILURE() << "still paused long after \"Weiter\"; released and stopped";
-        Form().State().PauseFlag = false;
-        Form().State().StopFlag = true;
-    });
     Press("Start");
     ExpectAllStepsReached();
     EXPECT_EQ(FramesPerRun(), std::vector<long>{6});
-
-    const double wallMs = Milliseconds(wallAtRelease - wallAtPause);
-    const double cpuMs = 1000.0 * double(cpuAtRelease - cpuAtPause) / CLOCKS_PER_SEC;
-    EXPECT_GE(wallMs, kPauseMs - 10) << "released by a timer after " << kPauseMs << " ms";
-    EXPECT_LT(cpuMs, 0.2 * wallMs) << "a pause of " << wallMs << " ms used " << cpuMs
-                                   << " ms of processor time: the pump should wait, not spin";
+    EXPECT_GE(atRelease.waits - atPause.waits, 1) << "the paused pump never waited for an event";
+    EXPECT_EQ(atRelease.polls - atPause.polls, 0) << "the paused pump polled instead of waiting";
+    EXPECT_EQ(atRelease.sleeps - atPause.sleeps, 0) << "the paused pump slept on a timer instead of waiting";
 }
 
-TEST_F(RunControlTest, PacedRunTakesItsFrameTime) {
-    // The run protocol's own pace, without the instruments' repainting, which
-    // a sanitizer build slows many times over. A busy machine can only make
-    // a run slower, so only running ahead of the pace is checked here; the
-    // live benchmark (bench/live) measures how well the window keeps it.
-    Form().ClientArea()->findChild<QCheckBox*>("InstrumentsToggle")->setChecked(false);
+TEST_F(PacedRunControlTest, PacedRunTakesItsFrameTime) {
+    // The run protocol's own pace through the window's pump: the frames wait
+    // for their slots on the window's clock.
     Form().SetPaced(true);
     pacedTurns = true;
     constexpr long kFrames = 400;
     SetScript({{1, kFrames, 0, Stop()}});
-    const Clock::time_point begin = Clock::now();
+    const FramePacer::Clock::time_point begin = Clocked().Now();
     Press("Start");
-    const double tookMs = Milliseconds(Clock::now() - begin);
+    const auto took = Clocked().Now() - begin;
     ExpectAllStepsReached();
     EXPECT_EQ(FramesPerRun(), std::vector<long>{kFrames});
 
-    // The first frames may come at once: the pace starts afresh, and a
-    // pacer that fell behind catches up on a few slots.
-    constexpr long kSlotsThatMayComeEarly = 6;
-    const double slotMs = 1000.0 / TForm1::kFramesPerSecond;
-    EXPECT_GE(tookMs, (kFrames - kSlotsThatMayComeEarly) * slotMs)
-        << kFrames << " frames at " << TForm1::kFramesPerSecond << " frames per second";
+    // The first frame comes at once, and the run wakes once for each
+    // kFramesPerWakeUp frames, so the clock is in step with the frames to
+    // within one wake-up.
+    const auto slot = std::chrono::microseconds(1'000'000 / TForm1::kFramesPerSecond);
+    EXPECT_GE(took, (kFrames - FormCommands::kFramesPerWakeUp) * slot);
+    EXPECT_LE(took, (kFrames + FormCommands::kFramesPerWakeUp) * slot);
+    EXPECT_GE(Clocked().sleeps, kFrames / FormCommands::kFramesPerWakeUp - 1) << "the run did not sleep between frames";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace orbivast::testing {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<TForm1>();
+        form_ = MakeForm();
         form_->SetPaced(false);
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -30,6 +30,9 @@ protected:
         form_->SetPumpHook({});
         form_.reset();
     }
+
+    // The window under test; a fixture may give it a clock of its own.
+    virtual std::unique_ptr<TForm1> MakeForm() const { return std::make_unique<TForm1>(); }
 
     // Lets queued events (activation, repaints) run.
     static void Settle() {

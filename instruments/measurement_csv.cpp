@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
+#include <optional>
+#include <streambuf>
 
-#include "instruments/texts.h"
 #include "instruments/descriptions.h"
 #include "instruments/readouts.h"
+#include "instruments/shown_text.h"
+#include "instruments/texts.h"
 
 namespace orbivast {
 
@@ -51,6 +53,7 @@ constexpr struct SaveTexts {
     const char* folderOfThatName = QT_TRANSLATE_NOOP("Orbivast", "„%1“ ist ein Ordner und kann nicht ersetzt werden.");
     const char* writeError = QT_TRANSLATE_NOOP("Orbivast", "Beim Schreiben von „%1“ ist ein Fehler aufgetreten (%3).");
     const char* replaceError = QT_TRANSLATE_NOOP("Orbivast", "„%1“ kann nicht ersetzt werden (%3).");
+    const char* linkLoop = QT_TRANSLATE_NOOP("Orbivast", "„%1“ ist eine Verknüpfung, die im Kreis (oder über zu viele Verknüpfungen) und zu keiner Datei führt.");
 } kSaveTexts;
 
 // Links followed before giving up; as many as Linux follows itself.
@@ -62,8 +65,9 @@ std::string PathText(const std::filesystem::path& path) {
 }
 
 // The file a save replaces: `target`, or through any symbolic links the
-// file they point to, so that the link stays and the file gets the content.
-std::filesystem::path ResolveLinks(const std::filesystem::path& target) {
+// file they point to, so that the link stays and the file gets the content;
+// none where the links go round in a circle.
+std::optional<std::filesystem::path> ResolveLinks(const std::filesystem::path& target) {
     std::filesystem::path at = target;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         std::error_code error;
@@ -72,6 +76,8 @@ std::filesystem::path ResolveLinks(const std::filesystem::path& target) {
         if (error) return at;
         at = link.is_absolute() ? link : at.parent_path() / link;
     }
+    std::error_code error;
+    if (std::filesystem::is_symlink(at, error)) return std::nullopt;
     return at;
 }
 
@@ -105,7 +111,8 @@ const char* ReasonFor(std::error_code error, const std::filesystem::path& folder
 class Save {
 public:
     Save(const std::filesystem::path& target, SavedContent what)
-        : target_(target), final_(ResolveLinks(target)), folder_(FolderOf(final_)), what_(what) {}
+        : target_(target), resolved_(ResolveLinks(target)), final_(resolved_.value_or(target)),
+          folder_(FolderOf(final_)), what_(what) {}
 
     SaveResult Saved() const {
         return Result(true, nullptr, what_ == SavedContent::Picture ? kSaveTexts.pictureSaved
@@ -122,18 +129,22 @@ public:
         return Failed(reason ? reason : fallback, error);
     }
 
+    bool LinksGoRoundInACircle() const { return !resolved_; }
     const std::filesystem::path& FinalTarget() const { return final_; }
     const std::filesystem::path& Folder() const { return folder_; }
 
 private:
     SaveResult Result(bool saved, const char* reason, const char* outcome, std::error_code error = {}) const {
         SaveResult result{saved, reason, outcome,
-                          {PathText(target_), PathText(folder_), error ? error.message() : std::string()}, ""};
+                          {Printable(PathText(target_)), Printable(PathText(folder_)),
+                           error ? error.message() : std::string()},
+                          ""};
         result.message = SaveMessage(result, [](const char* german) { return std::string(german); });
         return result;
     }
 
     std::filesystem::path target_;
+    std::optional<std::filesystem::path> resolved_;
     std::filesystem::path final_;
     std::filesystem::path folder_;
     SavedContent what_;
@@ -141,22 +152,53 @@ private:
 
 // A file of our own beside the target, under a short name, so that it fits
 // wherever the target's name fits; created with the mode a new file gets.
-int CreateTemporaryFile(const std::filesystem::path& folder, std::filesystem::path& name) {
-    constexpr int kNewFileMode = 0666;  // less the user's umask, as for any new file
+// Only a name that is free will do: whatever lies under a taken one (a
+// file, a folder, a link planted there to make us write through it) is left
+// alone and the next name tried.
+int CreateTemporaryFile(const std::filesystem::path& folder, std::filesystem::path& name, const SaveCalls& calls) {
+    constexpr unsigned kNewFileMode = 0666;  // less the user's umask, as for any new file
     for (unsigned n = 1;; ++n) {
         name = folder / (".orbivast-" + std::to_string(n) + ".tmp");
-        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        const int file = calls.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
         if (file >= 0 || errno != EEXIST) return file;
     }
 }
 
+// Hands every byte straight to the handle of the file we created, so that
+// the content goes there and nowhere else; errno says why a write stopped.
+class HandleBuffer : public std::streambuf {
+public:
+    HandleBuffer(int handle, const SaveCalls& calls) : handle_(handle), calls_(calls) {}
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        std::streamsize written = 0;
+        while (written < count) {
+            const long done = calls_.write(handle_, bytes + written, std::size_t(count - written));
+            if (done < 0 && errno == EINTR) continue;
+            if (done <= 0) break;
+            written += done;
+        }
+        return written;
+    }
+    int_type overflow(int_type byte) override {
+        if (traits_type::eq_int_type(byte, traits_type::eof())) return traits_type::not_eof(byte);
+        const char one = traits_type::to_char_type(byte);
+        return xsputn(&one, 1) == 1 ? byte : traits_type::eof();
+    }
+
+private:
+    int handle_;
+    const SaveCalls& calls_;
+};
+
 // Writes the folder's entry of a renamed file to the disk. Some file systems
 // cannot sync a folder; the file itself is on the disk by then.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(const std::filesystem::path& folder, const SaveCalls& calls) {
+    const int handle = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (handle < 0) return;
-    fsync(handle);
-    close(handle);
+    calls.fsync(handle);
+    calls.close(handle);
 }
 
 }  // namespace
@@ -193,6 +235,17 @@ std::error_code WriteAndFlush(std::ostream& out, std::string_view content) {
     return LastError();
 }
 
+const SaveCalls& SystemSaveCalls() {
+    static const SaveCalls kSystem{
+        .open = [](const char* path, int flags, unsigned mode) { return ::open(path, flags, mode_t(mode)); },
+        .write = [](int handle, const char* bytes, std::size_t count) { return long(::write(handle, bytes, count)); },
+        .fsync = [](int handle) { return ::fsync(handle); },
+        .close = [](int handle) { return ::close(handle); },
+        .rename = [](const char* from, const char* to) { return ::rename(from, to); },
+    };
+    return kSystem;
+}
+
 std::string SaveMessage(const SaveResult& result, const std::function<std::string(const char*)>& translate) {
     const std::string outcome = result.outcome ? Filled(translate(result.outcome), result.fields) : std::string();
     if (!result.reason) return outcome;
@@ -200,9 +253,10 @@ std::string SaveMessage(const SaveResult& result, const std::function<std::strin
 }
 
 SaveResult SaveFileWhole(const std::filesystem::path& target, std::string_view content, SavedContent what,
-                         const ContentWriter& write) {
+                         const ContentWriter& write, const SaveCalls& calls) {
     const Save save(target, what);
     std::error_code error;
+    if (save.LinksGoRoundInACircle()) return save.Failed(kSaveTexts.linkLoop);
     if (!std::filesystem::is_directory(save.Folder(), error)) return save.Failed(kSaveTexts.missingFolder);
 
     if (access(save.Folder().c_str(), W_OK | X_OK) != 0) return save.Failed(ErrnoError(), kSaveTexts.noPermission);
@@ -217,43 +271,42 @@ SaveResult SaveFileWhole(const std::filesystem::path& target, std::string_view c
         return save.Failed(kSaveTexts.readOnlyFile);
 
     std::filesystem::path temporary;
-    const int file = CreateTemporaryFile(save.Folder(), temporary);
+    const int file = CreateTemporaryFile(save.Folder(), temporary, calls);
     if (file < 0) return save.Failed(ErrnoError(), kSaveTexts.writeError);
     const auto discard = [&](std::error_code failure, const char* fallback) {
-        close(file);
+        calls.close(file);
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return save.Failed(failure, fallback);
     };
 
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        error = out ? write(out, content) : LastError();
-        errno = 0;
-        out.close();
-        if (!error && out.fail()) error = LastError();
+        HandleBuffer buffer(file, calls);
+        std::ostream out(&buffer);
+        error = write(out, content);
+        if (!error && !out) error = LastError();
     }
     if (error) return discard(error, kSaveTexts.writeError);
-    if (fsync(file) != 0) return discard(ErrnoError(), kSaveTexts.writeError);
+    if (calls.fsync(file) != 0) return discard(ErrnoError(), kSaveTexts.writeError);
     if (replaces) {
         // The owner may be another user's, which only root can keep; the mode anyone can.
         if (fchown(file, existing.st_uid, existing.st_gid) != 0) errno = 0;
         if (fchmod(file, existing.st_mode & 07777) != 0) return discard(ErrnoError(), kSaveTexts.writeError);
     }
-    if (close(file) != 0) {
+    if (calls.close(file) != 0) {
         const std::error_code closing = ErrnoError();
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return save.Failed(closing, kSaveTexts.writeError);
     }
 
-    std::filesystem::rename(temporary, save.FinalTarget(), error);
-    if (error) {
+    if (calls.rename(temporary.c_str(), save.FinalTarget().c_str()) != 0) {
+        const std::error_code renaming = ErrnoError();
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return save.Failed(error, kSaveTexts.replaceError);
+        return save.Failed(renaming, kSaveTexts.replaceError);
     }
-    SyncFolder(save.Folder());
+    SyncFolder(save.Folder(), calls);
     return save.Saved();
 }
 

@@ -2,6 +2,7 @@
 // leaves a half-written file behind a report that it was saved.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -41,11 +42,24 @@ std::error_code WriteAndFlush(std::ostream& out, std::string_view content);
 // What a save writes; its messages name it.
 enum class SavedContent { Measurements, Picture };
 
+// The calls a save makes on the disk, as POSIX has them: each returns what
+// the system call returns and sets errno as it does. The real ones unless a
+// test watches them or makes one fail.
+struct SaveCalls {
+    std::function<int(const char* path, int flags, unsigned mode)> open;
+    std::function<long(int handle, const char* bytes, std::size_t count)> write;
+    std::function<int(int handle)> fsync;
+    std::function<int(int handle)> close;
+    std::function<int(const char* from, const char* to)> rename;
+};
+const SaveCalls& SystemSaveCalls();
+
 struct SaveResult {
     bool saved = false;
     // German texts marked for translation, with %1 the file, %2 its folder
-    // and %3 the system's own words for an error: why it failed (null once
-    // saved), and what became of the file.
+    // (both as a message may show them: invisible and control characters
+    // named or replaced) and %3 the system's own words for an error: why it
+    // failed (null once saved), and what became of the file.
     const char* reason = nullptr;
     const char* outcome = nullptr;
     std::vector<std::string> fields;
@@ -55,15 +69,17 @@ struct SaveResult {
 // The whole message of `result` with each text put through `translate`.
 std::string SaveMessage(const SaveResult& result, const std::function<std::string(const char*)>& translate);
 
-// Saves `content` as `target` so that a failure loses nothing: writes a
-// temporary file in the target's folder with `write`, flushes it to the
-// disk, gives it the mode of the file it replaces and renames it over that
-// file (through a symbolic link, to the file the link points to), then
-// flushes the folder. A read-only file is not replaced. On any failure the
+// Saves `content` as `target` so that a failure loses nothing: creates a
+// temporary file of its own in the target's folder (never opening one that
+// is there already, nor following a link planted under its name), writes it
+// with `write`, flushes it to the disk, gives it the mode of the file it
+// replaces and renames it over that file (through a symbolic link, to the
+// file the link points to), then flushes the folder. A read-only file is not
+// replaced, nor are links that go round in a circle. On any failure the
 // temporary file is removed, an existing `target` stays as it was, and the
 // message says what went wrong and that `what` was not saved.
 SaveResult SaveFileWhole(const std::filesystem::path& target, std::string_view content, SavedContent what,
-                         const ContentWriter& write = WriteAndFlush);
+                         const ContentWriter& write = WriteAndFlush, const SaveCalls& calls = SystemSaveCalls());
 
 // SaveFileWhole for the measurement log.
 SaveResult SaveMeasurementLog(const std::filesystem::path& target, std::string_view content,

@@ -341,6 +341,10 @@
         <translation>“%1” cannot be replaced (%3).</translation>
     </message>
     <message>
+        <source>„%1“ ist eine Verknüpfung, die im Kreis (oder über zu viele Verknüpfungen) und zu keiner Datei führt.</source>
+        <translation>“%1” is a link that leads round in a circle (or through too many links) and to no file.</translation>
+    </message>
+    <message>
         <source>{option} ist mehrfach angegeben ({count}-mal); da die letzte Angabe ungültig ist, gilt der Standard.</source>
         <translation>{option} is given more than once ({count} times); as the last one is invalid, the default applies.</translation>
     </message>

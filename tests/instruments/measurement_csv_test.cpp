@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -20,6 +22,9 @@
 #if __has_include(<unistd.h>)
 #include <unistd.h>
 #endif
+#include <fcntl.h>
+
+#include <cerrno>
 
 #include "instruments/measurement_csv.h"
 #include "tests/instruments/observed_run.h"
@@ -408,6 +413,62 @@ TEST(SaveFileWhole, WritesThroughASymbolicLinkToTheFileItPointsTo) {
     EXPECT_EQ(names, (std::vector<std::string>{"daten", "verknüpfung.csv"})) << "nothing left beside the link";
 }
 
+// Links that go round in a circle lead to no file: nothing can be saved
+// through them, and the links stay as they are.
+struct LinkLoopCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, where it points
+    std::string target;
+};
+void PrintTo(const LinkLoopCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveThroughALinkLoop : public ::testing::TestWithParam<LinkLoopCase> {};
+
+
+// Everything below `folder`, links not followed: each file with its content
+// and mode, each folder, each link with where it points.
+std::map<std::string, std::string> Everything(const fs::path& folder, const fs::path& below = {}) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder / below)) {
+        const fs::path name = below / entry.path().filename();
+        const fs::file_status status = entry.symlink_status();
+        if (fs::is_symlink(status)) {
+            found[name.generic_string()] = "link to " + fs::read_symlink(entry.path()).string();
+        } else if (fs::is_directory(status)) {
+            found[name.generic_string()] = "folder";
+            found.merge(Everything(folder, name));
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            found[name.generic_string()] = "file \"" + std::string(std::istreambuf_iterator<char>(in), {}) +
+                                           "\" mode " + std::to_string(int(status.permissions()));
+        }
+    }
+    return found;
+}
+
+TEST_P(SaveThroughALinkLoop, FailsSayingWhyAndReplacesNoLink) {
+    const LinkLoopCase& c = GetParam();
+    ScratchFolder folder;
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, folder.Path() / name);
+    const std::map<std::string, std::string> before = Everything(folder.Path());
+
+    const SaveResult result = SaveMeasurementLog(folder.Path() / c.target, kContent);
+    EXPECT_FALSE(result.saved) << result.message;
+    EXPECT_NE(result.message.find("im Kreis"), std::string::npos) << result.message;
+    EXPECT_TRUE(result.message.ends_with("Die Messreihe wurde nicht gespeichert.")) << result.message;
+    EXPECT_EQ(Everything(folder.Path()), before);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Loops, SaveThroughALinkLoop, ::testing::Values(
+    //           name              links (name -> where it points)                              target
+    LinkLoopCase{"TwoLinks",       {{"a.csv", "b.csv"}, {"b.csv", "a.csv"}},                 "a.csv"},
+    LinkLoopCase{"LinkToItself",   {{"a.csv", "a.csv"}},                                     "a.csv"},
+    LinkLoopCase{"IntoALoop",      {{"c.csv", "a.csv"}, {"a.csv", "b.csv"}, {"b.csv", "a.csv"}}, "c.csv"},
+    LinkLoopCase{"DottedPath",     {{"a.csv", "b.csv"}, {"b.csv", "./a.csv"}},               "b.csv"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 struct ModeCase {
     const char* name;
     fs::perms mode;
@@ -509,6 +570,286 @@ INSTANTIATE_TEST_SUITE_P(English, SaveMessages, ::testing::Values(
     MessageCase{"MeasurementsNotSaved",    SavedContent::Measurements,  true,  "The folder “%2” does not exist. The measurements were not saved."},
     MessageCase{"PictureNotSaved",         SavedContent::Picture,       true,  "The folder “%2” does not exist. The picture was not saved."},
     MessageCase{"PictureSaved",            SavedContent::Picture,       false, "The picture was saved: %1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file's name is shown in a message as a lesson's values are: what could
+// turn the line around, break it or steer a terminal is named or replaced,
+// so that the message reads as it is; the file keeps its real name.
+struct ShownNameCase {
+    const char* name;
+    std::string file;      // in the scratch folder, or the folder that is missing
+    bool missingFolder;
+    std::string shown;     // how the message shows it
+};
+void PrintTo(const ShownNameCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveMessageNames : public ::testing::TestWithParam<ShownNameCase> {};
+
+TEST_P(SaveMessageNames, ShowTheFileAsItCanBeSeen) {
+    const ShownNameCase& c = GetParam();
+    ScratchFolder folder;
+    const fs::path target = c.missingFolder ? folder.Path() / c.file / "x.csv" : folder.Path() / c.file;
+    const SaveResult result = SaveMeasurementLog(target, kContent);
+    EXPECT_EQ(result.saved, !c.missingFolder) << result.message;
+    EXPECT_NE(result.message.find((folder.Path() / c.shown).string()), std::string::npos) << result.message;
+    for (const std::string_view hidden : {"\u202E", "\u2028", "\n", "\x1b"})
+        EXPECT_EQ(result.message.find(hidden), std::string::npos) << result.message;
+    if (!c.missingFolder) {
+        EXPECT_EQ(Contents(folder.Path()).at(c.file), kContent);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Names, SaveMessageNames, ::testing::Values(
+    //            name                       file                              missing folder  shown
+    ShownNameCase{"RightToLeftOverride",     "\u202Evsc.exe",                  false,          "<U+202E>vsc.exe"},
+    ShownNameCase{"LineBreak",               "zeile\nzwei.csv",                false,          "zeile?zwei.csv"},
+    ShownNameCase{"LineSeparator",           "zeile\u2028zwei.csv",            false,          "zeile<U+2028>zwei.csv"},
+    ShownNameCase{"TerminalEscape",          "\x1b[31mrot.csv",                false,          "?[31mrot.csv"},
+    ShownNameCase{"LongNameWhole",           std::string(120, 'm') + ".csv",   false,          std::string(120, 'm') + ".csv"},
+    ShownNameCase{"OverrideInMissingFolder", "\u202Eredner",                   true,           "<U+202E>redner"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// ---- What a save asks of the disk ------------------------------------------------
+
+// One call a save made, as the seam saw it.
+struct Call {
+    std::string call;   // open, write, fsync, close or rename
+    std::string path;   // what open opened, where rename put the file
+    int flags = 0;      // open's
+    int handle = -1;    // the handle used, or the one open gave (-1: failed)
+};
+
+// Which file a call is about: the temporary file (and its rename) or the folder.
+enum class On { TemporaryFile, Folder };
+
+// A call the seam makes fail, with the errno it sets.
+struct Refusal {
+    std::string_view call;
+    On on;
+    int error;
+};
+
+// Hands every call on to the system and writes it down; a refused call
+// fails as the system's would (a refused close still closes).
+class WatchedCalls {
+public:
+    explicit WatchedCalls(std::optional<Refusal> refusal = std::nullopt) : refusal_(refusal) {}
+
+    SaveCalls Seam() {
+        const SaveCalls& system = SystemSaveCalls();
+        return {
+            .open = [this, &system](const char* path, int flags, unsigned mode) {
+                const int handle = Refused("open", (flags & O_DIRECTORY) ? On::Folder : On::TemporaryFile)
+                                       ? -1 : system.open(path, flags, mode);
+                const int error = errno;
+                log.push_back({"open", path, flags, handle});
+                errno = error;
+                return handle;
+            },
+            .write = [this, &system](int handle, const char* bytes, std::size_t count) {
+                log.push_back({"write", "", 0, handle});
+                return Refused("write", OnOf(handle)) ? -1L : system.write(handle, bytes, count);
+            },
+            .fsync = [this, &system](int handle) {
+                log.push_back({"fsync", "", 0, handle});
+                return Refused("fsync", OnOf(handle)) ? -1 : system.fsync(handle);
+            },
+            .close = [this, &system](int handle) {
+                log.push_back({"close", "", 0, handle});
+                const On on = OnOf(handle);
+                const int closed = system.close(handle);
+                return Refused("close", on) ? -1 : closed;
+            },
+            .rename = [this, &system](const char* from, const char* to) {
+                log.push_back({"rename", to, 0, -1});
+                return Refused("rename", On::TemporaryFile) ? -1 : system.rename(from, to);
+            },
+        };
+    }
+
+    // Where in the log the first call of `call` on `handle` (any handle: -1)
+    // is, after `from`; the log's size where there is none.
+    std::size_t Find(std::string_view call, int handle = -1, std::size_t from = 0) const {
+        for (std::size_t i = from; i < log.size(); ++i)
+            if (log[i].call == call && (handle == -1 || log[i].handle == handle)) return i;
+        return log.size();
+    }
+    // The last call of `call` on `handle`; the log's size where there is none.
+    std::size_t FindLast(std::string_view call, int handle) const {
+        for (std::size_t i = log.size(); i-- > 0;)
+            if (log[i].call == call && log[i].handle == handle) return i;
+        return log.size();
+    }
+    // The successful open that created a file, and the one that opened a folder.
+    std::size_t Created() const { return FindOpen([](int flags) { return (flags & O_CREAT) != 0; }); }
+    std::size_t OpenedFolder() const { return FindOpen([](int flags) { return (flags & O_DIRECTORY) != 0; }); }
+
+    std::vector<Call> log;
+
+private:
+    bool Refused(std::string_view call, On on) const {
+        if (!refusal_ || refusal_->call != call || refusal_->on != on) return false;
+        errno = refusal_->error;
+        return true;
+    }
+    On OnOf(int handle) const {
+        for (std::size_t i = log.size(); i-- > 0;)
+            if (log[i].call == "open" && log[i].handle == handle)
+                return (log[i].flags & O_DIRECTORY) ? On::Folder : On::TemporaryFile;
+        return On::TemporaryFile;
+    }
+    std::size_t FindOpen(const std::function<bool(int)>& kind) const {
+        for (std::size_t i = 0; i < log.size(); ++i)
+            if (log[i].call == "open" && log[i].handle >= 0 && kind(log[i].flags)) return i;
+        return log.size();
+    }
+
+    std::optional<Refusal> refusal_;
+};
+
+std::string Listed(const std::vector<Call>& log) {
+    std::string listed;
+    for (const Call& c : log) listed += "\n  " + c.call + " " + c.path + " handle " + std::to_string(c.handle);
+    return listed;
+}
+
+// The file reaches the disk before it takes the old one's name, and the new
+// name reaches the disk after: a power cut at any moment leaves the old file
+// or the new one whole.
+TEST(SaveCalls, FlushTheFileBeforeItsRenameAndTheFolderAfter) {
+    ScratchFolder folder;
+    const fs::path target = folder.Path() / "messreihe.csv";
+    WriteFile(target, "alt");
+    WatchedCalls watched;
+    const SaveResult result = SaveFileWhole(target, kContent, SavedContent::Measurements, WriteAndFlush, watched.Seam());
+    ASSERT_TRUE(result.saved) << result.message;
+    const auto& log = watched.log;
+
+    const std::size_t created = watched.Created();
+    ASSERT_LT(created, log.size()) << "no file created:" << Listed(log);
+    EXPECT_EQ(log[created].flags & (O_CREAT | O_EXCL), O_CREAT | O_EXCL) << "created where a file may already be";
+    const int file = log[created].handle;
+    const std::size_t lastWrite = watched.FindLast("write", file);
+    const std::size_t fileFlushed = watched.Find("fsync", file, lastWrite);
+    const std::size_t renamed = watched.Find("rename");
+    ASSERT_LT(lastWrite, log.size()) << "nothing written:" << Listed(log);
+    EXPECT_LT(fileFlushed, renamed) << "the file not flushed between its last write and its rename:" << Listed(log);
+    ASSERT_LT(renamed, log.size()) << Listed(log);
+    EXPECT_EQ(log[renamed].path, target.string());
+
+    const std::size_t folderOpened = watched.Find("open", -1, renamed);
+    ASSERT_LT(folderOpened, log.size()) << "the folder not opened after the rename:" << Listed(log);
+    EXPECT_EQ(log[folderOpened].path, folder.Path().string());
+    EXPECT_EQ(watched.OpenedFolder(), folderOpened);
+    EXPECT_LT(watched.Find("fsync", log[folderOpened].handle, folderOpened), log.size())
+        << "the folder not flushed after the rename:" << Listed(log);
+}
+
+struct RefusedCallCase {
+    const char* name;
+    Refusal refusal;
+    bool saved;
+    const char* reason;  // what the message says; null once saved
+};
+void PrintTo(const RefusedCallCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveCallRefused : public ::testing::TestWithParam<RefusedCallCase> {};
+
+// Any call on the temporary file that fails fails the save, which then keeps
+// the old file and leaves nothing behind; only a folder that cannot be
+// flushed (some file systems cannot) does not, as the file is on the disk.
+TEST_P(SaveCallRefused, KeepsTheOldFileAndSaysWhy) {
+    const RefusedCallCase& c = GetParam();
+    ScratchFolder folder;
+    const fs::path target = folder.Path() / "messreihe.csv";
+    WriteFile(target, "die alte Messreihe");
+    WatchedCalls watched(c.refusal);
+    const SaveResult result = SaveFileWhole(target, kContent, SavedContent::Measurements, WriteAndFlush, watched.Seam());
+    ASSERT_LT(watched.Find(c.refusal.call), watched.log.size()) << "never called:" << Listed(watched.log);
+    EXPECT_EQ(result.saved, c.saved) << result.message;
+    EXPECT_EQ(Contents(folder.Path()),
+              (std::map<std::string, std::string>{{"messreihe.csv", c.saved ? std::string(kContent) : "die alte Messreihe"}}));
+    if (c.reason) {
+        EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+        EXPECT_TRUE(result.message.ends_with("Die Messreihe wurde nicht gespeichert.")) << result.message;
+    }
+    for (const Call& call : watched.log)
+        if (call.call == "open" && call.handle >= 0) {
+            EXPECT_LT(watched.Find("close", call.handle, &call - watched.log.data()), watched.log.size())
+                << call.path << " left open:" << Listed(watched.log);
+        }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Calls, SaveCallRefused, ::testing::Values(
+    //              name                 refusal: call     on                  errno     saved  reason
+    RefusedCallCase{"CreateRefused",     {"open",   On::TemporaryFile, EACCES},  false, "Dafür fehlt die Berechtigung"},
+    RefusedCallCase{"WriteDiskFull",     {"write",  On::TemporaryFile, ENOSPC},  false, "nicht genug Platz"},
+    RefusedCallCase{"FileNotFlushed",    {"fsync",  On::TemporaryFile, EIO},     false, "ist ein Fehler aufgetreten"},
+    RefusedCallCase{"FlushDiskFull",     {"fsync",  On::TemporaryFile, ENOSPC},  false, "nicht genug Platz"},
+    RefusedCallCase{"CloseFails",        {"close",  On::TemporaryFile, EIO},     false, "ist ein Fehler aufgetreten"},
+    RefusedCallCase{"RenameRefused",     {"rename", On::TemporaryFile, EXDEV},   false, "kann nicht ersetzt werden"},
+    RefusedCallCase{"FolderNotFlushed",  {"fsync",  On::Folder,        EINVAL},  true,  nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Whatever lies under the names of the temporary file (a link planted to
+// make a save write through it, a file, a folder) is left alone: the save
+// takes another name, and the file a link points to keeps its content and
+// its mode.
+struct PlantedCase {
+    const char* name;
+    void (*plant)(const fs::path& at);  // at the first name of a temporary file; a file goes at the second
+};
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
+
+void LinkToAnotherFile(const fs::path& at) { fs::create_symlink("fremd/geheim.txt", at); }
+void LinkToNothingYet(const fs::path& at) { fs::create_symlink("fremd/neu.txt", at); }
+void LinkToTheTarget(const fs::path& at) { fs::create_symlink("messreihe.csv", at); }
+void AFolder(const fs::path& at) { fs::create_directory(at); }
+void AFile(const fs::path& at) { WriteFile(at, "liegt schon da"); }
+
+class PlantedAtTheTemporaryName : public ::testing::TestWithParam<PlantedCase> {};
+
+TEST_P(PlantedAtTheTemporaryName, IsLeftAloneAndTheSaveTakesAnotherName) {
+    ScratchFolder folder;
+    const fs::path target = folder.Path() / "messreihe.csv";
+    WriteFile(target, "alt");
+    fs::permissions(target, P::owner_read | P::owner_write | P::group_read | P::others_read);
+    fs::create_directory(folder.Path() / "fremd");
+    WriteFile(folder.Path() / "fremd" / "geheim.txt", "nicht überschreiben");
+    fs::permissions(folder.Path() / "fremd" / "geheim.txt", P::owner_read | P::owner_write);
+
+    // The names a save tries first, as a save in an empty folder shows them.
+    std::vector<fs::path> names;
+    for (int n = 0; n < 2; ++n) {
+        ScratchFolder probe;
+        for (const fs::path& taken : names) AFile(probe.Path() / taken.filename());
+        WatchedCalls watched;
+        ASSERT_TRUE(SaveFileWhole(probe.Path() / "x.csv", "", SavedContent::Measurements, WriteAndFlush, watched.Seam()).saved);
+        ASSERT_LT(watched.Created(), watched.log.size());
+        names.push_back(folder.Path() / fs::path(watched.log[watched.Created()].path).filename());
+    }
+    GetParam().plant(names[0]);
+    AFile(names[1]);
+    std::map<std::string, std::string> expected = Everything(folder.Path());
+
+    const SaveResult result = SaveMeasurementLog(target, kContent);
+    EXPECT_TRUE(result.saved) << result.message;
+    expected["messreihe.csv"] = "file \"" + std::string(kContent) + "\" mode " +
+                                std::to_string(int(P::owner_read | P::owner_write | P::group_read | P::others_read));
+    EXPECT_EQ(Everything(folder.Path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plants, PlantedAtTheTemporaryName, ::testing::Values(
+    //          name                   plant
+    PlantedCase{"LinkToAnotherFile",   LinkToAnotherFile},
+    PlantedCase{"LinkToNothingYet",    LinkToNothingYet},
+    PlantedCase{"LinkToTheTarget",     LinkToTheTarget},
+    PlantedCase{"Folder",              AFolder},
+    PlantedCase{"File",                AFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Saving on a small real file system ---------------------------------------

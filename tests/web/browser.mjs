@@ -19,12 +19,13 @@ const localeOf = new WeakMap();
 
 // A browser with a fresh profile; close() also removes the profile.
 // `hasTouch`: the page sees a touch screen; `deviceScaleFactor`: device
-// pixels per CSS pixel (both Chromium only); `locale`: the browser's
+// pixels per CSS pixel; `isMobile`: a mobile browser, which lays the page out
+// at the device's width (all three Chromium only); `locale`: the browser's
 // language, German unless a test asks for another; `viewport`: the inside
 // of the browser's window. `context.newPage()` opens a page.
-export async function launch({ hasTouch = false, deviceScaleFactor = 1, locale = "de-DE",
+export async function launch({ hasTouch = false, deviceScaleFactor = 1, isMobile = false, locale = "de-DE",
                                viewport = { width: 1280, height: 900 } } = {}) {
-  const browser = await launchEngine({ hasTouch, deviceScaleFactor, locale, viewport });
+  const browser = await launchEngine({ hasTouch, deviceScaleFactor, isMobile, locale, viewport });
   const context = browser.context ?? browser;
   localeOf.set(context, locale);
   return { context, profile: browser.profile, close: () => browser.close() };
@@ -87,6 +88,23 @@ export async function resizeView(page, view) {
   // The resize event may follow the new size by a refresh or two.
   await page.evaluate(() => new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown))));
   await waitTaken(page);
+}
+
+// Waits for `count` display refreshes of the page: as long as a run takes
+// to show that many pictures, whatever the machine's clock says.
+export async function afterRefreshes(page, count) {
+  await page.evaluate((left) => new Promise((done) => {
+    const next = () => (left-- > 0 ? requestAnimationFrame(next) : done());
+    next();
+  }), count);
+}
+
+// Waits until the strip shows another picture than it shows now: a run has
+// moved it on.
+export async function waitStripMoves(page, timeout = 10_000) {
+  await page.evaluate(() => { window.stripBefore = document.querySelector("canvas[data-picks]").toDataURL(); });
+  await page.waitForFunction(() => document.querySelector("canvas[data-picks]").toDataURL() !== window.stripBefore,
+                             null, { timeout, polling: 50 });
 }
 
 export async function waitIdle(page, timeout = 120_000) {

@@ -1,22 +1,22 @@
 // The run protocol on the paced page, by real clicks and keys: pause and
-// resume, a Start inside a run (and twenty thousand of them), the
+// resume, a Start inside a run (and hundreds of them), the
 // information page during a run, Reset while paused, "Ende", and the keyboard.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, comparePixels, freshPageForEachTest, isShown, launch, openPage, referencePixels, waitIdle } from "./browser.mjs";
+import { afterRefreshes, canvasPixels, comparePixels, freshPageForEachTest, isShown, launch, openPage, referencePixels,
+         waitIdle, waitStripMoves } from "./browser.mjs";
 
 let page;
 freshPageForEachTest((opened) => ({ page } = opened));
 
-const kRunningMs = 300;
 const isIdle = () => page.evaluate(() => document.documentElement.dataset.idle === "1");
 const strip = () => canvasPixels(page, "PaintBox1");
 const samePixels = (a, b) => a.length === b.length && a.every((value, i) => value === b[i]);
 
-// Starts a run and, once it is under way, clicks `id`.
+// Starts a run and, once it has moved the strip, clicks `id`.
 async function clickDuringRun(id) {
   await page.click("#Button1");
-  await page.waitForTimeout(kRunningMs);
+  await waitStripMoves(page);
   await page.click(`#${id}`);
 }
 
@@ -35,18 +35,18 @@ test("Pause holds the strip still and idle; Weiter moves it on", async () => {
   await waitIdle(page, 5000);
   await assertPauseShown(false);
   const paused = await strip();
-  await page.waitForTimeout(kRunningMs);
+  await afterRefreshes(page, 10);
   assert.ok(samePixels(await strip(), paused), "the strip moved while paused");
   await page.click("#Button5");
   await assertPauseShown(true);
-  await page.waitForTimeout(kRunningMs);
+  await waitStripMoves(page);
   assert.equal(await isIdle(), false, "running again");
   assert.ok(!samePixels(await strip(), paused), "the strip did not move after Weiter");
 });
 
 test("Start during a run starts a nested run; Reset then ends both and shows the start", async () => {
   await clickDuringRun("Button1");
-  await page.waitForTimeout(kRunningMs);
+  await waitStripMoves(page);
   assert.equal(await isIdle(), false, "the nested run is running");
   await page.click("#Button6");
   await waitIdle(page, 5000);
@@ -54,13 +54,14 @@ test("Start during a run starts a nested run; Reset then ends both and shows the
   await assertStartStrip();
 });
 
-test("S held down: twenty thousand Starts during a run keep the page alive; Reset then ends every run", async () => {
-  // Runs nest up to their bound and the innermost one restarts from then on;
-  // without the bound, the nested runs would exhaust the page's stack.
-  const kStarts = 20_000;
+test("S held down: hundreds of Starts during a run keep the page alive; Reset then ends every run", async () => {
+  // Runs nest up to their bound (64) and the innermost one restarts from
+  // then on, so every Start past the bound takes the same path; without the
+  // bound, the nested runs would exhaust the page's stack.
+  const kStarts = 320;
   await page.click("#Button1");
   await page.keyboard.type("s".repeat(kStarts));
-  await page.waitForTimeout(kRunningMs);
+  await waitStripMoves(page);
   assert.equal(await isIdle(), false, "a run is still going");
   await page.click("#Button6");
   await waitIdle(page, 20_000);
@@ -103,7 +104,7 @@ for (const [name, pauseFirst] of [["during a run", false], ["while paused", true
 
 test("keyboard: Space on Start runs, Tab reaches Pause, Space pauses", async () => {
   await page.keyboard.press("Space");
-  await page.waitForTimeout(kRunningMs);
+  await waitStripMoves(page);
   assert.equal(await isIdle(), false, "running");
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement.id), "Button4");
@@ -150,7 +151,7 @@ test("touch: a tap starts and pauses; the speed bar follows a dragging finger", 
   try {
     const { page: touchPage, errors: touchErrors } = await openPage(touchBrowser.context);
     await touchPage.tap("#Button1");
-    await touchPage.waitForTimeout(kRunningMs);
+    await waitStripMoves(touchPage);
     await touchPage.tap("#Button4");
     await waitIdle(touchPage, 5000);
     assert.equal(await isShown(touchPage, "Button5"), true, "Weiter shown after tapping Pause");

@@ -5,7 +5,7 @@
 // every run must end. A failure names the seed and the last commands.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { canvasPixels, comparePixels, launch, openPage, reachableOf, referencePixels, shownOf, waitIdle } from "./browser.mjs";
+import { afterRefreshes, canvasPixels, comparePixels, launch, openPage, reachableOf, referencePixels, shownOf, waitIdle } from "./browser.mjs";
 
 const kCases = [
   // name                 seed        commands  ending
@@ -34,8 +34,10 @@ const kCommands = [
   ["ScrollBar1",      "arrows",      2],
 ];
 const kControls = [...new Set(kCommands.map(([control]) => control))];
-// Time for a command to reach the program's pump: at most one display refresh.
-const kSettleMs = 40;
+// A command reaches the program's pump within one display refresh; the
+// next one follows after up to kMoreRefreshes more, so that commands fall
+// at random moments of runs and pauses.
+const kMoreRefreshes = 4;
 
 // A small seeded generator (mulberry32), so a seed replays its commands.
 function random(seed) {
@@ -97,7 +99,7 @@ for (const [name, seed, commands, ending] of kCases) {
           await page.keyboard.press(next() < 0.5 ? "ArrowLeft" : "ArrowRight");
         }
         history.push(`${control} ${action}`);
-        await page.waitForTimeout(kSettleMs + Math.floor(next() * 60));
+        await afterRefreshes(page, 1 + Math.floor(next() * kMoreRefreshes));
         try {
           checkInvariants(await pageState(page));
         } catch (error) {

@@ -53,7 +53,11 @@ EM_JS(void, PageClaimKeys, (const char* keys), {
 });
 EM_JS(double, PageMeasure, (int what), {
     const form = document.getElementById("Form1");
-    return [innerWidth, innerHeight, form.offsetWidth, form.offsetHeight, devicePixelRatio][what];
+    // The layout viewport: what a mobile browser lays out at device width.
+    // Its innerWidth grows with content wider than that, and so cannot say
+    // how much room there is.
+    const view = document.documentElement;
+    return [view.clientWidth, view.clientHeight, form.offsetWidth, form.offsetHeight, devicePixelRatio][what];
 });
 EM_JS(int, PageTextHeight, (const char* id, int width), {
     const element = document.getElementById(UTF8ToString(id));
@@ -103,8 +107,9 @@ EM_JS(void, PageSetSmallestText, (const char* id, int size), {
     }
 });
 EM_JS(void, PageSizeForm, (int width, int height), {
-    const style = document.getElementById("Form1").style;
-    [style.width, style.height] = [width + "px", height + "px"];
+    const form = document.getElementById("Form1");
+    [form.style.width, form.style.height] = [width + "px", height + "px"];
+    form.dataset.arranged = "1";
 });
 EM_JS(void, PageScaleForm, (double scale), {
     document.getElementById("Form1").style.transform = scale === 1 ? "" : "scale(" + scale + ")";
@@ -141,7 +146,7 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-enum Measure { kInnerWidth, kInnerHeight, kFormWidth, kFormHeight, kDevicePixelRatio };
+enum Measure { kViewWidth, kViewHeight, kFormWidth, kFormHeight, kDevicePixelRatio };
 
 }  // namespace
 
@@ -165,7 +170,7 @@ void SetControlValue(const char* id, int value) { PageSetControlValue(id, value)
 void ClaimKeys(const std::string& keys) { PageClaimKeys(keys.c_str()); }
 
 ZoomRoom MeasureZoomRoom() {
-    return {PageMeasure(kInnerWidth), PageMeasure(kInnerHeight), PageMeasure(kFormWidth),
+    return {PageMeasure(kViewWidth), PageMeasure(kViewHeight), PageMeasure(kFormWidth),
             PageMeasure(kFormHeight), PageMeasure(kDevicePixelRatio)};
 }
 

@@ -39,7 +39,7 @@ void SetControlValue(const char* id, int value);
 void ClaimKeys(const std::string& keys);
 
 struct ZoomRoom {
-    double width, height;          // the browser window's inside, CSS pixels
+    double width, height;          // the page's view, CSS pixels: the browser window's inside less its scroll bars
     double formWidth, formHeight;  // the window's, unscaled
     double devicePixelRatio;
 };

@@ -56,11 +56,11 @@ const kChromiumFlags = [
   "--disable-background-networking", "--disable-component-update", "--disable-sync",
 ];
 
-async function launchChromium({ hasTouch, deviceScaleFactor, locale, viewport }) {
+async function launchChromium({ hasTouch, deviceScaleFactor, isMobile, locale, viewport }) {
   const profile = mkdtempSync(join(tmpdir(), "orbivast-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    headless: true, args: kChromiumFlags, viewport, locale, hasTouch, deviceScaleFactor,
+    headless: true, args: kChromiumFlags, viewport, locale, hasTouch, deviceScaleFactor, isMobile,
   });
   return {
     context,
@@ -239,20 +239,22 @@ async function launchWebKit({ viewport }) {
 // A browser of the chosen engine with a fresh profile; close() ends it.
 // `locale`: the languages the browser prefers (not in WebKit, see
 // setsBrowserLanguage); `viewport`: the inside of its window, CSS pixels;
-// `hasTouch`, `deviceScaleFactor`: Chromium only; `use`: another engine
+// `hasTouch`, `deviceScaleFactor`, `isMobile` (a mobile browser: it honours
+// the page's `width=device-width` and lays out a page wider than the screen
+// that wide): Chromium only; `use`: another engine
 // than ORBIVAST_ENGINE's (the benchmark measures each in turn).
 // The browser's processes are its `profile` folder's (Chromium: every one
 // of them names it) or `rootPid` and the processes below it (Firefox: the
 // browser's own; WebKit: WebKitWebDriver's).
-export async function launchEngine({ hasTouch = false, deviceScaleFactor = 1, locale = "de-DE",
+export async function launchEngine({ hasTouch = false, deviceScaleFactor = 1, isMobile = false, locale = "de-DE",
                                      viewport = kDefaultViewport, use = engine } = {}) {
   if (!kEngines.includes(use)) throw new Error(`engine ${use}: one of ${kEngines.join(", ")}`);
-  if (use !== "chromium" && (hasTouch || deviceScaleFactor !== 1)) {
-    throw new Error(`${use}: touch and device scale factors are tested in Chromium only`);
+  if (use !== "chromium" && (hasTouch || deviceScaleFactor !== 1 || isMobile)) {
+    throw new Error(`${use}: touch, device scale factors and mobile browsers are tested in Chromium only`);
   }
   if (use === "firefox") return launchFirefox({ locale, viewport });
   if (use === "webkit") return launchWebKit({ viewport });
-  return launchChromium({ hasTouch, deviceScaleFactor, locale, viewport });
+  return launchChromium({ hasTouch, deviceScaleFactor, isMobile, locale, viewport });
 }
 
 // `query` for a browser of `locale`: where the engine cannot prefer a

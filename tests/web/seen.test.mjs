@@ -240,11 +240,13 @@ test("a lesson's notes leave the instruments' switch clickable", async () => {
 // list and switch is at least 40 px high for a finger. Checked at the
 // first auto-pause, whose caption is among the longest. The page may scroll
 // down; everything on it is checked, not only the first screen.
+// Chromium shows each as the device's own browser would (mobile, touch,
+// its device pixels); the other engines as a desktop window of that size.
 const kTouchViews = [
-  // name                 view                              for a finger  language
-  ["tablet, landscape",   { width: 1024, height: 768 },    true,         "de"],
-  ["tablet, portrait",    { width: 768, height: 1024 },    true,         "de"],
-  ["phone",               { width: 390, height: 844 },     false,        "en"],
+  // name                 view                              for a finger  language  device pixels
+  ["tablet, landscape",   { width: 1024, height: 768 },    true,         "de",     2],
+  ["tablet, portrait",    { width: 768, height: 1024 },    true,         "de",     2],
+  ["phone",               { width: 390, height: 844 },     false,        "en",     3],
 ];
 const kSmallestText = 12;
 const kTurnOnATablet = "model=photon&location=superluminal&speed=200&autopause=1&lightcone=1&beamer=maybe";
@@ -295,9 +297,11 @@ async function contrastFaultsScreenByScreen(page, height) {
   return [...faults];
 }
 
-for (const [name, view, forAFinger, language] of kTouchViews) {
+for (const [name, view, forAFinger, language, devicePixels] of kTouchViews) {
   test(`${name} (${view.width} x ${view.height}), ${language}: fits the width, readable, large enough to touch`, async () => {
-    const device = await launch({ viewport: view, hasTouch: engine === "chromium" });
+    const mobile = engine === "chromium";
+    const device = await launch({ viewport: view, hasTouch: mobile, isMobile: mobile,
+                                  deviceScaleFactor: mobile ? devicePixels : 1 });
     try {
       // Paused at the turn, with its long caption, and a lesson note naming a bad value.
       const { page, errors } = await openPage(device.context, `?${kTurnOnATablet}&language=${language}`);

@@ -238,7 +238,11 @@ private:
                    // Where the keyboard is, on every control, even on grey.
                    ":focus-visible { outline: 2px solid %4; outline-offset: 1px; }\n"
                    // A zoom scales the window from its top left corner.
-                   "#%5 { transform-origin: 0 0; }\n")
+                   "#%5 { transform-origin: 0 0; }\n"
+                   // Until the program has arranged the window for the room
+                   // there is, nothing of it may widen the page: a mobile
+                   // browser would lay the page out that wide.
+                   "#%5:not([data-arranged]) { max-width: 100vw; overflow: hidden; }\n")
             .arg(Css(background), kFallbackFonts, Css(form_.palette().color(QPalette::BrightText)),
                  Css(kFocusRingColour), form_.objectName())
             .arg(Css(form_.palette().color(QPalette::Disabled, QPalette::ButtonText)));

@@ -158,8 +158,10 @@ const ManyStartsCase kManyStarts[] = {
     {"ten_nested",                Choice::GalaxyChain,   10},
     {"exactly_the_bound",         Choice::GalaxyChain,   FormCommands::kMaxRunDepth},
     {"one_beyond_the_bound",      Choice::GalaxyChain,   FormCommands::kMaxRunDepth + 1},
-    {"five_thousand_chain",       Choice::GalaxyChain,   5'000},
-    {"two_thousand_photon",       Choice::GalaxyPhoton,  2'000},
+    // Every Start past the bound restarts the innermost run in place, so a
+    // few times the bound take the path that S held down for minutes takes.
+    {"five_bounds_chain",         Choice::GalaxyChain,   5 * FormCommands::kMaxRunDepth},
+    {"five_bounds_photon",        Choice::GalaxyPhoton,  5 * FormCommands::kMaxRunDepth},
 };
 
 class ManyStarts : public ::testing::TestWithParam<ManyStartsCase> {};
@@ -219,13 +221,15 @@ struct AfterRestartCase {
     const char* name;
     const char* command;  // in the same turn as a Start at the bound
     bool panelShown;      // Panel5, the information page
+    bool closed;          // the program ended
 };
 
 const AfterRestartCase kAfterRestart[] = {
-    // name           command        information page
-    {"reset",         "Button6",     false},
-    {"info",          "Button2",     true},
-    {"chain_choice",  "RadioButton1", false},
+    // name           command         information page  closed
+    {"reset",         "Button6",      false,            false},
+    {"info",          "Button2",      true,             false},
+    {"chain_choice",  "RadioButton1", false,            false},
+    {"ende",          "Button3",      false,            true},
 };
 
 class CommandAfterAStartAtTheBound : public ::testing::TestWithParam<AfterRestartCase> {};
@@ -254,6 +258,7 @@ TEST_P(CommandAfterAStartAtTheBound, EndsEveryRunInsteadOfRestarting) {
     EXPECT_EQ(commands.RunDepth(), 0);
     EXPECT_EQ(turnsAfter, 0) << "every run ends after the frame of the command";
     EXPECT_EQ(view.visible[Control::InformationPage], GetParam().panelShown);
+    EXPECT_EQ(view.closed, GetParam().closed);
     EXPECT_TRUE(commands.State().StopFlag);
 }
 

@@ -16,6 +16,8 @@ namespace {
 
 const char* const kRunCompleted = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
 const char* const kRunStopped = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf wurde abgebrochen.");
+const char* const kInnerRunCompleted = QT_TRANSLATE_NOOP(
+    "Orbivast", "Der innere Lauf hat die Modellzeit 2000 erreicht; der Lauf, in dem er gestartet wurde, geht weiter.");
 
 }  // namespace
 
@@ -60,7 +62,10 @@ void FormCommands::Button1Click() {
     --runDepth_;
     if (ended_) return;
     Display();
-    view_.Announce(view_.Translated(state_.StopFlag ? kRunStopped : kRunCompleted));
+    // A completed inner run hands the strip back to the run it was started
+    // in, which goes on: the news must not say that the run is over.
+    const char* news = state_.StopFlag ? kRunStopped : runDepth_ > 0 ? kInnerRunCompleted : kRunCompleted;
+    view_.Announce(view_.Translated(news));
 }
 
 void FormCommands::RunCheckedModel() {
@@ -103,6 +108,15 @@ void FormCommands::Button6Click() {
     ResetScene();
     // After the scene: showing it files the run that just ended among the earlier ones.
     ForgetPreviousRuns(instruments_);
+    Display();
+}
+
+// The information page is a look aside: the scene starts again as after
+// "Reset", but the earlier runs stay in the diagram until "Reset" itself.
+void FormCommands::Button7Click() {
+    view_.SetVisible(Control::InformationPage, false);
+    view_.PumpEvents();
+    ResetScene();
     Display();
 }
 
@@ -388,12 +402,6 @@ void FormCommands::ShowInformationPage(InformationPage page) {
 
 void FormCommands::DarkEnergyPageButtonClick() { ShowInformationPage(InformationPage::DarkEnergy); }
 void FormCommands::FirstPageButtonClick() { ShowInformationPage(InformationPage::First); }
-
-void FormCommands::Button7Click() {
-    view_.SetVisible(Control::InformationPage, false);
-    view_.PumpEvents();
-    Button6Click();  // as if "Reset" were clicked
-}
 
 void FormCommands::Button3Click() {
     RequestEnd();

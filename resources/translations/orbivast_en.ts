@@ -15,6 +15,10 @@
         <translation>The run is over: model time has reached 2000.</translation>
     </message>
     <message>
+        <source>Der innere Lauf hat die Modellzeit 2000 erreicht; der Lauf, in dem er gestartet wurde, geht weiter.</source>
+        <translation>The inner run has reached model time 2000; the run it was started in goes on.</translation>
+    </message>
+    <message>
         <source>Der Lauf wurde abgebrochen.</source>
         <translation>The run was stopped.</translation>
     </message>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,27 @@ TEST(StatusLine, TheLastRunsNewsIsGoneWhileTheNextRuns) {
     EXPECT_EQ(view.statusLine, "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
 }
 
+TEST(StatusLine, AnInnerRunThatCompletesSaysThatTheOuterRunGoesOn) {
+    FakeFormView view;
+    FormCommands commands(view);
+    commands.SetPaced(false);
+    commands.FormActivate();
+    view.speed = 200;
+    std::set<std::string> shownWhileTheOuterRunGoesOn;
+    view.onPump = [&] {
+        if (view.pumpTurns == 10) {
+            commands.Click("Button1");  // a run inside the run, which completes
+        } else if (view.pumpTurns > 10 && commands.RunDepth() == 1) {
+            shownWhileTheOuterRunGoesOn.insert(view.statusLine);
+        }
+    };
+    commands.Click("Button1");
+    EXPECT_EQ(shownWhileTheOuterRunGoesOn,
+              std::set<std::string>{"Der innere Lauf hat die Modellzeit 2000 erreicht; der Lauf, in dem er gestartet "
+                                    "wurde, geht weiter."});
+    EXPECT_EQ(view.statusLine, "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
+}
+
 // ---- many Starts: nested up to the bound, the innermost run restarted beyond it ----
 
 // Frames of one undisturbed run of `model` at `speed`: unpaced, the pump turns once a frame.
@@ -208,7 +230,10 @@ TEST_P(ManyStarts, NestUpToTheBoundThenRestartTheInnermostRunInPlace) {
     // One announcement per run that returned: the last one completed, every
     // other one stopped by the reset; a restart announces nothing.
     ASSERT_EQ(view.announcements.size(), std::size_t(lastDepth));
-    EXPECT_EQ(view.announcements.front(), std::string("Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht."));
+    EXPECT_EQ(view.announcements.front(),
+              std::string(lastDepth == 1 ? "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht."
+                                         : "Der innere Lauf hat die Modellzeit 2000 erreicht; der Lauf, in dem er "
+                                           "gestartet wurde, geht weiter."));
     for (std::size_t i = 1; i < view.announcements.size(); ++i) {
         EXPECT_EQ(view.announcements[i], std::string("Der Lauf wurde abgebrochen.")) << "run returning " << i + 1 << ".";
     }

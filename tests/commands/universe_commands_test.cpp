@@ -256,6 +256,35 @@ TEST(EarlierRuns, StayInGreyInTheDiagramUntilReset) {
     EXPECT_EQ(GreyPixels(*w.view.diagram), 0);
 }
 
+struct AfterARunCase {
+    const char* name;
+    std::vector<const char*> clicks;  // after a whole run
+    std::size_t earlierRuns;          // kept in the diagram, in grey
+};
+
+const AfterARunCase kAfterARun[] = {
+    // name                     clicks                               earlier runs
+    {"information_and_back",    {"Button2", "Button7"},              1},
+    {"reset",                   {"Button6"},                         0},
+    {"information_then_reset",  {"Button2", "Button7", "Button6"},   0},
+};
+
+class EarlierRunsAfterARun : public ::testing::TestWithParam<AfterARunCase> {};
+
+// A look at the information page starts the scene again, as "Reset" does,
+// but only "Reset" clears the diagram of the runs before.
+TEST_P(EarlierRunsAfterARun, StayUntilReset) {
+    Window w;
+    w.ChoosePhotonAt(Choice::Subluminal);
+    w.commands.Click("Button1");
+    for (const char* click : GetParam().clicks) w.commands.Click(click);
+    EXPECT_EQ(w.commands.Instruments().previousRuns.size(), GetParam().earlierRuns);
+    ASSERT_TRUE(w.view.diagram);
+    EXPECT_EQ(GreyPixels(*w.view.diagram) > 0, GetParam().earlierRuns > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EarlierRunsAfterARun, ::testing::ValuesIn(kAfterARun),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the view in conformal time --------------------------------------------
 

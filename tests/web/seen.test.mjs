@@ -236,7 +236,8 @@ test("a lesson's notes leave the instruments' switch clickable", async () => {
 
 // Tablets and a phone, held either way: the page fits the width (no
 // sideways scrolling), every text stays apart, inside its control and
-// readable, no text is smaller than 12 px, and on a tablet every button,
+// readable, no text is smaller than 13 px (as the arrangement for touch
+// screens sets them), and on a tablet every button,
 // list and switch is at least 40 px high for a finger. Checked at the
 // first auto-pause, whose caption is among the longest. The page may scroll
 // down; everything on it is checked, not only the first screen.
@@ -248,7 +249,7 @@ const kTouchViews = [
   ["tablet, portrait",    { width: 768, height: 1024 },    true,         "de",     2],
   ["phone",               { width: 390, height: 844 },     false,        "en",     3],
 ];
-const kSmallestText = 12;
+const kSmallestText = 13;
 const kTurnOnATablet = "model=photon&location=superluminal&speed=200&autopause=1&lightcone=1&beamer=maybe";
 const kTouchTarget = 40;
 
@@ -317,10 +318,12 @@ for (const [name, view, forAFinger, language, devicePixels] of kTouchViews) {
           assert.ok(within(seen.boxes[id], view), `${id} at ${JSON.stringify(seen.boxes[id])} is out of view`);
       }
       // WebKitGTK's test browser keeps its window at least 447 px wide
-      // inside; the page fits the width it gets.
-      const whole = await page.evaluate(() => ({ view: innerWidth, width: document.documentElement.scrollWidth,
+      // inside; the page fits the width it gets: the window's inside less
+      // a scroll bar, where the engine's scroll bars take room (Firefox).
+      const whole = await page.evaluate(() => ({ window: innerWidth, view: document.documentElement.clientWidth,
+                                                 width: document.documentElement.scrollWidth,
                                                  height: document.documentElement.scrollHeight }));
-      assert.ok(whole.view <= Math.max(view.width, 447), `the view is ${whole.view} px wide`);
+      assert.ok(whole.window <= Math.max(view.width, 447), `the window is ${whole.window} px wide inside`);
       assert.ok(whole.width <= whole.view, `the page scrolls sideways: ${whole.width} px wide in ${whole.view}`);
       const strip = (await layout(page, ["PaintBox1"])).boxes.PaintBox1;
       assert.ok(strip.width >= Math.min(1000, whole.view - 20), `the strip is ${strip.width} px wide`);
@@ -331,7 +334,7 @@ for (const [name, view, forAFinger, language, devicePixels] of kTouchViews) {
       await page.evaluate(() => scrollTo(0, 0));
       const { targets, textSizes } = await touchControls(page);
       const small = textSizes.filter((text) => text.size < kSmallestText - 0.01);
-      assert.deepEqual(small, [], "texts below 12 px");
+      assert.deepEqual(small, [], `texts below ${kSmallestText} px`);
       if (forAFinger) {
         const tiny = targets.filter((target) => target.height < kTouchTarget - 0.5);
         assert.deepEqual(tiny, [], "controls too low for a finger");

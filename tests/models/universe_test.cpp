@@ -467,6 +467,17 @@ TEST_P(PhotonOnItsWay, IsTheComovingDistanceLeftStretchedByTheExpansion) {
     }
 }
 
+// The photon's scene in `universe` with the galaxy `from` pixels away,
+// ready for RunPhoton.
+void ReadyPhotonRun(ModelState& state, FakeWindow& window, const Universe& universe, double from) {
+    window.ChoosePhotonAt(Choice::Superluminal);
+    window.keepScreen = false;
+    state.ChosenUniverse = universe;
+    state.ChosenStartX = from;
+    ShowPhotonStart(state, window);
+    state.StopFlag = false;
+}
+
 // The model's own photon, stepped frame by frame, runs along the closed form.
 TEST_P(PhotonOnItsWay, ASteppedRunFollowsItFrameByFrame) {
     const JourneyCase& c = GetParam();
@@ -476,12 +487,7 @@ TEST_P(PhotonOnItsWay, ASteppedRunFollowsItFrameByFrame) {
 
     ModelState state(OnePixelStrip());
     FakeWindow window(state);
-    window.ChoosePhotonAt(Choice::Superluminal);
-    window.keepScreen = false;
-    state.ChosenUniverse = c.universe;
-    state.ChosenStartX = c.from;
-    ShowPhotonStart(state, window);
-    state.StopFlag = false;
+    ReadyPhotonRun(state, window, c.universe, c.from);
     std::size_t next = 0;
     window.onPump = [&](long) {
         const long double now = static_cast<long double>(state.ModelTime);
@@ -529,12 +535,7 @@ TEST_P(UniverseExactFigures, AreReachedBitForBit) {
     const UniverseFigures& c = GetParam();
     ModelState state(OnePixelStrip());
     FakeWindow window(state);
-    window.ChoosePhotonAt(Choice::Superluminal);
-    window.keepScreen = false;
-    state.ChosenUniverse = c.universe;
-    state.ChosenStartX = c.from;
-    ShowPhotonStart(state, window);
-    state.StopFlag = false;
+    ReadyPhotonRun(state, window, c.universe, c.from);
     RunPhoton(state, window);
     EXPECT_EQ(window.frames, c.frames);
     EXPECT_EQ(state.PhotonX, c.photonAtEnd) << std::hexfloat << state.PhotonX;

@@ -367,15 +367,21 @@ struct SteppedRun {
     long frames = 0;
 };
 
-SteppedRun StepPhoton(const Universe& universe, double from) {
-    ModelState state(OnePixelStrip());
-    FakeWindow window(state);
+// The photon's scene in `universe` with the galaxy `from` pixels away,
+// ready for RunPhoton.
+void ReadyPhotonRun(ModelState& state, FakeWindow& window, const Universe& universe, double from) {
     window.ChoosePhotonAt(Choice::Superluminal);
     window.keepScreen = false;
     state.ChosenUniverse = universe;
     state.ChosenStartX = from;
     ShowPhotonStart(state, window);
     state.StopFlag = false;
+}
+
+SteppedRun StepPhoton(const Universe& universe, double from) {
+    ModelState state(OnePixelStrip());
+    FakeWindow window(state);
+    ReadyPhotonRun(state, window, universe, from);
     SteppedRun run;
     window.onPump = [&](long) {
         run.largestPhotonDistance = std::max(run.largestPhotonDistance, state.PhotonX);
@@ -465,17 +471,6 @@ TEST_P(PhotonOnItsWay, IsTheComovingDistanceLeftStretchedByTheExpansion) {
             (PhotonDistanceAt(e, c.from, start, t + kDt) - PhotonDistanceAt(e, c.from, start, t - kDt)) / (2 * kDt);
         EXPECT_NEAR(slope, RateAt(e, t) * distance - 1, 1e-6L) << "dD/dt at t = " << double(t);
     }
-}
-
-// The photon's scene in `universe` with the galaxy `from` pixels away,
-// ready for RunPhoton.
-void ReadyPhotonRun(ModelState& state, FakeWindow& window, const Universe& universe, double from) {
-    window.ChoosePhotonAt(Choice::Superluminal);
-    window.keepScreen = false;
-    state.ChosenUniverse = universe;
-    state.ChosenStartX = from;
-    ShowPhotonStart(state, window);
-    state.StopFlag = false;
 }
 
 // The model's own photon, stepped frame by frame, runs along the closed form.

@@ -273,8 +273,9 @@ SaveResult SaveFileWhole(const std::filesystem::path& target, std::string_view c
     std::filesystem::path temporary;
     const int file = CreateTemporaryFile(save.Folder(), temporary, calls);
     if (file < 0) return save.Failed(ErrnoError(), kSaveTexts.writeError);
-    const auto discard = [&](std::error_code failure, const char* fallback) {
-        calls.close(file);
+    // A failure leaves no temporary file behind; `closed` once the handle is.
+    const auto discard = [&](std::error_code failure, const char* fallback, bool closed = false) {
+        if (!closed) calls.close(file);
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return save.Failed(failure, fallback);
@@ -293,19 +294,9 @@ SaveResult SaveFileWhole(const std::filesystem::path& target, std::string_view c
         if (fchown(file, existing.st_uid, existing.st_gid) != 0) errno = 0;
         if (fchmod(file, existing.st_mode & 07777) != 0) return discard(ErrnoError(), kSaveTexts.writeError);
     }
-    if (calls.close(file) != 0) {
-        const std::error_code closing = ErrnoError();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return save.Failed(closing, kSaveTexts.writeError);
-    }
-
-    if (calls.rename(temporary.c_str(), save.FinalTarget().c_str()) != 0) {
-        const std::error_code renaming = ErrnoError();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return save.Failed(renaming, kSaveTexts.replaceError);
-    }
+    if (calls.close(file) != 0) return discard(ErrnoError(), kSaveTexts.writeError, true);
+    if (calls.rename(temporary.c_str(), save.FinalTarget().c_str()) != 0)
+        return discard(ErrnoError(), kSaveTexts.replaceError, true);
     SyncFolder(save.Folder(), calls);
     return save.Saved();
 }

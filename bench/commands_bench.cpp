@@ -32,6 +32,7 @@ void BM_CommandsRun(benchmark::State& bench) {
     for (auto _ : bench) {
         turn = 0;
         commands.Click("Button1");
+        view.RunOut(commands);
     }
     bench.SetItemsProcessed(bench.iterations() * kFrames);
     // Seconds per frame, shown by the library in its own units.

@@ -10,7 +10,7 @@
 
 namespace orbivast::bench {
 
-class HeadlessWindow : public WindowPort {
+class HeadlessWindow : public PumpedWindow {
 public:
     HeadlessWindow(ModelState& state, Choice model, Choice location = Choice::Superluminal)
         : state_(state), model_(model), location_(location) {}

@@ -35,7 +35,6 @@ void FormCommands::FormCreate() {
 }
 
 void FormCommands::FormActivate() {
-    view_.PumpEvents();
     view_.FocusStart();
     ShowChain();
 }
@@ -43,40 +42,114 @@ void FormCommands::FormActivate() {
 // ---- commands ----
 
 void FormCommands::Button1Click() {
-    if (runDepth_ >= kMaxRunDepth) {
+    if (RunDepth() >= kMaxRunDepth) {
         // The reset's stop request ends the innermost run after its frame,
-        // which then shows the initial scene; the run's own Start begins it again.
+        // which then shows the initial scene and begins again.
         ResetScene();
         state_.PauseFlag = false;
         SetMarkersVisible(false);
         restartRequested_ = true;
+        ScheduleAdvance();
         return;
     }
-    ++runDepth_;
     ResetScene();
-    RunCheckedModel();
-    while (restartRequested_ && !ended_) {
-        restartRequested_ = false;
-        RunCheckedModel();
-    }
-    --runDepth_;
-    if (ended_) return;
-    Display();
-    // A completed inner run hands the strip back to the run it was started
-    // in, which goes on: the news must not say that the run is over.
-    const char* news = state_.StopFlag ? kRunStopped : runDepth_ > 0 ? kInnerRunCompleted : kRunCompleted;
-    view_.Announce(view_.Translated(news));
+    StartRun(false);
 }
 
-void FormCommands::RunCheckedModel() {
+void FormCommands::StartRun(bool inPlace) {
     state_.StopFlag = false;
     state_.PauseFlag = false;
     SetMarkersVisible(false);
     view_.ClearAnnouncement();
+    StartedRun run;
+    if (view_.IsChecked(Choice::GalaxyPhoton)) {
+        run.model = std::make_unique<PhotonRun>(state_);
+    } else {
+        run.model = std::make_unique<ChainRun>(state_);
+        run.photonMayFollow = true;
+    }
+    if (inPlace) {
+        runs_.back() = std::move(run);
+    } else {
+        runs_.push_back(std::move(run));
+    }
     // The first frame at once, the others on the schedule from it.
     pacer_.StartNow();
-    if (view_.IsChecked(Choice::GalaxyChain)) RunChain(state_, *this);
-    if (view_.IsChecked(Choice::GalaxyPhoton)) RunPhoton(state_, *this);
+    runs_.back().model->ComposeFrame(state_, *this);
+    ObserveFrame();
+    ScheduleAdvance();
+}
+
+void FormCommands::AdvanceRuns() {
+    for (int frames = 0; !runs_.empty() && !ended_ && FrameMayGo(frames); ++frames) {
+        pacer_.Advance();
+        ModelRun& run = *runs_.back().model;
+        if (run.PresentFrame(state_, *this)) {
+            run.ComposeFrame(state_, *this);
+            ObserveFrame();
+        } else {
+            EndInnermostRun();
+        }
+    }
+    ScheduleAdvance();
+}
+
+bool FormCommands::FrameMayGo(int frames) {
+    if (state_.PauseFlag) {
+        // Paused, only a step lets frames through: one frame, or as many as
+        // reach the next whole unit of model time.
+        if (stepRequested_) {
+            stepRequested_ = false;
+            return true;
+        }
+        if (stepUntil_) {
+            if (static_cast<long double>(state_.ModelTime) < *stepUntil_) return true;
+            stepUntil_.reset();
+        }
+        return false;
+    }
+    if (!paced_) return frames == 0;
+    return pacer_.SlotReached();
+}
+
+void FormCommands::EndInnermostRun() {
+    if (StartedRun& ended = runs_.back(); ended.photonMayFollow && view_.IsChecked(Choice::GalaxyPhoton)) {
+        // The flags stay as the chain's run left them: after a stop, the
+        // photon's run shows one frame.
+        ended = {std::make_unique<PhotonRun>(state_), false};
+        ended.model->ComposeFrame(state_, *this);
+        ObserveFrame();
+        return;
+    }
+    if (restartRequested_) {
+        restartRequested_ = false;
+        StartRun(true);
+        return;
+    }
+    runs_.pop_back();
+    Display();
+    // A completed inner run hands the strip back to the run it was started
+    // in, which goes on: the news must not say that the run is over.
+    const char* news = state_.StopFlag ? kRunStopped : runs_.empty() ? kRunCompleted : kInnerRunCompleted;
+    view_.Announce(view_.Translated(news));
+}
+
+std::optional<FramePacer::Clock::time_point> FormCommands::NextAdvance() const {
+    if (runs_.empty() || ended_) return std::nullopt;
+    if (!paced_) return view_.Now();
+    if (state_.PauseFlag) {
+        if (stepRequested_ || stepUntil_) return view_.Now();
+        return std::nullopt;
+    }
+    // Once due, the frames that fall due meanwhile run back to back.
+    return pacer_.SlotReached() ? view_.Now() : pacer_.WakeUp(kFramesPerWakeUp);
+}
+
+void FormCommands::ScheduleAdvance() { view_.WakeUpAt(NextAdvance()); }
+
+void FormCommands::SetPaced(bool paced) {
+    paced_ = paced;
+    ScheduleAdvance();
 }
 
 void FormCommands::Button4Click() { Pause(); }
@@ -86,13 +159,17 @@ void FormCommands::Pause() {
     stepUntil_.reset();
     ShowPauseButton(false);
     Display();  // "Einzelschritt" follows the pause
+    ScheduleAdvance();
 }
 
 void FormCommands::Button5Click() {
     stepUntil_.reset();
     ShowPauseButton(true);
     state_.PauseFlag = false;
+    // The schedule starts afresh from the end of the pause.
+    pacer_.Restart();
     Display();
+    ScheduleAdvance();
 }
 
 void FormCommands::ShowPauseButton(bool pause) {
@@ -115,7 +192,6 @@ void FormCommands::Button6Click() {
 // "Reset", but the earlier runs stay in the diagram until "Reset" itself.
 void FormCommands::Button7Click() {
     view_.SetVisible(Control::InformationPage, false);
-    view_.PumpEvents();
     ResetScene();
     Display();
 }
@@ -173,7 +249,7 @@ void FormCommands::DarkEnergySliderChange(int permille) {
 }
 
 bool FormCommands::PlaceGalaxy(int x) {
-    if (runDepth_ > 0 || x < kPlacedStartXMin || x > kPlacedStartXMax) return false;
+    if (RunDepth() > 0 || x < kPlacedStartXMin || x > kPlacedStartXMax) return false;
     state_.ChosenStartX = x;
     if (view_.IsChecked(Choice::GalaxyPhoton)) ShowPhoton();
     return true;
@@ -207,11 +283,17 @@ void FormCommands::ShowPhoton() {
 // hundredth of a pixel, too little to see; a unit of model time is what the
 // readouts and the log count in.
 void FormCommands::StepButtonClick() {
-    if (runDepth_ > 0 && state_.PauseFlag) stepUntil_ = std::floor(static_cast<long double>(state_.ModelTime)) + 1;
+    if (RunDepth() == 0 || !state_.PauseFlag) return;
+    stepUntil_ = std::floor(static_cast<long double>(state_.ModelTime)) + 1;
+    pacer_.Restart();
+    ScheduleAdvance();
 }
 
 void FormCommands::StepFrameClick() {
-    if (runDepth_ > 0 && state_.PauseFlag) stepRequested_ = true;
+    if (RunDepth() == 0 || !state_.PauseFlag) return;
+    stepRequested_ = true;
+    pacer_.Restart();
+    ScheduleAdvance();
 }
 
 void FormCommands::InstrumentsToggleClick() {
@@ -311,7 +393,7 @@ void FormCommands::Display(Refresh refresh) {
         DrawDiagram(now, refresh, display);
         if (const std::string_view caption = CurrentCaption(instruments_); !caption.empty())
             display.caption = view_.Translated(caption.data());
-        display.stepEnabled = runDepth_ > 0 && state_.PauseFlag;
+        display.stepEnabled = RunDepth() > 0 && state_.PauseFlag;
     }
     // A hidden diagram may be shown again with anything on it.
     diagramHandedOver_ = display.shown;
@@ -412,6 +494,10 @@ void FormCommands::RequestEnd() {
     state_.PauseFlag = false;
     state_.StopFlag = true;
     ended_ = true;
+    // The runs end at once, after the frame that waits, as a stop would end them.
+    if (!runs_.empty()) PresentScene(state_.SceneBuffer, *this);
+    runs_.clear();
+    ScheduleAdvance();
 }
 
 void FormCommands::SetStripContrast(StripContrast contrast) {
@@ -450,35 +536,6 @@ void FormCommands::SetMarkersVisible(bool visible) {
     view_.SetVisible(Control::HubbleRadiusMarker, visible);
     view_.SetVisible(Control::SuperluminalMarker, visible);
     view_.SetVisible(Control::SubluminalMarker, visible);
-}
-
-void FormCommands::WaitWhilePaused() {
-    ObserveFrame();
-    view_.PumpEvents();
-    for (;;) {
-        if (state_.PauseFlag) {
-            if (stepRequested_) {
-                stepRequested_ = false;
-                break;
-            }
-            if (stepUntil_) {
-                if (static_cast<long double>(state_.ModelTime) < *stepUntil_) break;
-                stepUntil_.reset();
-            }
-            // Paused: idle until the next event instead of polling.
-            if (paced_) {
-                view_.WaitForEvents();
-                pacer_.Restart();
-            } else {
-                view_.PumpEvents();
-            }
-            continue;
-        }
-        if (!paced_ || pacer_.SlotReached()) break;
-        view_.SleepUntil(pacer_.WakeUp(kFramesPerWakeUp));
-        view_.PumpEvents();
-    }
-    pacer_.Advance();
 }
 
 }  // namespace orbivast

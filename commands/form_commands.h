@@ -1,11 +1,16 @@
 // The program's commands and its run protocol, shared by every front end:
 // one handler per control event, the reset routine, the two run flags and
-// the event pump of a running animation. Runs are cooperative: an animation
-// runs inside "Start" and every other command reaches it only inside
-// WaitWhilePaused, nested in the running handler.
+// the runs themselves. A run is state that steps (see ModelRun); runs
+// started inside a run wait on a stack. The front end's one clock calls
+// AdvanceRuns when the commands ask it to (FormView::WakeUpAt); every
+// command arrives between two such calls, which is the pump point of the
+// frame that waits then.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "commands/form_view.h"
 #include "commands/front_end.h"
@@ -13,6 +18,7 @@
 #include "instruments/diagrams.h"
 #include "instruments/observation.h"
 #include "commands/frame_pacer.h"
+#include "models/model_run.h"
 #include "models/model_state.h"
 #include "models/window_port.h"
 
@@ -21,11 +27,13 @@ namespace orbivast {
 class FormCommands : public WindowPort {
 public:
     static constexpr int kFramesPerSecond = 1000;
-    // How many runs may be active, one inside another. Each nested run keeps
-    // its caller's frames on the stack (under Asyncify, the page's 1 MB
-    // stack too), so a Start at this depth restarts the innermost run in
-    // place instead of nesting another one.
-    static constexpr int kMaxRunDepth = 64;
+    // How many runs may be active, one inside another; a Start at this
+    // depth restarts the innermost run in place instead of nesting another
+    // one. A waiting run costs a few hundred bytes, so the bound only keeps
+    // memory bounded while S is held down: each run waits for the one
+    // inside it to reach 2000 (8 s at the usual speed), and a thousand of
+    // them are more than any lesson unwinds.
+    static constexpr int kMaxRunDepth = 1000;
     // How far the frames may fall behind and still catch up (see FramePacer):
     // a run delayed by a busy machine keeps the model's pace on average
     // instead of losing every delay, and a page that wakes only at display
@@ -37,6 +45,15 @@ public:
     static constexpr int kFramesPerWakeUp = 8;
 
     explicit FormCommands(FormView& view, int slotsBehindBeforeRestart = kSlotsBehindBeforeRestart);
+
+    // The front end's clock, when the commands asked for it: presents the
+    // frames that have fallen due and composes the next of each, handling
+    // nothing else meanwhile, then asks for the next call. Unpaced, one
+    // frame at each call, so that commands can come between any two frames.
+    void AdvanceRuns();
+    // When AdvanceRuns is wanted next: none while nothing runs, and while a
+    // paced run is paused (it idles until the next command).
+    std::optional<FramePacer::Clock::time_point> NextAdvance() const;
 
     // Handlers.
     void FormCreate();
@@ -111,7 +128,6 @@ public:
     int SpeedPosition() const override { return view_.SpeedPosition(); }
     bool IsChecked(Choice choice) const override { return view_.IsChecked(choice); }
     void SetMarkersVisible(bool visible) override;
-    void WaitWhilePaused() override;
     void PlotLightConePixel(int px, int py) override { view_.PlotLightConePixel(px, py); }
     // With the chain, the instruments shown and a galaxy picked on the strip,
     // the front end gets a copy of the frame with that galaxy marked.
@@ -136,12 +152,12 @@ public:
         return SavedPicture(CheckedScene(), diagram_.picture.Width(), diagram_.picture.Height());
     }
     // How many runs are active, one inside another.
-    int RunDepth() const { return runDepth_; }
+    int RunDepth() const { return int(runs_.size()); }
     bool Ended() const { return ended_; }
 
-    // Tests and benchmarks run unpaced; a paused pump then keeps turning
-    // instead of waiting for the next event.
-    void SetPaced(bool paced) { paced_ = paced; }
+    // Tests and benchmarks run unpaced; the clock then keeps turning while a
+    // run is paused instead of waiting for the next command.
+    void SetPaced(bool paced);
 
     // How long the front end's instruments stay as shown before the next
     // update during a run: the diagram grows smoothly enough at this rate.
@@ -157,8 +173,19 @@ private:
     // Shows "Pause" (true) or "Weiter" (false) in their shared place.
     void ShowPauseButton(bool pause);
     // Start's steps after the reset: clears both flags, hides the markers
-    // and runs the checked model.
-    void RunCheckedModel();
+    // and begins a run of the checked model, in place of the innermost run
+    // or inside it; its first frame waits at the pump point.
+    void StartRun(bool inPlace);
+    // Whether the frame waiting at the pump point may be presented now, the
+    // `frames`-th of this turn of the clock.
+    bool FrameMayGo(int frames);
+    // The innermost run has ended with the frame just presented: the photon
+    // follows the chain when it is checked now, or the run begins again when
+    // a Start asked for that, else the run it was started in goes on, and
+    // the news says how it ended.
+    void EndInnermostRun();
+    // Tells the front end when to call AdvanceRuns next.
+    void ScheduleAdvance();
     void Pause();
     // The initial scene of the checked model, and the instruments with it.
     void ShowChain();
@@ -215,7 +242,15 @@ private:
     FramePacer pacer_;
     bool paced_ = true;
     bool ended_ = false;
-    int runDepth_ = 0;
+    // A Start's run: the chain's run if the chain is checked, and then the
+    // photon's if the photon is checked by the time the chain's has ended.
+    struct StartedRun {
+        std::unique_ptr<ModelRun> model;
+        bool photonMayFollow = false;
+    };
+    // The active runs, the innermost last: only it moves; each other one
+    // waits with its frame at the pump point where the Start came.
+    std::vector<StartedRun> runs_;
 };
 
 }  // namespace orbivast

@@ -1,9 +1,10 @@
 // What the commands need from a front end: the controls they read, show and
-// hide, the two drawing surfaces, and the event pump. The Qt window and the
+// hide, the two drawing surfaces, and its clock. The Qt window and the
 // web page each implement it; the commands themselves are written once.
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,16 +114,11 @@ public:
     // state, or hides the instruments (all but their switch).
     virtual void ShowInstruments(const InstrumentDisplay& display) = 0;
 
-    // The event pump. Each handles pending user input by calling the
-    // commands' handlers, nested in the caller.
-    // Handles every pending event and returns at once.
-    virtual void PumpEvents() = 0;
-    // Waits, idle, for at least one event and handles it.
-    virtual void WaitForEvents() = 0;
-    // Waits until `deadline` or a little past it; events that arrive
-    // meanwhile wait for the next pump. The frames that fell due meanwhile
-    // then run back to back.
-    virtual void SleepUntil(FramePacer::Clock::time_point deadline) = 0;
+    // The front end's one clock: calls FormCommands::AdvanceRuns at `when`,
+    // or at once if that has passed, in place of any call asked for before.
+    // None: no call until the next command (nothing runs, or a run is
+    // paused), and the front end idles.
+    virtual void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) = 0;
     // The time that runs are paced by and the instruments updated by.
     virtual FramePacer::Clock::time_point Now() const { return FramePacer::Clock::now(); }
 };

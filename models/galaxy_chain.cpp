@@ -19,27 +19,29 @@ void ShowChainStart(ModelState& state, WindowPort& window) {
     PresentScene(state.SceneBuffer, window);
 }
 
-void RunChain(ModelState& state, WindowPort& window) {
-    const Expansion expansion = ChainExpansion(state);
-    Extended time = expansion.startTime;
-    StartClock(state, time);
-    do {
-        // Multiply before dividing, so the step is the same number on every machine.
-        const Extended timeStep = window.SpeedPosition() * kChainStepScale / kSpeedScale;
-        const Extended hubbleRate = HubbleRate(expansion, time);
-        const Extended expansionFactor = ExpansionFactor(hubbleRate, timeStep);
+ChainRun::ChainRun(ModelState& state, const Expansion& expansion)
+    : ModelRun(expansion.startTime), expansion_(expansion) {
+    StartClock(state, time_);
+}
 
-        PaintBackground(state.SceneBuffer);
-        StretchGridLines(state, expansionFactor);
-        for (int i = 1; i <= kGalaxyCount; ++i) {
-            state.GalaxyX[i] = double(expansionFactor * state.GalaxyX[i]);
-            DrawGalaxy(state.SceneBuffer, PixelColumn(state.GalaxyX[i]), kChainGalaxyRow, kChainGalaxyRadius, kBlue);
-        }
-        state.ModelTime = time + timeStep;
-        window.WaitWhilePaused();
-        time += timeStep;
-        PresentScene(state.SceneBuffer, window);
-    } while (!(time > kEndTime || state.StopFlag));
+void ChainRun::ComposeFrame(ModelState& state, WindowPort& window) {
+    // Multiply before dividing, so the step is the same number on every machine.
+    timeStep_ = window.SpeedPosition() * kChainStepScale / kSpeedScale;
+    const Extended hubbleRate = HubbleRate(expansion_, time_);
+    const Extended expansionFactor = ExpansionFactor(hubbleRate, timeStep_);
+
+    PaintBackground(state.SceneBuffer);
+    StretchGridLines(state, expansionFactor);
+    for (int i = 1; i <= kGalaxyCount; ++i) {
+        state.GalaxyX[i] = double(expansionFactor * state.GalaxyX[i]);
+        DrawGalaxy(state.SceneBuffer, PixelColumn(state.GalaxyX[i]), kChainGalaxyRow, kChainGalaxyRadius, kBlue);
+    }
+    state.ModelTime = time_ + timeStep_;
+}
+
+void RunChain(ModelState& state, PumpedWindow& window) {
+    ChainRun run(state);
+    RunWhole(run, state, window);
 }
 
 }  // namespace orbivast

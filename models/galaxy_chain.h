@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/expanding_grid.h"
+#include "models/model_run.h"
 #include "models/window_port.h"
 
 namespace orbivast {
@@ -20,8 +21,20 @@ Expansion ChainExpansion(const ModelState& state);
 // running animation to stop.
 void ShowChainStart(ModelState& state, WindowPort& window);
 
-// Runs the chain until model time passes 2000 or a stop is requested.
-// The caller clears both run flags first.
-void RunChain(ModelState& state, WindowPort& window);
+// A run of the chain, from the positions shown now until model time passes
+// 2000 or a stop is requested. The caller clears both run flags first.
+class ChainRun : public ModelRun {
+public:
+    explicit ChainRun(ModelState& state) : ChainRun(state, ChainExpansion(state)) {}
+    void ComposeFrame(ModelState& state, WindowPort& window) override;
+
+private:
+    ChainRun(ModelState& state, const Expansion& expansion);
+
+    Expansion expansion_;
+};
+
+// Runs the chain whole (see RunWhole).
+void RunChain(ModelState& state, PumpedWindow& window);
 
 }  // namespace orbivast

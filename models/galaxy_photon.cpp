@@ -80,43 +80,44 @@ void ShowPhotonStart(ModelState& state, WindowPort& window) {
     PresentScene(state.SceneBuffer, window);
 }
 
-void RunPhoton(ModelState& state, WindowPort& window) {
-    const Expansion expansion = PhotonExpansion(state);
-    EventHorizonLine eventHorizon(expansion);
-    Extended time = expansion.startTime;
-    StartClock(state, time);
-    do {
-        const Extended timeStep = window.SpeedPosition() * kPhotonStepScale / kSpeedScale;
-        const bool expanding = !window.IsChecked(Choice::StaticUniverse);
-        // Held static, space does not stretch, but the Hubble radius line
-        // keeps following the universe's rate.
-        const Extended universeRate = HubbleRate(expansion, time);
-        const Extended hubbleRate = expanding ? universeRate : Extended(0);
-        const Extended expansionFactor = ExpansionFactor(hubbleRate, timeStep);
+PhotonRun::PhotonRun(ModelState& state, const Expansion& expansion)
+    : ModelRun(expansion.startTime), expansion_(expansion), eventHorizon_(expansion) {
+    StartClock(state, time_);
+}
 
-        PaintBackground(state.SceneBuffer);
-        DrawGridLine(state.SceneBuffer, PixelColumn(state.StartX), 1, kBlue);
-        StretchGridLines(state, expansionFactor);
+void PhotonRun::ComposeFrame(ModelState& state, WindowPort& window) {
+    timeStep_ = window.SpeedPosition() * kPhotonStepScale / kSpeedScale;
+    const bool expanding = !window.IsChecked(Choice::StaticUniverse);
+    // Held static, space does not stretch, but the Hubble radius line
+    // keeps following the universe's rate.
+    const Extended universeRate = HubbleRate(expansion_, time_);
+    const Extended hubbleRate = expanding ? universeRate : Extended(0);
+    const Extended expansionFactor = ExpansionFactor(hubbleRate, timeStep_);
 
-        // Carried outwards by the expansion, moving inwards at the speed of light.
-        const Extended photonX = state.PhotonX;
-        state.PhotonX = double((hubbleRate * photonX) * timeStep + photonX - timeStep * kSpeedOfLight);
-        DrawGalaxy(state.SceneBuffer, PixelColumn(state.PhotonX), kPhotonRow, kPhotonRadius, kRed);
-        PlotLightConePoint(window, state.PhotonX, LightConeTime(expansion, time));
+    PaintBackground(state.SceneBuffer);
+    DrawGridLine(state.SceneBuffer, PixelColumn(state.StartX), 1, kBlue);
+    StretchGridLines(state, expansionFactor);
 
-        // The galaxy is drawn after the photon so that it covers it.
-        state.EmitterX = double(expansionFactor * state.EmitterX);
-        DrawGalaxy(state.SceneBuffer, PixelColumn(state.EmitterX), kPhotonRow, kEmitterRadius, kBlue);
+    // Carried outwards by the expansion, moving inwards at the speed of light.
+    const Extended photonX = state.PhotonX;
+    state.PhotonX = double((hubbleRate * photonX) * timeStep_ + photonX - timeStep_ * kSpeedOfLight);
+    DrawGalaxy(state.SceneBuffer, PixelColumn(state.PhotonX), kPhotonRow, kPhotonRadius, kRed);
+    PlotLightConePoint(window, state.PhotonX, LightConeTime(expansion_, time_));
 
-        state.HubbleX = HubbleLineX(expansion, time, universeRate);
-        state.EventHorizonX = expanding ? eventHorizon.At(time) : 0;
-        if (expanding) DrawHorizonLines(state);
+    // The galaxy is drawn after the photon so that it covers it.
+    state.EmitterX = double(expansionFactor * state.EmitterX);
+    DrawGalaxy(state.SceneBuffer, PixelColumn(state.EmitterX), kPhotonRow, kEmitterRadius, kBlue);
 
-        state.ModelTime = time + timeStep;
-        window.WaitWhilePaused();
-        time += timeStep;
-        PresentScene(state.SceneBuffer, window);
-    } while (!(time > kEndTime || state.StopFlag));
+    state.HubbleX = HubbleLineX(expansion_, time_, universeRate);
+    state.EventHorizonX = expanding ? eventHorizon_.At(time_) : 0;
+    if (expanding) DrawHorizonLines(state);
+
+    state.ModelTime = time_ + timeStep_;
+}
+
+void RunPhoton(ModelState& state, PumpedWindow& window) {
+    PhotonRun run(state);
+    RunWhole(run, state, window);
 }
 
 }  // namespace orbivast

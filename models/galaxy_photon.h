@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "models/expanding_grid.h"
+#include "models/model_run.h"
 #include "models/window_port.h"
 
 namespace orbivast {
@@ -63,9 +64,22 @@ Expansion PhotonExpansion(const ModelState& state);
 // asks any running animation to stop.
 void ShowPhotonStart(ModelState& state, WindowPort& window);
 
-// Runs the photon until model time passes 2000 or a stop is requested,
-// plotting its path on the light-cone diagram. The caller clears both run
-// flags first.
-void RunPhoton(ModelState& state, WindowPort& window);
+// A run of the photon, from the positions shown now until model time passes
+// 2000 or a stop is requested, plotting its path on the light-cone diagram.
+// The caller clears both run flags first.
+class PhotonRun : public ModelRun {
+public:
+    explicit PhotonRun(ModelState& state) : PhotonRun(state, PhotonExpansion(state)) {}
+    void ComposeFrame(ModelState& state, WindowPort& window) override;
+
+private:
+    PhotonRun(ModelState& state, const Expansion& expansion);
+
+    Expansion expansion_;
+    EventHorizonLine eventHorizon_;
+};
+
+// Runs the photon whole (see RunWhole).
+void RunPhoton(ModelState& state, PumpedWindow& window);
 
 }  // namespace orbivast

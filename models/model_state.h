@@ -39,12 +39,12 @@ struct ModelState {
 
     // The running model's clock, for the instruments: when the run began,
     // and the time the positions above have reached once a frame's step is
-    // taken (the frame then waits in WaitWhilePaused to be shown).
+    // taken (the frame then waits at its pump point to be shown).
     Extended RunStartTime = 0;
     Extended ModelTime = 0;
 
     bool StopFlag = false;   // the current run ends after its frame
-    bool PauseFlag = false;  // the current run waits in its event pump
+    bool PauseFlag = false;  // the current run waits at its pump point
 };
 
 // Sets the clock of a run that begins at `start`.

@@ -1,6 +1,6 @@
 // The window as the models see it: the few controls they read and set, the
-// event pump, the strip's screen and the light-cone plot surface. The real
-// window implements it; tests use a scripted double.
+// strip's screen and the light-cone plot surface. The shared commands
+// implement it for every front end; tests use a scripted double.
 #pragma once
 
 #include "scene/scene.h"
@@ -26,12 +26,17 @@ public:
     virtual bool IsChecked(Choice choice) const = 0;
     // Shows or hides the three markers round the initial Hubble radius.
     virtual void SetMarkersVisible(bool visible) = 0;
-    // Handles the user's commands: pumps events once, then for as long as
-    // the run is paused. The only place commands reach a running model.
-    virtual void WaitWhilePaused() = 0;
     // Sets one pixel of the light-cone plot to the trace colour; pixels
     // outside 0..179 x 0..360 are dropped.
     virtual void PlotLightConePixel(int px, int py) = 0;
+};
+
+// A window that runs a model whole in one call (see RunWhole), for tests and
+// benchmarks: each frame stops at its pump point in WaitWhilePaused, where a
+// script's commands reach the run, and stays there while the run is paused.
+class PumpedWindow : public WindowPort {
+public:
+    virtual void WaitWhilePaused() = 0;
 };
 
 }  // namespace orbivast

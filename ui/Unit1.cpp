@@ -29,7 +29,6 @@
 #include <map>
 #include <optional>
 #include <vector>
-#include <thread>
 #include <utility>
 
 #include "commands/control_texts.h"
@@ -128,6 +127,11 @@ QString Caption(const QAbstractButton* button) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
+    runClock_ = new QTimer(this);
+    runClock_->setObjectName(QStringLiteral("RunClock"));
+    runClock_->setSingleShot(true);
+    runClock_->setTimerType(Qt::PreciseTimer);
+    connect(runClock_, &QTimer::timeout, this, &TForm1::TickRunClock);
     setupUi(this);
     AddBelowTheFrame();
     ScrollWhenSmall();
@@ -689,19 +693,21 @@ void TForm1::Announce(const std::string& text) {
     QAccessible::updateAccessibility(&alert);
 }
 
-// ---- the event pump ----
+// ---- the runs' clock ----
 
-void TForm1::PumpEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (pumpHook_) pumpHook_();
+void TForm1::WakeUpAt(std::optional<FramePacer::Clock::time_point> when) {
+    if (!when) {
+        runClock_->stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*when - Now());
+    runClock_->start(int(std::max<std::chrono::milliseconds::rep>(0, wait.count())));
 }
 
-void TForm1::WaitForEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+void TForm1::TickRunClock() {
     if (pumpHook_) pumpHook_();
+    commands_.AdvanceRuns();
 }
-
-void TForm1::SleepUntil(FramePacer::Clock::time_point deadline) { std::this_thread::sleep_until(deadline); }
 
 // ---- the instruments ----
 

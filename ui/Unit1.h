@@ -1,7 +1,7 @@
 // The main window: the strip, the control panel, the location panel, the
 // light-cone panel and the information page, with one handler per command.
-// Runs are cooperative: an animation runs inside "Start" and handles every
-// other command inside its event pump, once per frame.
+// A run is stepped by the window's one clock (a timer the commands set);
+// every command arrives between two ticks, at the waiting frame's pump point.
 #pragma once
 
 #include <QCheckBox>
@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -50,9 +51,7 @@ public:
     std::string Translated(const char* german) const override;
     void Announce(const std::string& text) override;
     void ClearAnnouncement() override;
-    void PumpEvents() override;
-    void WaitForEvents() override;
-    void SleepUntil(orbivast::FramePacer::Clock::time_point deadline) override;
+    void WakeUpAt(std::optional<orbivast::FramePacer::Clock::time_point> when) override;
     bool IsOn(orbivast::Switch which) const override;
     void ShowInstruments(const orbivast::InstrumentDisplay& display) override;
     void ShowUniverse(const orbivast::Universe& universe) override;
@@ -64,8 +63,8 @@ public:
     int RunDepth() const { return commands_.RunDepth(); }
 
     // For tests and benchmarks: whether frames keep the nominal pace, and a
-    // callback run at every turn of the event pump, where scripted commands
-    // arrive as a person's clicks would.
+    // callback run at every tick of the runs' clock before the frames due,
+    // where scripted commands arrive as a person's clicks would.
     void SetPaced(bool paced) { commands_.SetPaced(paced); }
     void SetPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
 
@@ -191,4 +190,8 @@ private:
     orbivast::LessonOptions lessonOptions_;  // what the lesson asked for, and what was wrong with it
     bool activated_ = false;
     std::function<void()> pumpHook_;
+    // The one clock the runs go by: a single shot at the time the commands
+    // ask for, stopped while nothing runs or a run is paused.
+    QTimer* runClock_ = nullptr;
+    void TickRunClock();
 };

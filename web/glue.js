@@ -1,15 +1,28 @@
-// The page's side of Orbivast: it only queues the user's events for the
-// program's event pump and wakes the pump, and shows the language the
-// program chooses; everything else is decided in the compiled program.
+// The page's side of Orbivast: it only queues the user's events and calls
+// the program to take them, calls it at the display refreshes it asks for,
+// and shows the language the program chooses; everything else is decided in
+// the compiled program.
 Module.pageEvents = (() => {
   const queue = [];
-  let wake = null;
   const page = document.documentElement;
+  let refreshRequest = 0;
+  let refreshFallback = 0;
 
+  // The program takes every queued event at once, or, while it is working,
+  // before it returns; before it has started, when it is ready.
   function push(event) {
     if (page.dataset.ended) return;
     queue.push(event);
-    if (wake) { const resume = wake; wake = null; resume(); }
+    if (Module.calledRun) Module._OrbivastTakeEvents();
+  }
+
+  function refreshed() {
+    cancelRefresh();
+    Module._OrbivastRefresh();
+  }
+  function cancelRefresh() {
+    cancelAnimationFrame(refreshRequest);
+    clearTimeout(refreshFallback);
   }
 
   for (const button of document.querySelectorAll("button")) {
@@ -89,21 +102,13 @@ Module.pageEvents = (() => {
       for (const part of parts) context.drawImage(document.getElementById(part[0]), part[1], part[2]);
       picture.toBlob((blob) => download(name, blob), "image/png");
     },
-    // Resolves when an event is queued; the page is idle meanwhile.
-    next() {
-      if (!page.dataset.started) page.dataset.started = String(performance.now());
-      if (queue.length) return Promise.resolve();
-      page.dataset.idle = "1";
-      return new Promise((resolve) => { wake = resolve; }).then(() => { delete page.dataset.idle; });
+    // One call of the program at the next display refresh, or after 250 ms
+    // where none come (a hidden page); the program asks for one at a time.
+    askRefresh() {
+      refreshRequest = requestAnimationFrame(refreshed);
+      refreshFallback = setTimeout(refreshed, 250);
     },
-    // Resolves at the next display refresh (or soon, where a hidden page
-    // gets none).
-    refresh() {
-      return new Promise((resolve) => {
-        requestAnimationFrame(resolve);
-        setTimeout(resolve, 250);
-      });
-    },
+    cancelRefresh,
     end(message) {
       page.dataset.ended = "1";
       document.getElementById("Form1").hidden = true;

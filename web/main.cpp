@@ -41,17 +41,42 @@ std::string LessonQuery(std::string_view query) {
     return kept;
 }
 
+// The program lives as long as the page: main sets it up and returns, and
+// the page calls in for every event and for the display refreshes a run
+// asks for. Never freed; the runtime stays (no EXIT_RUNTIME) with it.
+struct Program {
+    orbivast::WebView view;
+    orbivast::FormCommands commands{view, kPageSlotsBehindBeforeRestart};
+};
+Program* program = nullptr;
+
 }  // namespace
 
+// The page's calls (see glue.js).
+extern "C" {
+
+// The page queued events.
+EMSCRIPTEN_KEEPALIVE void OrbivastTakeEvents() {
+    if (program) program->view.TakeEvents();
+}
+
+// The display refresh the program asked for.
+EMSCRIPTEN_KEEPALIVE void OrbivastRefresh() {
+    if (program) program->view.Refresh();
+}
+
+}  // extern "C"
+
 int main() {
-    orbivast::WebView view;
-    orbivast::FormCommands commands(view, kPageSlotsBehindBeforeRestart);
+    program = new Program;
+    orbivast::WebView& view = program->view;
+    orbivast::FormCommands& commands = program->commands;
     view.Attach(commands);
     commands.SetPaced(PageWantsPace() != 0);
     commands.FormCreate();
     view.ShowStartLanguageAndKeys();
     commands.FormActivate();
     view.ApplyLesson(orbivast::ParseUrlQuery(LessonQuery(orbivast::page::Query())));
-    while (!commands.Ended()) view.WaitForEvents();
+    view.ReadyForInput();
     return 0;
 }

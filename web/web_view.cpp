@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "commands/front_end.h"
@@ -105,8 +106,17 @@ EM_JS(int, PageTakeEvent, (char* name, int capacity, int* value), {
     HEAP32[value >> 2] = event.value | 0;
     return 1;
 });
-EM_ASYNC_JS(void, PageAwaitEvent, (), { await Module.pageEvents.next(); });
-EM_ASYNC_JS(void, PageAwaitRefresh, (), { await Module.pageEvents.refresh(); });
+// One call of Refresh at the page's next display refresh, or soon where
+// none come (a hidden tab); cancelled by PageCancelRefresh.
+EM_JS(void, PageAskRefresh, (), { Module.pageEvents.askRefresh(); });
+EM_JS(void, PageCancelRefresh, (), { Module.pageEvents.cancelRefresh(); });
+// The marks that tests and measurements read on <html>: `data-idle` while
+// the program waits for input with nothing to do until then, `data-started`
+// when it first does.
+EM_JS(void, PageMarkIdle, (int idle), {
+    if (idle) document.documentElement.dataset.idle = "1"; else delete document.documentElement.dataset.idle;
+});
+EM_JS(void, PageMarkStarted, (), { document.documentElement.dataset.started = String(performance.now()); });
 // clang-format on
 
 constexpr int kLastChoice = int(Choice::StaticUniverse);
@@ -119,12 +129,10 @@ constexpr int kSpeedMax = 200;
 constexpr Pixel kTransparent = 0x00000000u;
 constexpr Pixel kTracePixel = ToPixel(kLightConeTraceColour);
 constexpr int kLongestEventName = 32;
-// How long a run works before it lets the page refresh and take input: as
-// long as it last waited for a refresh, within these bounds. A browser that
-// refreshes seldom (a busy machine, WebKitGTK) leaves many frames due at
-// each refresh, and a fixed short turn would fall ever further behind.
-constexpr auto kShortestTurn = std::chrono::milliseconds(16);
-constexpr auto kLongestTurn = std::chrono::milliseconds(50);
+// How long a refresh may keep the program working while the commands want
+// their clock at once (unpaced runs advance one frame a call): most of a
+// 60 Hz refresh, leaving the browser time to draw and to take input.
+constexpr auto kRefreshWork = std::chrono::milliseconds(12);
 
 const char* const kEndMessage =
     QT_TRANSLATE_NOOP("Orbivast", "Orbivast ist beendet. Sie können dieses Fenster jetzt schließen.");
@@ -210,8 +218,7 @@ PixelRect LabelReach(const DiagramLabel& label, std::size_t textBytes) {
 
 WebView::WebView()
     : speed_(PageValue(kSpeedBar)),
-      trace_(kLightConePlotWidth, kLightConePlotHeight),
-      lastYield_(std::chrono::steady_clock::now()) {
+      trace_(kLightConePlotWidth, kLightConePlotHeight) {
     // The page starts as the form describes it; from here on this view
     // holds the controls' state and the page follows it.
     for (int choice = 1; choice <= kLastChoice; ++choice) {
@@ -437,34 +444,58 @@ void WebView::ApplyZoom() {
         FitScale(room.width, room.height, room.formWidth, room.formHeight, room.devicePixelRatio));
 }
 
-// ---- the event pump ----
+// ---- the runs' clock and the calls from the page ----
 
-void WebView::PumpEvents() {
-    if (std::chrono::steady_clock::now() - lastYield_ >= turn_) YieldToNextRefresh();
+void WebView::WakeUpAt(std::optional<FramePacer::Clock::time_point> when) {
+    wakeAt_ = when;
+    // The page wakes only at display refreshes: a time between two of them
+    // is kept for the next, where Refresh compares it with the clock.
+    if (when && !refreshAsked_) PageAskRefresh();
+    if (!when && refreshAsked_) PageCancelRefresh();
+    refreshAsked_ = when.has_value();
+}
+
+void WebView::ReadyForInput() {
+    PageMarkStarted();
+    busy_ = false;
+    ReturnToBrowser();
+}
+
+void WebView::TakeEvents() {
+    if (busy_) return;
+    ReturnToBrowser();
+}
+
+void WebView::Refresh() {
+    refreshAsked_ = false;
+    if (busy_) {
+        WakeUpAt(wakeAt_);
+        return;
+    }
+    busy_ = true;
+    // AdvanceRuns asks for its next call each time; one that is due at
+    // once again (an unpaced run's next frame) comes within this refresh.
+    const FramePacer::Clock::time_point until = Now() + kRefreshWork;
+    for (FramePacer::Clock::time_point now = Now(); wakeAt_ && *wakeAt_ <= now && now < until; now = Now()) {
+        commands_->AdvanceRuns();
+    }
+    // Not yet due: the refresh after this one.
+    if (wakeAt_ && !refreshAsked_) WakeUpAt(wakeAt_);
+    busy_ = false;
+    ReturnToBrowser();
+}
+
+void WebView::ReturnToBrowser() {
+    busy_ = true;
+    // Events that came while the program worked wait in the queue until here.
     char name[kLongestEventName];
     int value = 0;
     while (PageTakeEvent(name, sizeof name, &value)) Deliver(name, value);
-}
-
-void WebView::WaitForEvents() {
     DrawIfChanged();
-    PageAwaitEvent();
-    lastYield_ = std::chrono::steady_clock::now();
-    PumpEvents();
-}
-
-void WebView::SleepUntil(FramePacer::Clock::time_point deadline) {
-    // The page wakes at display refreshes: the frames that fell due since the
-    // last one then run back to back, and the last of them is shown.
-    if (FramePacer::Clock::now() < deadline) YieldToNextRefresh();
-}
-
-void WebView::YieldToNextRefresh() {
-    DrawIfChanged();
-    const auto waitFrom = std::chrono::steady_clock::now();
-    PageAwaitRefresh();
-    lastYield_ = std::chrono::steady_clock::now();
-    turn_ = std::clamp<std::chrono::steady_clock::duration>(lastYield_ - waitFrom, kShortestTurn, kLongestTurn);
+    busy_ = false;
+    const bool idle = !refreshAsked_ && commands_ != nullptr && !commands_->Ended();
+    if (idle != idleMarked_) PageMarkIdle(idle ? 1 : 0);
+    idleMarked_ = idle;
 }
 
 void WebView::DrawIfChanged() {

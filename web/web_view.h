@@ -1,13 +1,13 @@
 // The web page as the commands see it. The page's controls are HTML
 // elements; their state (checked choices, speed, visibility) lives here and
 // is mirrored to the page. The page's JavaScript only queues the user's
-// events; the pump below takes them and calls the commands, nested in the
-// caller, as the desktop's event loop does.
+// events and calls in when it has (TakeEvents) and at the display refreshes
+// the view asks for (Refresh); each call returns to the browser when done,
+// so the page never waits inside the program.
 #pragma once
 
 #include <array>
 #include <optional>
-#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,9 +39,7 @@ public:
     void Announce(const std::string& text) override;
     void ClearAnnouncement() override;
     void CloseWindow() override;
-    void PumpEvents() override;
-    void WaitForEvents() override;
-    void SleepUntil(FramePacer::Clock::time_point deadline) override;
+    void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) override;
     bool IsOn(Switch which) const override { return on_[int(which)]; }
     void ShowInstruments(const InstrumentDisplay& display) override;
     void ShowUniverse(const Universe& universe) override;
@@ -61,12 +59,25 @@ public:
     // shows what was wrong with its options.
     void ApplyLesson(const LessonOptions& lesson);
 
+    // The calls from the page. Each returns to the browser once the program
+    // waits again, with every event it queued meanwhile taken and what
+    // changed drawn.
+    // Set-up is done: the program takes input from now on.
+    void ReadyForInput();
+    // The page queued events: delivers them all. While the program is
+    // already working (set-up, a refresh, an event's handler), they stay
+    // queued, and that call takes them before it returns.
+    void TakeEvents();
+    // The display refresh asked for by WakeUpAt: the runs' frames that fell due.
+    void Refresh();
+
 private:
-    // Draws what changed since the last refresh; called before every yield
+    // Draws what changed since the last refresh; called before every return
     // to the browser, so the page shows the last presented frame.
     void DrawIfChanged();
-    // Lets the browser render and queue input until its next display refresh.
-    void YieldToNextRefresh();
+    // Before a return to the browser: takes the events queued meanwhile,
+    // draws, and marks whether the program now waits for input alone.
+    void ReturnToBrowser();
     void Choose(Choice choice);
     bool Shown(std::string_view name) const;
     void PressKey(std::string_view key);
@@ -122,8 +133,14 @@ private:
     bool beamer_ = false;
     bool presentedChanged_ = false;
     bool traceChanged_ = false;
-    std::chrono::steady_clock::time_point lastYield_;
-    std::chrono::steady_clock::duration turn_ = std::chrono::milliseconds(16);  // see PumpEvents
+    // The runs' clock: when the commands want AdvanceRuns, and whether the
+    // page was asked for a refresh to call it at.
+    std::optional<FramePacer::Clock::time_point> wakeAt_;
+    bool refreshAsked_ = false;
+    // The program is working (setting up until ReadyForInput, at a refresh,
+    // delivering events): a call from the page leaves its events queued.
+    bool busy_ = true;
+    bool idleMarked_ = false;  // as the page's mark shows it
     char decimalMark_ = ',';
     // The descriptions the page's surfaces carry, by element id.
     std::map<std::string, std::string> descriptions_;

@@ -19,7 +19,7 @@ constexpr int kBatches = 15;
 constexpr long kFramesPerBatch = 1000;
 
 // Ends every run after kFramesPerBatch frames.
-class BatchWindow : public orbivast::WindowPort {
+class BatchWindow : public orbivast::PumpedWindow {
 public:
     explicit BatchWindow(orbivast::ModelState& state) : state_(state) {}
     int SpeedPosition() const override { return 100; }

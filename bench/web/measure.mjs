@@ -121,22 +121,45 @@ async function measurePage(engine, path) {
 
 // A whole chain run, timed in the page: from the program taking up
 // "Start" to its waiting for input again, as the page's idle mark shows
-// them; and the display refreshes the run waited for (the program hands
-// the page back until the next one whenever no frame is due), with the
-// time it waited. Returns frames/s, refreshes/s, frames a refresh, the
-// share of the run the program was not waiting, the median wait and the
-// number of waits longer than 100 ms.
+// them; and the display refreshes the run waited for (the program asks the
+// page for a call at the next one whenever it wants its clock, and returns
+// to the browser until then), with the time it waited. Returns frames/s,
+// refreshes/s, frames a refresh, the share of the run the program was not
+// waiting, the median wait and the number of waits longer than 100 ms.
 async function timeWholeRun(page) {
   await page.evaluate(() => {
     const root = document.documentElement;
     const run = { start: null, end: null, waitsMs: [] };
     window.orbivastTimedRun = run;
     const events = Module.pageEvents;
-    const refresh = events.refresh;
-    events.refresh = function () {
-      const asked = performance.now();
-      return refresh.call(this).then(() => { run.waitsMs.push(performance.now() - asked); });
+    if (events.refresh) {
+      // A build from before the program returned to the browser between
+      // refreshes: it awaited each refresh inside the program.
+      const refresh = events.refresh;
+      events.refresh = function () {
+        const asked = performance.now();
+        return refresh.call(this).then(() => { run.waitsMs.push(performance.now() - asked); });
+      };
+    }
+    let asked = null;
+    const askRefresh = events.askRefresh;
+    events.askRefresh = function () {
+      asked = performance.now();
+      return askRefresh.call(this);
     };
+    // The page calls the program's export by name at each refresh. The
+    // export replaces itself with the module's own function at its first
+    // call, so the timing wrapper stands in front of whatever is assigned.
+    let refresh = Module._OrbivastRefresh;
+    Object.defineProperty(Module, "_OrbivastRefresh", {
+      configurable: true,
+      get: () => function () {
+        if (asked !== null) run.waitsMs.push(performance.now() - asked);
+        asked = null;
+        return refresh.apply(this, arguments);
+      },
+      set: (assigned) => { refresh = assigned; },
+    });
     new MutationObserver(() => {
       if (!root.dataset.idle && run.start === null) run.start = performance.now();
       if (root.dataset.idle && run.start !== null && run.end === null) run.end = performance.now();

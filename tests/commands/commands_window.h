@@ -27,6 +27,13 @@ struct Window {
         commands.FormActivate();
     }
 
+    // Clicks the control called `name` as a person would, and lets a run it
+    // began go on until it ends (the test's commands arrive in view.onPump).
+    void Click(std::string_view name, bool shift = false) {
+        commands.Click(name, shift);
+        view.RunOut(commands);
+    }
+
     void ChoosePhotonAt(Choice location) {
         view.location = location;
         view.model = Choice::GalaxyPhoton;

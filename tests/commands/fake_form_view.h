@@ -1,6 +1,6 @@
 // A front end with nothing behind it: controls as plain values, a screen that
-// keeps the last presented frame, and a pump in which a test's commands
-// arrive at chosen turns.
+// keeps the last presented frame, and an event loop in which a test's
+// commands arrive at chosen turns, between the clock's calls.
 #pragma once
 
 #include <cstdint>
@@ -52,11 +52,14 @@ public:
     // The language shown: German, the texts as written, unless a test looks
     // them up elsewhere.
     std::function<std::string(const char* german)> translate;
-    // Called at every turn of the pump: where a test issues its commands.
+    // Called at every turn of the event loop: where a test issues its commands.
     std::function<void()> onPump;
-    // A clock of the test's own, once set: it moves only when the commands
-    // sleep until a frame is due, and by `turnTakes` at every turn of the
-    // pump, so a paced run takes the same time on a busy machine.
+    // When the commands asked the clock to call them next.
+    std::optional<FramePacer::Clock::time_point> wakeUp;
+    long wakeUps = 0;  // calls of the commands by the clock
+    // A clock of the test's own, once set: it moves only when the loop
+    // waits for the commands' wake-up, and by `turnTakes` at every turn, so
+    // a paced run takes the same time on a busy machine.
     std::optional<FramePacer::Clock::time_point> clock;
     FramePacer::Clock::duration turnTakes{};
 
@@ -85,11 +88,7 @@ public:
         statusLine = text;
     }
     void ClearAnnouncement() override { statusLine.clear(); }
-    void PumpEvents() override { Turn(); }
-    void WaitForEvents() override { Turn(); }
-    void SleepUntil(FramePacer::Clock::time_point deadline) override {
-        if (clock && *clock < deadline) clock = deadline;
-    }
+    void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) override { wakeUp = when; }
     FramePacer::Clock::time_point Now() const override { return clock ? *clock : FramePacer::Clock::now(); }
     bool IsOn(Switch which) const override { return on.at(which); }
     void ShowUniverse(const Universe& shown) override { universe = shown; }
@@ -98,6 +97,20 @@ public:
         instruments = display;
         diagram.reset();
         if (display.diagram) diagram = *display.diagram;
+    }
+
+    // The event loop while a run is active: at each turn the test's
+    // commands arrive, then the clock calls the commands if they asked, the
+    // test's clock moving on to that time. A paused run that asked for no
+    // call keeps turning the loop, as events would still arrive.
+    void RunOut(FormCommands& commands) {
+        while (commands.RunDepth() > 0 && !commands.Ended()) {
+            Turn();
+            if (!wakeUp) continue;
+            if (clock && *clock < *wakeUp) clock = *wakeUp;
+            ++wakeUps;
+            commands.AdvanceRuns();
+        }
     }
 
     // Sets a switch as a person would: the box changes, then its handler runs.

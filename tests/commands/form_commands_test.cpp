@@ -103,6 +103,7 @@ TEST(EndCommand, EndsARunningNestedRunAndClosesOnce) {
         }
     };
     commands.Click("Button1");
+    view.RunOut(commands);
     EXPECT_EQ(depthAtEnd, 2);
     EXPECT_EQ(commands.RunDepth(), 0);
     EXPECT_TRUE(view.closed);
@@ -121,6 +122,7 @@ TEST(StatusLine, TheLastRunsNewsIsGoneWhileTheNextRuns) {
         if (view.pumpTurns == 50) commands.Click("Button6");  // Reset stops the first run
     };
     commands.Click("Button1");
+    view.RunOut(commands);
     ASSERT_EQ(view.statusLine, "Der Lauf wurde abgebrochen.");
 
     std::string shownDuringTheNextRun = "not seen";
@@ -128,6 +130,7 @@ TEST(StatusLine, TheLastRunsNewsIsGoneWhileTheNextRuns) {
         if (view.pumpTurns == 100) shownDuringTheNextRun = view.statusLine;
     };
     commands.Click("Button1");
+    view.RunOut(commands);
     EXPECT_EQ(shownDuringTheNextRun, "");
     EXPECT_EQ(view.statusLine, "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
 }
@@ -147,6 +150,7 @@ TEST(StatusLine, AnInnerRunThatCompletesSaysThatTheOuterRunGoesOn) {
         }
     };
     commands.Click("Button1");
+    view.RunOut(commands);
     EXPECT_EQ(shownWhileTheOuterRunGoesOn,
               std::set<std::string>{"Der innere Lauf hat die Modellzeit 2000 erreicht; der Lauf, in dem er gestartet "
                                     "wurde, geht weiter."});
@@ -166,6 +170,7 @@ long FramesOfAFreshRun(Choice model, int speed) {
     long frames = 0;
     view.onPump = [&] { ++frames; };
     commands.Click("Button1");
+    view.RunOut(commands);
     return frames;
 }
 
@@ -181,9 +186,9 @@ const ManyStartsCase kManyStarts[] = {
     {"exactly_the_bound",         Choice::GalaxyChain,   FormCommands::kMaxRunDepth},
     {"one_beyond_the_bound",      Choice::GalaxyChain,   FormCommands::kMaxRunDepth + 1},
     // Every Start past the bound restarts the innermost run in place, so a
-    // few times the bound take the path that S held down for minutes takes.
-    {"five_bounds_chain",         Choice::GalaxyChain,   5 * FormCommands::kMaxRunDepth},
-    {"five_bounds_photon",        Choice::GalaxyPhoton,  5 * FormCommands::kMaxRunDepth},
+    // hundred more take the path that S held down for minutes takes.
+    {"past_the_bound_chain",      Choice::GalaxyChain,   FormCommands::kMaxRunDepth + 100},
+    {"past_the_bound_photon",     Choice::GalaxyPhoton,  FormCommands::kMaxRunDepth + 100},
 };
 
 class ManyStarts : public ::testing::TestWithParam<ManyStartsCase> {};
@@ -211,6 +216,10 @@ TEST_P(ManyStarts, NestUpToTheBoundThenRestartTheInnermostRunInPlace) {
         if (starts < c.starts) {
             ++starts;
             commands.Click("Button1");
+            // A Start that nests composes the new run's first frame, whose
+            // pump point is the rest of this turn; a restart begins the run
+            // after the turn, at the frame that ends the one before.
+            if (starts == c.starts && c.starts <= FormCommands::kMaxRunDepth) lastRunFrames = 1;
             return;
         }
         if (depth == lastDepth) {
@@ -222,6 +231,7 @@ TEST_P(ManyStarts, NestUpToTheBoundThenRestartTheInnermostRunInPlace) {
         }
     };
     commands.Click("Button1");
+    view.RunOut(commands);
 
     EXPECT_EQ(starts, c.starts);
     EXPECT_EQ(deepest, lastDepth) << "deepest nesting of " << c.starts << " starts";
@@ -259,29 +269,30 @@ const AfterRestartCase kAfterRestart[] = {
 
 class CommandAfterAStartAtTheBound : public ::testing::TestWithParam<AfterRestartCase> {};
 
-// As with nested runs, a stop requested after the Start ends every run.
+// As with nested runs, a stop requested after the Start ends every run:
+// each presents the frame it waits with and ends, and "Ende" ends them all
+// at once, showing that frame itself.
 TEST_P(CommandAfterAStartAtTheBound, EndsEveryRunInsteadOfRestarting) {
     FakeFormView view;
     view.speed = 200;
     FormCommands commands(view);
     commands.SetPaced(false);
     commands.FormActivate();
-    long turnsAfter = -1;
+    long presentsAtTheCommand = -1;
     view.onPump = [&] {
-        if (turnsAfter >= 0) {
-            ++turnsAfter;
-            return;
-        }
+        if (presentsAtTheCommand >= 0) return;
         const bool atTheBound = commands.RunDepth() == FormCommands::kMaxRunDepth;
         commands.Click("Button1");  // nests another run, or at the bound asks for a restart
         if (!atTheBound) return;
         commands.Click(GetParam().command);
-        turnsAfter = 0;
+        presentsAtTheCommand = view.presents;
     };
     commands.Click("Button1");
+    view.RunOut(commands);
 
     EXPECT_EQ(commands.RunDepth(), 0);
-    EXPECT_EQ(turnsAfter, 0) << "every run ends after the frame of the command";
+    EXPECT_EQ(view.presents - presentsAtTheCommand, GetParam().closed ? 0 : FormCommands::kMaxRunDepth)
+        << "every run ends after the frame it waited with";
     EXPECT_EQ(view.visible[Control::InformationPage], GetParam().panelShown);
     EXPECT_EQ(view.closed, GetParam().closed);
     EXPECT_TRUE(commands.State().StopFlag);

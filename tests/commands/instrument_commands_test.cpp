@@ -72,7 +72,7 @@ TEST_P(SingleStep, RunsExactlyOneFrameEachAndStaysPaused) {
         ++stepsTaken;
         w.commands.Click("StepButton", /*shift=*/true);
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
 
     EXPECT_FALSE(stepEnabledWhileRunning);
     EXPECT_TRUE(stepEnabledWhilePaused);
@@ -101,7 +101,7 @@ TEST(SingleStep, IsIgnoredOutsideAPausedRun) {
         if (frames == 200) w.commands.Click("Button3");
     };
     const long presentsBefore = w.view.presents;
-    w.commands.Click("Button1");
+    w.Click("Button1");
     // Start draws the initial scene; the run shows frames 1..9 before its
     // pause, and the 10th once "Ende" releases it.
     EXPECT_EQ(w.view.presents - presentsBefore, 1 + 10) << "a step clicked before the run let a frame through";
@@ -154,7 +154,7 @@ TEST_P(PendingStep, IsDroppedByACommandThatDrawsTheStartInTheSameTurn) {
             w.commands.Click("Button3");
         }
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
 
     EXPECT_EQ(framesWhileWaiting, 0) << "frames shown by the paused run after " << c.command;
     EXPECT_EQ(depthWhileWaiting, c.depth);
@@ -224,7 +224,7 @@ TEST_P(UnitStep, GoesOnToTheNextWholeUnitOfModelTimeAndStaysPaused) {
         target = std::floor(now) + 1;
         w.commands.Click("StepButton");
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
 
     ASSERT_EQ(int(reached.size()), c.steps);
     for (int i = 0; i < c.steps; ++i) {
@@ -288,7 +288,7 @@ TEST_P(AutoPause, StopsAtEachKeyMomentWithItsCaption) {
                           w.view.visible[Control::ContinueButton] && !w.view.visible[Control::PauseButton]});
         w.commands.Click("Button5");
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
 
     ASSERT_EQ(pauses.size(), c.pauseTimes.size());
     EXPECT_EQ(w.view.announcements.size(), c.pauseTimes.size() + 1) << "one per pause, and the end of the run";
@@ -347,7 +347,7 @@ RunRecord RecordRun(const ShownHiddenCase& c, bool shown) {
     w.view.onPump = [&] {
         if (w.view.pumpTurns == c.frames) w.commands.Click("Button6");
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
     return {w.view.fingerprints, w.commands.State().GalaxyX, w.commands.State().PhotonX};
 }
 
@@ -378,13 +378,18 @@ TEST_P(ShownOrHidden, UpdatesAtTheDisplayRateAndKeepsThePace) {
     if (c.model == Choice::GalaxyPhoton) w.ChoosePhotonAt(c.location);
     if (c.pickGalaxy) w.commands.StripClick(70, kChainGalaxyRow);
     long presentsAtStart = 0;
+    bool reset = false;
+    // The frames due at a wake-up run back to back, so the reset comes at
+    // the first turn after the run has shown its frames.
     w.view.onPump = [&] {
-        if (w.view.presents - presentsAtStart == c.frames) w.commands.Click("Button6");
+        if (reset || w.view.presents - presentsAtStart < c.frames) return;
+        reset = true;
+        w.commands.Click("Button6");
     };
     const long updatesBefore = w.view.instrumentUpdates;
     presentsAtStart = w.view.presents;
     const auto start = *w.view.clock;
-    w.commands.Click("Button1");
+    w.Click("Button1");
     const auto elapsed = *w.view.clock - start;
     const long updates = w.view.instrumentUpdates - updatesBefore;
 
@@ -400,8 +405,10 @@ TEST_P(ShownOrHidden, UpdatesAtTheDisplayRateAndKeepsThePace) {
     EXPECT_LE(updates, long(std::ceil(displays)) + 4) << c.frames << " frames in " << displays << " display intervals";
     EXPECT_GE(updates, long(std::floor(slowestDisplays))) << c.frames << " frames in " << displays << " display intervals";
     const double slots = duration<double>(elapsed) * FormCommands::kFramesPerSecond / duration<double>(std::chrono::seconds(1));
-    // The frame of the reset is the last one; the last wake-up may be a step ahead.
-    EXPECT_NEAR(slots, double(c.frames), double(FormCommands::kFramesPerWakeUp))
+    // The reset comes at the turn after the wake-up that showed the run's
+    // frames, up to a wake-up's frames late, and the frame it stops at is
+    // shown at the next wake-up.
+    EXPECT_NEAR(slots, double(c.frames), 2.0 * FormCommands::kFramesPerWakeUp)
         << "slots taken by " << c.frames << " paced frames";
 }
 

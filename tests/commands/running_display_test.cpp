@@ -91,6 +91,7 @@ RunningRecord RecordRunning(const RunningCase& c, double seconds) {
         }
     };
     commands.Click("Button1");
+    view.RunOut(commands);
     return {view.shown, view.Now() - start};
 }
 

@@ -58,7 +58,7 @@ AtPause RunToFirstPause(Window& w, Choice location) {
             w.commands.Click("Button4");  // Pause
         }
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
     return seen;
 }
 

@@ -132,7 +132,7 @@ TEST(PlacedGalaxy, StaysWhereItIsDuringARun) {
         w.commands.StripClick(600, 10);
         w.commands.RequestEnd();
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
     EXPECT_FALSE(placed);
     EXPECT_EQ(w.commands.State().StartX, kSubluminalStartX);
 }
@@ -204,7 +204,7 @@ TEST(NeverArrivingPhoton, IsCaptionedAtTheStartAndWhenItsDistanceHasDoubled) {
         motionAtPause = ReadoutValue(w.view.instruments, "ReadoutPhotonMotion");
         w.commands.RequestEnd();
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
     EXPECT_EQ(captionAtPause, doubled);
     EXPECT_GE(distanceAtPause, 2 * kSuperluminalStartX);
     EXPECT_LT(distanceAtPause, 2 * kSuperluminalStartX + 1);
@@ -232,7 +232,7 @@ long GreyPixels(const Diagram& diagram) {
 TEST(EarlierRuns, StayInGreyInTheDiagramUntilReset) {
     Window w;
     w.ChoosePhotonAt(Choice::Subluminal);
-    w.commands.Click("Button1");  // the original universe
+    w.Click("Button1");  // the original universe
     ASSERT_TRUE(w.view.diagram);
     EXPECT_EQ(GreyPixels(*w.view.diagram), 0);
 
@@ -245,7 +245,7 @@ TEST(EarlierRuns, StayInGreyInTheDiagramUntilReset) {
     w.view.onPump = [&] {
         if (++frames == kFramesOfTheSecondRun) w.commands.State().StopFlag = true;
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
     w.view.onPump = {};
     EXPECT_EQ(w.commands.Instruments().previousRuns.size(), 1u) << "the initial scene alone is no run";
     ASSERT_TRUE(w.view.diagram);
@@ -276,7 +276,7 @@ class EarlierRunsAfterARun : public ::testing::TestWithParam<AfterARunCase> {};
 TEST_P(EarlierRunsAfterARun, StayUntilReset) {
     Window w;
     w.ChoosePhotonAt(Choice::Subluminal);
-    w.commands.Click("Button1");
+    w.Click("Button1");
     for (const char* click : GetParam().clicks) w.commands.Click(click);
     EXPECT_EQ(w.commands.Instruments().previousRuns.size(), GetParam().earlierRuns);
     ASSERT_TRUE(w.view.diagram);
@@ -350,7 +350,7 @@ Diagram PhotonDiagram(int entry, int from, long frames, bool comoving, bool conf
     w.view.onPump = [&] {
         if (++frame == frames) w.commands.State().StopFlag = true;
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
     EXPECT_TRUE(w.view.diagram);
     return w.view.diagram ? *w.view.diagram : Diagram{};
 }
@@ -407,13 +407,13 @@ TEST(ConformalView, ShowsEarlierRunsInGrey) {
     RunTimedWindow w;
     w.ChoosePhotonAt(Choice::Subluminal);
     w.view.SetSwitch(Switch::ConformalBox, true, w.commands);
-    w.commands.Click("Button1");  // the original universe
+    w.Click("Button1");  // the original universe
     w.commands.UniverseBoxChange(1);
     long frames = 0;
     w.view.onPump = [&] {
         if (++frames == 100) w.commands.State().StopFlag = true;
     };
-    w.commands.Click("Button1");
+    w.Click("Button1");
     ASSERT_TRUE(w.view.diagram);
     const std::vector<PlotPixel> grey = PlotPixelsOf(*w.view.diagram, kPreviousRunColour);
     ASSERT_GT(grey.size(), 30u);

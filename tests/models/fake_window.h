@@ -17,7 +17,7 @@ namespace orbivast::testing {
 // hundreds of thousands of frames cheap.
 inline Bitmap OnePixelStrip() { return Bitmap(1, 1); }
 
-class FakeWindow : public WindowPort {
+class FakeWindow : public PumpedWindow {
 public:
     explicit FakeWindow(ModelState& state) : state_(state) {}
 

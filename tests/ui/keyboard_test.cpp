@@ -17,6 +17,7 @@ protected:
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr) << "nothing has the focus";
         QTest::keyClick(focused, key);
+        RunOut();
     }
     QString Focused() const {
         QWidget* focused = QApplication::focusWidget();

@@ -195,6 +195,8 @@ private:
     std::string Context() const;
     void Record(const std::string& what);
     void CheckInvariants();
+    // Forgets the runs that have ended since.
+    void NoteEndedRuns();
 
     void OnPumpTurn();
     void CheckPumpTurn();
@@ -220,7 +222,7 @@ private:
     std::deque<std::string> history_;
     int issued_ = 0;       // commands given
     int startsIssued_ = 0;
-    // "Start" clicks whose handler has not returned yet, innermost last: true
+    // The runs "Start" began that have not ended yet, innermost last: true
     // while a chain run may still go on to one frame of the photon model.
     std::vector<bool> openStarts_;
     int maxDepth_ = 0;
@@ -244,6 +246,7 @@ std::string RandomUseTest::Context() const {
     std::ostringstream text;
     text << "\n  seed " << GetParam().seed << " (case " << GetParam().name << "), after command #" << issued_
          << ", pump turn " << turns_ << ", run depth " << form_->RunDepth()
+         << ", open starts " << openStarts_.size() << (openStarts_.empty() ? "" : openStarts_.back() ? " (chain)" : " (photon)")
          << "; last commands, oldest first:";
     for (const std::string& line : history_) text << "\n    " << line;
     return text.str();
@@ -257,10 +260,15 @@ void RandomUseTest::Record(const std::string& what) {
     if (history_.size() > kHistoryTail) history_.pop_front();
 }
 
+void RandomUseTest::NoteEndedRuns() {
+    while (int(openStarts_.size()) > form_->RunDepth()) openStarts_.pop_back();
+}
+
 void RandomUseTest::CheckInvariants() {
+    NoteEndedRuns();
     maxDepth_ = std::max(maxDepth_, form_->RunDepth());
     EXPECT_EQ(form_->RunDepth(), int(openStarts_.size()))
-        << "runs active, against starts not yet returned" << Context();
+        << "runs active, against the starts given of runs not yet ended" << Context();
     EXPECT_LE(form_->RunDepth(), startsIssued_) << "nesting deeper than the starts given" << Context();
     EXPECT_EQ(form_->State().PauseFlag, expected_.paused) << "run held paused" << Context();
     if (closed_) {
@@ -303,6 +311,7 @@ void RandomUseTest::OnPumpTurn() {
         aborting_ = true;
     }
     if (!aborting_) CheckPumpTurn();
+    NoteEndedRuns();
     if (aborting_) {
         // Unwind whatever is running so the case can end and report.
         form_->State().PauseFlag = false;
@@ -322,9 +331,11 @@ void RandomUseTest::OnPumpTurn() {
     lastTurn_ = {form_->RunDepth(), form_->State().PauseFlag, strip_->PresentedFrame().cacheKey()};
 }
 
-// What the run that turns the pump may do: a paused run presents nothing,
+// What the runs may do between two turns: a paused run presents nothing,
 // and a stopped run presents its frame and ends, except that a chain run
-// whose model became the photon's goes on for one photon frame.
+// whose model became the photon's goes on for one photon frame. (A run that
+// a stopped inner run returns to presents its own frame and ends at the
+// next turn.)
 void RandomUseTest::CheckPumpTurn() {
     const int depth = form_->RunDepth();
     const bool paused = form_->State().PauseFlag;
@@ -335,7 +346,8 @@ void RandomUseTest::CheckPumpTurn() {
     // "zurück" turns the pump once itself, inside the frame that handles it.
     const bool backsOwnTurn = depth == backPumpDepth_;
     backPumpDepth_ = -1;
-    if (depth > 0 && expected_.stopRequested && (!paused || closed_) && !backsOwnTurn) {
+    const bool aRunEnded = depth < lastTurn_.depth;
+    if (depth > 0 && expected_.stopRequested && (!paused || closed_) && !backsOwnTurn && !aRunEnded) {
         const bool photonFrame = !openStarts_.empty() && openStarts_.back() && expected_.photonModel;
         if (photonFrame) {
             openStarts_.back() = false;
@@ -453,6 +465,7 @@ void RandomUseTest::ClickControl(const char* name, const char* label) {
     const bool closes = std::string(name) == "Button3";
     if (start) {
         ++startsIssued_;
+        NoteEndedRuns();
         openStarts_.push_back(!expected_.photonModel);
     }
     if (closes) closed_ = true;
@@ -461,7 +474,6 @@ void RandomUseTest::ClickControl(const char* name, const char* label) {
     if (std::string(name) == "Button7") backPumpDepth_ = form_->RunDepth();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
     backPumpDepth_ = -1;
-    if (start) openStarts_.pop_back();
     if (qobject_cast<QRadioButton*>(button)) {
         EXPECT_TRUE(button->isChecked()) << name << " not checked after a click" << Context();
         NoteBecameChecked(before);
@@ -546,6 +558,11 @@ void RandomUseTest::RunCase() {
     // Between runs commands come one after another, with the main loop's
     // event handling in between.
     while (!closed_ && !aborting_) {
+        if (form_->RunDepth() > 0) {
+            // A run goes on: the commands come at its clock's turns.
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            continue;
+        }
         if (!EndingDue()) {
             IssueRandomCommand();
         } else if (c.ending == Ending::ReleaseAndStop) {

@@ -203,9 +203,6 @@ public:
         WindowTest::SetUp();
         if (HasFatalFailure()) return;
         form_->SetPumpHook([this] { OnPumpTurn(); });
-        // Connected after the window's own handler, so it runs when "Start" returns.
-        QObject::connect(Control<QPushButton>("Button1"), &QPushButton::clicked, form_.get(),
-                         [this] { OnStartReturned(); });
     }
 
     // A control by its object name, or a button by its caption.
@@ -424,13 +421,23 @@ private:
         int lastSpeed = 0;
     };
 
+    // A Start in a turn composes the new run's first frame, whose pump point
+    // is the rest of that turn: the script's steps for it come at once.
     void OnPumpTurn() {
+        for (int depth = form_->RunDepth(); TurnOfInnermostRun(), form_->RunDepth() > depth;)
+            depth = form_->RunDepth();
+    }
+
+    void TurnOfInnermostRun() {
         const int depth = form_->RunDepth();
         deepestRun = std::max(deepestRun, depth);
         if (depth <= 0) return;  // a command pumping while no run is active
+        // The runs inside this one have ended; its own frame still waits,
+        // and this is a further turn of it.
+        bool innerEnded = false;
         if (int(active_.size()) > depth) {
-            ADD_FAILURE() << "a run ended without returning from \"Start\"";
             active_.resize(std::size_t(depth));
+            innerEnded = true;
         }
         while (int(active_.size()) < depth) {
             active_.push_back(runs_.size());
@@ -444,7 +451,7 @@ private:
         // paused; paced, also after sleeping until the frame is due, and only
         // the model's moving tells a new frame from that.
         const Fingerprint now = FingerprintOfModel();
-        const bool sameFrame = runs_[index].pausedAtEnd ||
+        const bool sameFrame = innerEnded || runs_[index].pausedAtEnd ||
                                (pacedTurns && runs_[index].frames > 0 && now == runs_[index].fingerprint);
         runs_[index].fingerprint = now;
         if (sameFrame) {
@@ -486,11 +493,6 @@ private:
             record.lastSpeed = Speed();
             record.speeds.changes.push_back({frame, record.lastSpeed});
         }
-    }
-
-    void OnStartReturned() {
-        const int depth = std::max(form_->RunDepth(), 0);
-        if (int(active_.size()) > depth) active_.resize(std::size_t(depth));
     }
 
     std::vector<Step> steps_;
@@ -963,8 +965,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunControlTest, StartsPastTheBoundRestartTheInnermostRun) {
     // Every Start past the bound restarts the innermost run in place, so a
-    // few hundred of them take the same path as S held down for minutes.
-    constexpr int kStarts = 5 * TForm1::kMaxRunDepth;
+    // hundred of them take the same path as S held down for minutes.
+    constexpr int kStarts = TForm1::kMaxRunDepth + 100;
     constexpr int kBound = TForm1::kMaxRunDepth;
     SpeedBar()->setValue(200);
     int starts = 1;
@@ -998,30 +1000,36 @@ TEST_F(RunControlTest, StartsPastTheBoundRestartTheInnermostRun) {
     EXPECT_FALSE(Form().State().PauseFlag);
 }
 
-// ---- pacing: the window's own pump on a clock of the test's ----
+// ---- pacing: the window's own clock, on a clock of the test's ----
 
-// The window with a clock that moves only when the window sleeps until a
-// frame is due, so a paced run takes exactly its frames' time on any
-// machine; it counts how the pump is asked to turn.
+// The window with a clock that moves only when the commands ask to be
+// called later, at once to that time, so a paced run takes exactly its
+// frames' time on any machine; it counts what the commands ask for.
 class ClockedForm : public TForm1 {
 public:
     FramePacer::Clock::time_point Now() const override { return now_; }
-    void SleepUntil(FramePacer::Clock::time_point deadline) override {
-        ++sleeps;
-        now_ = std::max(now_, deadline);
+    void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) override {
+        if (!when) {
+            ++idles;
+        } else if (*when > now_) {
+            ++sleeps;
+            now_ = *when;
+        } else {
+            ++atOnce;
+        }
+        TForm1::WakeUpAt(when);
     }
-    void PumpEvents() override {
-        ++polls;
-        TForm1::PumpEvents();
+    void Present(const Bitmap& frame) override {
+        ++presents;
+        TForm1::Present(frame);
     }
-    void WaitForEvents() override {
-        ++waits;
-        TForm1::WaitForEvents();
-    }
+    // Whether the window's clock will call the commands again.
+    bool ClockRunning() const { return findChild<QTimer*>(QStringLiteral("RunClock"))->isActive(); }
 
-    long sleeps = 0;
-    long polls = 0;
-    long waits = 0;
+    long sleeps = 0;  // a call asked for later
+    long atOnce = 0;  // a call asked for now
+    long idles = 0;   // no call wanted
+    long presents = 0;
 
 private:
     FramePacer::Clock::time_point now_{};
@@ -1033,23 +1041,25 @@ protected:
     ClockedForm& Clocked() { return static_cast<ClockedForm&>(Form()); }
 };
 
-TEST_F(PacedRunControlTest, PausedRunWaitsForEventsUntilReleased) {
+TEST_F(PacedRunControlTest, PausedRunIdlesUntilReleased) {
     Form().SetPaced(true);
     pacedTurns = true;
     struct Counts {
-        long sleeps, polls, waits;
+        long sleeps, atOnce;
     };
     Counts atPause{};
     Counts atRelease{};
-    const auto counts = [this] { return Counts{Clocked().sleeps, Clocked().polls, Clocked().waits}; };
+    bool clockRunningInThePause = true;
+    const auto counts = [this] { return Counts{Clocked().sleeps, Clocked().atOnce}; };
     SetScript({
         {1, 3, 0,
          [&](RunControlTest& t) {
              t.Press("Pause");
              atPause = counts();
-             // The next event: the paused pump must be waiting for it.
+             // The next event: until it comes, nothing may wake the window.
              QTimer::singleShot(0, t.Find("Weiter"), [&, test = &t] {
                  atRelease = counts();
+                 clockRunningInThePause = Clocked().ClockRunning();
                  test->Press("Weiter");
              });
          }},
@@ -1058,31 +1068,36 @@ TEST_F(PacedRunControlTest, PausedRunWaitsForEventsUntilReleased) {
     Press("Start");
     ExpectAllStepsReached();
     EXPECT_EQ(FramesPerRun(), std::vector<long>{6});
-    EXPECT_GE(atRelease.waits - atPause.waits, 1) << "the paused pump never waited for an event";
-    EXPECT_EQ(atRelease.polls - atPause.polls, 0) << "the paused pump polled instead of waiting";
-    EXPECT_EQ(atRelease.sleeps - atPause.sleeps, 0) << "the paused pump slept on a timer instead of waiting";
+    EXPECT_GE(Clocked().idles, 1) << "the pause never told the window that no call is wanted";
+    EXPECT_FALSE(clockRunningInThePause) << "the window's clock kept running in the pause";
+    EXPECT_EQ(atRelease.sleeps - atPause.sleeps, 0) << "the paused run asked to be woken";
+    EXPECT_EQ(atRelease.atOnce - atPause.atOnce, 0) << "the paused run asked to be woken";
 }
 
 TEST_F(PacedRunControlTest, PacedRunTakesItsFrameTime) {
-    // The run protocol's own pace through the window's pump: the frames wait
-    // for their slots on the window's clock.
+    // The run protocol's own pace through the window's clock: the frames
+    // wait for their slots on the window's clock.
     Form().SetPaced(true);
-    pacedTurns = true;
     constexpr long kFrames = 400;
-    SetScript({{1, kFrames, 0, Stop()}});
+    const long presentsBefore = Clocked().presents;
+    Form().SetPumpHook([&] {
+        if (Clocked().presents - presentsBefore > kFrames) Form().State().StopFlag = true;
+    });
     const FramePacer::Clock::time_point begin = Clocked().Now();
     Press("Start");
     const auto took = Clocked().Now() - begin;
-    ExpectAllStepsReached();
-    EXPECT_EQ(FramesPerRun(), std::vector<long>{kFrames});
+    const long frames = Clocked().presents - presentsBefore - 1;  // after Start's initial scene
+    // Stopped at the first tick after the frames, which shows a wake-up's worth more.
+    EXPECT_GE(frames, kFrames);
+    EXPECT_LE(frames, kFrames + 2 * FormCommands::kFramesPerWakeUp);
 
     // The first frame comes at once, and the run wakes once for each
-    // kFramesPerWakeUp frames, so the clock is in step with the frames to
-    // within one wake-up.
+    // kFramesPerWakeUp frames, which then run back to back, so the clock is
+    // in step with the frames to within one wake-up.
     const auto slot = std::chrono::microseconds(1'000'000 / TForm1::kFramesPerSecond);
-    EXPECT_GE(took, (kFrames - FormCommands::kFramesPerWakeUp) * slot);
-    EXPECT_LE(took, (kFrames + FormCommands::kFramesPerWakeUp) * slot);
-    EXPECT_GE(Clocked().sleeps, kFrames / FormCommands::kFramesPerWakeUp - 1) << "the run did not sleep between frames";
+    EXPECT_GE(took, (frames - FormCommands::kFramesPerWakeUp) * slot);
+    EXPECT_LE(took, (frames + FormCommands::kFramesPerWakeUp) * slot);
+    EXPECT_GE(Clocked().sleeps, frames / FormCommands::kFramesPerWakeUp - 1) << "the run did not sleep between frames";
 }
 
 }  // namespace

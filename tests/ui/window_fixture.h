@@ -57,6 +57,19 @@ protected:
         const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
         const QPoint where = radio ? QPoint(6, button->height() / 2) : button->rect().center();
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
+        RunOut();
+    }
+
+    // Lets a run that a click began go on until it ends, as the window's
+    // event loop would, with the window's clock calling the commands (and
+    // the pump hook's script) at every tick. A click given by the script
+    // itself returns at once: its run goes on in the same loop.
+    void RunOut() const {
+        if (runningOut_) return;
+        runningOut_ = true;
+        while (form_->RunDepth() > 0 && !form_->Commands().Ended())
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        runningOut_ = false;
     }
 
     bool Visible(const char* name) const {
@@ -67,6 +80,9 @@ protected:
     const QImage& Strip() const { return Control<StripView>("PaintBox1")->PresentedFrame(); }
 
     std::unique_ptr<TForm1> form_;
+
+private:
+    mutable bool runningOut_ = false;
 };
 
 }  // namespace orbivast::testing

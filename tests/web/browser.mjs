@@ -61,10 +61,9 @@ export async function withFreshPage(options, query, use) {
   }
 }
 
-// Waits until the program waits for input: between runs or paused.
 // Waits until the program has taken every event the page queued for it (a
 // key, a click): what the program does at once is then done and shown,
-// because the page gets its turn again only when the program yields.
+// because it takes the queue and draws before it returns to the browser.
 export async function waitTaken(page, timeout = 5000) {
   await page.waitForFunction(() => Module.pageEvents.queue.length === 0, null, { timeout });
 }
@@ -107,8 +106,46 @@ export async function waitStripMoves(page, timeout = 10_000) {
                              null, { timeout, polling: 50 });
 }
 
+// Waits until the program waits for input: between runs or paused.
 export async function waitIdle(page, timeout = 120_000) {
   await page.waitForFunction(() => document.documentElement.dataset.idle === "1", null, { timeout, polling: 50 });
+}
+
+// From now on, keeps count of what the page has asked the browser to call
+// back and is still waiting for: display refreshes (requestAnimationFrame),
+// timers (setTimeout) and repeating timers (setInterval), each until it is
+// called or cancelled. pendingCallbacks then lists them by kind.
+export async function watchCallbacks(page) {
+  await page.evaluate(() => {
+    const pending = new Map();
+    window.orbivastPendingCallbacks = pending;
+    // Timers and repeating timers share their numbers: either clear ends either.
+    const kinds = [
+      // ask                      cancel                  numbers    kind               called once
+      ["requestAnimationFrame",   "cancelAnimationFrame", "refresh", "refresh",         true],
+      ["setTimeout",              "clearTimeout",         "timer",   "timer",           true],
+      ["setInterval",             "clearInterval",        "timer",   "repeating timer", false],
+    ];
+    for (const [ask, cancel, numbers, kind, once] of kinds) {
+      const asked = window[ask];
+      const cancelled = window[cancel];
+      window[ask] = function (callback, ...rest) {
+        const call = once ? function (...args) { pending.delete(`${numbers} ${id}`); return callback.apply(this, args); } : callback;
+        const id = asked.call(window, call, ...rest);
+        pending.set(`${numbers} ${id}`, kind);
+        return id;
+      };
+      window[cancel] = function (id) {
+        pending.delete(`${numbers} ${id}`);
+        return cancelled.call(window, id);
+      };
+    }
+  });
+}
+
+// The kinds of callback the page waits for now (see watchCallbacks), sorted.
+export function pendingCallbacks(page) {
+  return page.evaluate(() => [...window.orbivastPendingCallbacks.values()].sort());
 }
 
 // The canvas's pixels as R, G, B, A bytes.

@@ -1,10 +1,11 @@
 // The run protocol on the paced page, by real clicks and keys: pause and
-// resume, a Start inside a run (and hundreds of them), the
-// information page during a run, Reset while paused, "Ende", and the keyboard.
+// resume, a page that waits for input asking the browser for nothing, a
+// Start inside a run (and more than may nest), the information page during
+// a run, Reset while paused, "Ende", and the keyboard.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { afterRefreshes, canvasPixels, comparePixels, freshPageForEachTest, isShown, launch, openPage, referencePixels,
-         waitIdle, waitStripMoves } from "./browser.mjs";
+import { afterRefreshes, canvasPixels, comparePixels, freshPageForEachTest, isShown, launch, openPage, pendingCallbacks,
+         referencePixels, waitIdle, waitStripMoves, watchCallbacks } from "./browser.mjs";
 
 let page;
 freshPageForEachTest((opened) => ({ page } = opened));
@@ -44,6 +45,40 @@ test("Pause holds the strip still and idle; Weiter moves it on", async () => {
   assert.ok(!samePixels(await strip(), paused), "the strip did not move after Weiter");
 });
 
+// While it waits for input, the page leaves the machine alone: no display
+// refresh and no timer is pending, however many refreshes go by; while a
+// run goes on, its next refresh is.
+const kWaitingMoments = [
+  // moment                        how                                                             waits
+  ["opened",                       async () => {},                                                  true],
+  ["running",                      async () => { await page.click("#Button1"); await waitStripMoves(page); }, false],
+  ["paused",                       async () => { await page.click("#Button4"); await waitIdle(page, 5000); }, true],
+  ["continued",                    async () => { await page.click("#Button5"); await waitStripMoves(page); }, false],
+  ["stopped by Reset",             async () => { await page.click("#Button6"); await waitIdle(page, 5000); }, true],
+  ["running in a run",             async () => {
+    await page.click("#Button1");
+    await page.click("#Button1");
+    await waitStripMoves(page);
+  }, false],
+  ["the inner run paused",         async () => { await page.click("#Button4"); await waitIdle(page, 5000); }, true],
+];
+
+test("a page that waits for input asks for no refresh and no timer; a running one for its next refresh", async () => {
+  await watchCallbacks(page);
+  for (const [moment, how, waits] of kWaitingMoments) {
+    await how();
+    if (waits) {
+      assert.deepEqual(await pendingCallbacks(page), [], `${moment}: pending`);
+      await afterRefreshes(page, 10);
+      assert.deepEqual(await pendingCallbacks(page), [], `${moment}, 10 refreshes later: pending`);
+      assert.equal(await isIdle(), true, `${moment}: marked idle`);
+    } else {
+      assert.ok((await pendingCallbacks(page)).includes("refresh"), `${moment}: its next refresh is pending`);
+      assert.equal(await isIdle(), false, `${moment}: marked idle`);
+    }
+  }
+});
+
 test("Start during a run starts a nested run; Reset then ends both and shows the start", async () => {
   await clickDuringRun("Button1");
   await waitStripMoves(page);
@@ -54,11 +89,11 @@ test("Start during a run starts a nested run; Reset then ends both and shows the
   await assertStartStrip();
 });
 
-test("S held down: hundreds of Starts during a run keep the page alive; Reset then ends every run", async () => {
-  // Runs nest up to their bound (64) and the innermost one restarts from
-  // then on, so every Start past the bound takes the same path; without the
-  // bound, the nested runs would exhaust the page's stack.
-  const kStarts = 320;
+test("S held down: more Starts during a run than runs may nest keep the page alive; Reset then ends every run", async () => {
+  // Runs nest up to their bound (1000) and the innermost one restarts from
+  // then on, so every Start past the bound takes the same path; the bound
+  // keeps what the waiting runs hold bounded.
+  const kStarts = 1100;
   await page.click("#Button1");
   await page.keyboard.type("s".repeat(kStarts));
   await waitStripMoves(page);

@@ -6,6 +6,7 @@
 //
 // Usage: orbivast_reference_run <directory>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,7 +52,9 @@ int main(int argc, char* argv[]) {
     form.findChild<QRadioButton*>(NameOf(Control::SuperluminalChoice))->click();
     form.findChild<QScrollBar*>(NameOf(Control::SpeedBar))->setValue(kFastestSpeed);
     form.findChild<QPushButton*>(NameOf(Control::LightConeButton))->click();
-    form.findChild<QPushButton*>(NameOf(Control::StartButton))->click();  // returns when the run has ended
+    form.findChild<QPushButton*>(NameOf(Control::StartButton))->click();
+    // The run goes on at the window's clock, one frame a tick while unpaced.
+    while (form.RunDepth() > 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     const bool written = WriteRgba(strip->PresentedFrame(), directory + "strip.rgba") &&
                          WriteRgba(form.findChild<PlotView*>(NameOf(Control::LightConePlot))->Trace(), directory + "trace.rgba");

@@ -82,6 +82,7 @@ Arrangement Designed(const TextHeightAt& textHeight) {
         {ObjectName(Control::ReadoutPanel), below({16, 502, 490, 252})},
         {ObjectName(Control::CsvExportButton), below({16, 760, 160, 26})},
         {ObjectName(Control::PngExportButton), below({186, 760, 160, 26})},
+        {ObjectName(Control::StepBackButton), below({356, 760, 150, 26})},
 
         {ObjectName(kDiagrams[0]), below({516, 502, kDiagramWidth, kDiagramHeight})},
         {ObjectName(kDiagrams[1]), below({516, 502, kDiagramWidth, kDiagramHeight})},
@@ -145,6 +146,7 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
         {ObjectName(Control::InstrumentsToggle), next(22)},
         {ObjectName(Control::AutoPauseBox), next(22)},
         {ObjectName(Control::StepButton), [&] { Box b = next(26); b.width = 106; return b; }()},
+        {ObjectName(Control::StepBackButton), {kColumnLeft + 106 + kRowGap, top - 26 - kRowGap, 106, 26}},
         {ObjectName(Control::EventCaption), next(kColumnCaptionHeight)},
         {ObjectName(Control::UniverseBox), next(24)},
     };
@@ -298,6 +300,7 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     place(Control::InstrumentsToggle, 200, kTouchTarget);
     place(Control::AutoPauseBox, 240, kTouchTarget);
     place(Control::StepButton, 150, kTouchTarget);
+    place(Control::StepBackButton, 150, kTouchTarget);
     flow.NewRow();
     place(Control::UniverseBox, 230, kTouchTarget);
     place(Control::DarkEnergyLabel, 90, kTouchTarget);

@@ -28,6 +28,9 @@ constexpr ControlTexts kAddedControlTexts[] = {
     {Control::StepButton, QT_TRANSLATE_NOOP("TForm1", "Einzelschritt"), nullptr,
      QT_TRANSLATE_NOOP("TForm1", "Lässt die angehaltene Animation bis zur nächsten ganzen Zeiteinheit weiterlaufen; mit der Umschalttaste "
                                  "um ein einzelnes Bild."), true},
+    {Control::StepBackButton, QT_TRANSLATE_NOOP("TForm1", "Schritt zurück"), nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Führt die angehaltene Animation zur vorigen ganzen Zeiteinheit zurück; mit der Umschalttaste "
+                                 "um ein einzelnes Bild."), true},
     {Control::CsvExportButton, QT_TRANSLATE_NOOP("TForm1", "Messreihe speichern…"), nullptr, nullptr, false},
     {Control::PngExportButton, QT_TRANSLATE_NOOP("TForm1", "Bild speichern…"), nullptr, nullptr, false},
     {Control::ReadoutPanel, nullptr, kReadoutTitleText, nullptr, false},

@@ -32,6 +32,7 @@ constexpr std::array<ControlRow, kControlCount> kControls{{
     {Control::BeamerBox,              "BeamerBox",         nullptr,                       nullptr,                  "B",      Role::CheckBox},
     {Control::EndButton,              "Button3",           &C::Button3Click,              nullptr,                  "Ctrl+Q", Role::Button},
     {Control::StepButton,             "StepButton",        &C::StepButtonClick,           &C::StepFrameClick,       "",       Role::Button},
+    {Control::StepBackButton,         "StepBackButton",    &C::StepBackClick,             &C::StepBackFrameClick,   "",       Role::Button},
     {Control::InstrumentsToggle,      "InstrumentsToggle", &C::InstrumentsToggleClick,    nullptr,                  "",       Role::CheckBox},
     {Control::AutoPauseBox,           "AutoPauseBox",      &C::AutoPauseBoxClick,         nullptr,                  "",       Role::CheckBox},
     {Control::ComovingBox,            "ComovingBox",       &C::ComovingBoxClick,          nullptr,                  "",       Role::CheckBox},

@@ -33,6 +33,7 @@ enum class Control {
     BeamerBox,
     EndButton,
     StepButton,  // "Einzelschritt"
+    StepBackButton,  // "Schritt zurück"
     InstrumentsToggle,
     AutoPauseBox,
     ComovingBox,

@@ -75,7 +75,7 @@ void FormCommands::StartRun(bool inPlace) {
     }
     // The first frame at once, the others on the schedule from it.
     pacer_.StartNow();
-    runs_.back().model->ComposeFrame(state_, *this);
+    ComposeNextFrame(runs_.back());
     ObserveFrame();
     ScheduleAdvance();
 }
@@ -83,9 +83,9 @@ void FormCommands::StartRun(bool inPlace) {
 void FormCommands::AdvanceRuns() {
     for (int frames = 0; !runs_.empty() && !ended_ && FrameMayGo(frames); ++frames) {
         pacer_.Advance();
-        ModelRun& run = *runs_.back().model;
-        if (run.PresentFrame(state_, *this)) {
-            run.ComposeFrame(state_, *this);
+        StartedRun& run = runs_.back();
+        if (run.model->PresentFrame(state_, *this)) {
+            ComposeNextFrame(run);
             ObserveFrame();
         } else {
             EndInnermostRun();
@@ -116,8 +116,8 @@ void FormCommands::EndInnermostRun() {
     if (StartedRun& ended = runs_.back(); ended.photonMayFollow && view_.IsChecked(Choice::GalaxyPhoton)) {
         // The flags stay as the chain's run left them: after a stop, the
         // photon's run shows one frame.
-        ended = {std::make_unique<PhotonRun>(state_), false};
-        ended.model->ComposeFrame(state_, *this);
+        ended = {std::make_unique<PhotonRun>(state_), false, {}};
+        ComposeNextFrame(ended);
         ObserveFrame();
         return;
     }
@@ -146,6 +146,72 @@ std::optional<FramePacer::Clock::time_point> FormCommands::NextAdvance() const {
 }
 
 void FormCommands::ScheduleAdvance() { view_.WakeUpAt(NextAdvance()); }
+
+void FormCommands::ComposeNextFrame(StartedRun& run, std::optional<int> replayedSpeed) {
+    frameSpeed_ = replayedSpeed ? *replayedSpeed : view_.SpeedPosition();
+    run.history.BeforeComposing(state_, *run.model, instruments_, frameSpeed_);
+    run.model->ComposeFrame(state_, *this);
+    run.history.Composed(static_cast<long double>(state_.ModelTime));
+}
+
+void FormCommands::PlotLightConePixel(int px, int py) {
+    if (!runs_.empty()) runs_.back().history.Plotted(px, py);
+    view_.PlotLightConePixel(px, py);
+}
+
+// ---- going back in time ----
+
+bool FormCommands::CanGoBack() const {
+    return !runs_.empty() && state_.PauseFlag && !state_.StopFlag && runs_.back().history.Frames() > 1;
+}
+
+// The mirror of "Einzelschritt": to the first frame at or past the last
+// whole unit of model time that the run reached before this frame.
+void FormCommands::StepBackClick() {
+    if (!CanGoBack()) return;
+    const RunHistory& history = runs_.back().history;
+    const long now = history.Frames();
+    const long double unit = std::ceil(history.TimeOf(now)) - 1;
+    long frame = history.FirstFrameAt(unit);
+    // At the first frame of a unit, back to the first of the unit before.
+    if (frame >= now) frame = history.FirstFrameAt(unit - 1);
+    GoBackTo(std::clamp(frame, 1L, now - 1));
+}
+
+void FormCommands::StepBackFrameClick() {
+    if (CanGoBack()) GoBackTo(runs_.back().history.Frames() - 1);
+}
+
+void FormCommands::GoBackTo(long frame) {
+    StartedRun& run = runs_.back();
+    RunHistory& history = run.history;
+    const ModelCheckpoint& from = history.CheckpointBefore(frame);
+    const long fromFrame = from.frame;
+    std::vector<int> speeds;
+    for (long replayed = fromFrame; replayed <= frame; ++replayed) speeds.push_back(history.SpeedOf(replayed));
+
+    replaying_ = true;
+    stepRequested_ = false;
+    stepUntil_.reset();
+    view_.ClearLightCone();
+    history.ForEachTracePixelBefore(fromFrame, [this](int x, int y) { view_.PlotLightConePixel(x, y); });
+    if (fromFrame == 1) {
+        // Before its first frame a run shows its initial scene, as Start drew it.
+        run.photonMayFollow ? ShowChainStart(state_, *this) : ShowPhotonStart(state_, *this);
+        state_.StopFlag = false;
+        SetMarkersVisible(false);
+    }
+    run.model = Restore(from, state_, instruments_);
+    history.ForgetFrom(fromFrame);
+    for (long replayed = fromFrame; replayed <= frame; ++replayed) {
+        if (replayed > fromFrame) run.model->PresentFrame(state_, *this);
+        ComposeNextFrame(run, speeds[std::size_t(replayed - fromFrame)]);
+        Observe(instruments_, Snapshot());
+    }
+    replaying_ = false;
+    PresentStrip();
+    Display();
+}
 
 void FormCommands::SetPaced(bool paced) {
     paced_ = paced;
@@ -394,6 +460,7 @@ void FormCommands::Display(Refresh refresh) {
         if (const std::string_view caption = CurrentCaption(instruments_); !caption.empty())
             display.caption = view_.Translated(caption.data());
         display.stepEnabled = RunDepth() > 0 && state_.PauseFlag;
+        display.stepBackEnabled = CanGoBack();
     }
     // A hidden diagram may be shown again with anything on it.
     diagramHandedOver_ = display.shown;
@@ -448,6 +515,7 @@ bool FormCommands::MarksGalaxy() const {
 
 void FormCommands::Present(const Bitmap& frame) {
     lastFrame_ = &frame;
+    if (replaying_) return;
     if (!MarksGalaxy()) {
         view_.Present(frame);
         return;

@@ -18,6 +18,7 @@
 #include "instruments/diagrams.h"
 #include "instruments/observation.h"
 #include "commands/frame_pacer.h"
+#include "commands/run_history.h"
 #include "models/model_run.h"
 #include "models/model_state.h"
 #include "models/window_port.h"
@@ -76,6 +77,8 @@ public:
     void RadioButton5Click();
     void StepButtonClick();         // "Einzelschritt": on to the next whole unit of model time
     void StepFrameClick();          // "Einzelschritt" with Shift: one frame
+    void StepBackClick();           // "Schritt zurück": back to the previous whole unit of model time
+    void StepBackFrameClick();      // "Schritt zurück" with Shift: one frame back
     void InstrumentsToggleClick();  // "Messinstrumente"
     void AutoPauseBoxClick();       // pause at the key moments
     void ComovingBoxClick();        // the space-time diagram in comoving distance
@@ -124,11 +127,12 @@ public:
     // diagrams' curves widen with it.
     void SetStripContrast(StripContrast contrast);
 
-    // The window as the models see it.
-    int SpeedPosition() const override { return view_.SpeedPosition(); }
+    // The window as the models see it: a frame goes at the speed it was
+    // composed with, the speed bar's or, replayed, its own.
+    int SpeedPosition() const override { return frameSpeed_; }
     bool IsChecked(Choice choice) const override { return view_.IsChecked(choice); }
     void SetMarkersVisible(bool visible) override;
-    void PlotLightConePixel(int px, int py) override { view_.PlotLightConePixel(px, py); }
+    void PlotLightConePixel(int px, int py) override;
     // With the chain, the instruments shown and a galaxy picked on the strip,
     // the front end gets a copy of the frame with that galaxy marked.
     void Present(const Bitmap& frame) override;
@@ -186,6 +190,17 @@ private:
     void EndInnermostRun();
     // Tells the front end when to call AdvanceRuns next.
     void ScheduleAdvance();
+    struct StartedRun;
+    // Composes the innermost run's next frame at the speed bar's speed, or
+    // at `replayedSpeed`, and keeps what going back needs.
+    void ComposeNextFrame(StartedRun& run, std::optional<int> replayedSpeed = std::nullopt);
+    // Whether the run shown can go back: it is paused, not stopped, and past its first frame.
+    bool CanGoBack() const;
+    // Takes the innermost run back to where `frame` waits at its pump
+    // point: replays the frames before it from the last checkpoint, showing
+    // nothing meanwhile, then shows the strip, the trace and the instruments
+    // as a run that went forward to it shows them.
+    void GoBackTo(long frame);
     void Pause();
     // The initial scene of the checked model, and the instruments with it.
     void ShowChain();
@@ -247,10 +262,13 @@ private:
     struct StartedRun {
         std::unique_ptr<ModelRun> model;
         bool photonMayFollow = false;
+        RunHistory history;
     };
     // The active runs, the innermost last: only it moves; each other one
     // waits with its frame at the pump point where the Start came.
     std::vector<StartedRun> runs_;
+    int frameSpeed_ = 100;     // of the frame being composed
+    bool replaying_ = false;   // going back: frames are composed again, not shown
 };
 
 }  // namespace orbivast

@@ -58,6 +58,7 @@ struct InstrumentDisplay {
     PixelRect diagramChanged{0, 0, kDiagramWidth, kDiagramHeight};
     std::string caption;  // empty until the run's first key moment
     bool stepEnabled = false;  // "Einzelschritt": only while a run is paused
+    bool stepBackEnabled = false;  // "Schritt zurück": while a paused run can go back
 
     // The models and the instruments now, shown or not.
     RunSnapshot now;

@@ -27,6 +27,7 @@ class ChainRun : public ModelRun {
 public:
     explicit ChainRun(ModelState& state) : ChainRun(state, ChainExpansion(state)) {}
     void ComposeFrame(ModelState& state, WindowPort& window) override;
+    std::unique_ptr<ModelRun> Clone() const override { return std::make_unique<ChainRun>(*this); }
 
 private:
     ChainRun(ModelState& state, const Expansion& expansion);

@@ -71,6 +71,7 @@ class PhotonRun : public ModelRun {
 public:
     explicit PhotonRun(ModelState& state) : PhotonRun(state, PhotonExpansion(state)) {}
     void ComposeFrame(ModelState& state, WindowPort& window) override;
+    std::unique_ptr<ModelRun> Clone() const override { return std::make_unique<PhotonRun>(*this); }
 
 private:
     PhotonRun(ModelState& state, const Expansion& expansion);

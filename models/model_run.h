@@ -9,6 +9,8 @@
 // goes on until model time passes 2000 or a stop is requested.
 #pragma once
 
+#include <memory>
+
 #include "models/expanding_grid.h"
 #include "models/window_port.h"
 
@@ -21,6 +23,10 @@ public:
     // Takes the next step and draws its frame, which then waits at the pump
     // point to be presented.
     virtual void ComposeFrame(ModelState& state, WindowPort& window) = 0;
+
+    // The run as it stands, to go on from later: runs are exact, so a copy
+    // composes the same frames again.
+    virtual std::unique_ptr<ModelRun> Clone() const = 0;
 
     // Presents the frame composed last; false once the run has ended with it.
     bool PresentFrame(ModelState& state, WindowPort& window) {

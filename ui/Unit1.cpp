@@ -137,7 +137,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     ScrollWhenSmall();
     // The instruments come after the language and the projector switch, in reading order.
     QWidget* const belowTheFrame[] = {LanguageBox,     BeamerBox,       InstrumentsToggle, AutoPauseBox,
-                                      StepButton,      CsvExportButton, PngExportButton,   ComovingBox,
+                                      StepButton,      StepBackButton,  CsvExportButton, PngExportButton,   ComovingBox,
                                       ConformalBox,    UniverseBox,     DarkEnergySlider};
     for (std::size_t i = 1; i < std::size(belowTheFrame); ++i) setTabOrder(belowTheFrame[i - 1], belowTheFrame[i]);
     InstallShortcuts();
@@ -239,6 +239,9 @@ void TForm1::AddInstruments() {
     StepButton = new QPushButton(this);
     place(StepButton, NameOf(Control::StepButton));
     StepButton->setEnabled(false);
+    StepBackButton = new QPushButton(this);
+    place(StepBackButton, NameOf(Control::StepBackButton));
+    StepBackButton->setEnabled(false);
 
     ReadoutPanel = new QFrame(this);
     place(ReadoutPanel, NameOf(Control::ReadoutPanel));
@@ -758,6 +761,7 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         Arrange();  // a caption of more lines takes them
     }
     StepButton->setEnabled(display.stepEnabled);
+    StepBackButton->setEnabled(display.stepBackEnabled);
 }
 
 char TForm1::DecimalMark() const { return DecimalMarkOf(QLocale(language_.Current())); }

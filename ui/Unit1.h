@@ -168,6 +168,7 @@ private:
     QCheckBox* ComovingBox = nullptr;
     QCheckBox* ConformalBox = nullptr;
     QPushButton* StepButton = nullptr;
+    QPushButton* StepBackButton = nullptr;
     QPushButton* CsvExportButton = nullptr;
     QPushButton* PngExportButton = nullptr;
     QFrame* ReadoutPanel = nullptr;

@@ -147,6 +147,7 @@ const std::string_view kBeamerBox = NameOf(Control::BeamerBox);
 const char* const kCsvExport = NameOf(Control::CsvExportButton);
 const char* const kPngExport = NameOf(Control::PngExportButton);
 const char* const kStepButton = NameOf(Control::StepButton);
+const char* const kStepBackButton = NameOf(Control::StepBackButton);
 const char* const kDarkEnergyLabel = NameOf(Control::DarkEnergyLabel);
 
 // The two groups of choices: the model, and where the photon's galaxy is.
@@ -670,6 +671,10 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
     if (stepEnabled_ != display.stepEnabled) {
         stepEnabled_ = display.stepEnabled;
         PageSetEnabled(kStepButton, stepEnabled_ ? 1 : 0);
+    }
+    if (stepBackEnabled_ != display.stepBackEnabled) {
+        stepBackEnabled_ = display.stepBackEnabled;
+        PageSetEnabled(kStepBackButton, stepBackEnabled_ ? 1 : 0);
     }
 }
 

@@ -122,6 +122,7 @@ private:
     Box readoutPanel_{0, 0, kReadoutPanelWidth, kReadoutPanelHeight};  // as arranged
     int readoutText_ = 0;  // the rows' text size, as arranged; 0 as designed
     bool stepEnabled_ = false;
+    bool stepBackEnabled_ = false;
 
     // The strip's presented frame; it stays as presented until the next one.
     const Bitmap* presented_ = nullptr;

@@ -547,6 +547,10 @@
         <translation>Runs the paused animation on to the next whole time unit; with Shift, by a single frame.</translation>
     </message>
     <message>
+        <source>Führt die angehaltene Animation zur vorigen ganzen Zeiteinheit zurück; mit der Umschalttaste um ein einzelnes Bild.</source>
+        <translation>Takes the paused animation back to the previous whole time unit; with Shift, by a single frame.</translation>
+    </message>
+    <message>
         <source>Orbivast</source>
         <translation>Orbivast</translation>
     </message>
@@ -777,6 +781,10 @@
     <message>
         <source>Einzelschritt</source>
         <translation>Single step</translation>
+    </message>
+    <message>
+        <source>Schritt zurück</source>
+        <translation>Step back</translation>
     </message>
     <message>
         <source>Messreihe speichern…</source>

@@ -84,6 +84,7 @@ void ExpectDesignedPlaces(const Arrangement& arrangement, const Screen& c) {
         {"InstrumentsToggle", {16,  472, 150, 22}},
         {"AutoPauseBox",      {176, 472, 220, 22}},
         {"StepButton",        {400, 470, 106, 26}},
+        {"StepBackButton",    {356, 760, 150, 26}},
         {"ReadoutPanel",      {16,  502, 490, 252}},
         {"CsvExportButton",   {16,  760, 160, 26}},
         {"PngExportButton",   {186, 760, 160, 26}},

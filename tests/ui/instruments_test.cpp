@@ -24,8 +24,8 @@ namespace orbivast::testing {
 namespace {
 
 // Everything the instruments add, which InstrumentsToggle hides.
-const char* const kInstrumentControls[] = {"ReadoutPanel", "HubbleDiagram", "StepButton",      "AutoPauseBox",
-                                           "EventCaption", "CsvExportButton", "PngExportButton"};
+const char* const kInstrumentControls[] = {"ReadoutPanel", "HubbleDiagram", "StepButton",      "StepBackButton",
+                                           "AutoPauseBox", "EventCaption",  "CsvExportButton", "PngExportButton"};
 
 // The part of the client area the window has always had.
 const QRect kOriginalArea(0, 0, 1052, 432);
@@ -162,6 +162,71 @@ TEST_P(StepClick, MovesAPausedRunOnAndKeepsItPaused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, StepClick, ::testing::ValuesIn(kStepClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class StepBackClick : public InstrumentsTest, public ::testing::WithParamInterface<StepClickCase> {
+protected:
+    // Through the window, as the system delivers a click, so that the modifiers are known.
+    void ClickWith(const char* name, Qt::KeyboardModifiers modifiers) {
+        auto* button = Control<QPushButton>(name);
+        QWidget* client = form_->ClientArea();
+        const QPoint where = button->mapTo(client, button->rect().center());
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, modifiers, client->mapTo(form_.get(), where));
+    }
+};
+
+// A step forward and one back: with Shift, the same frame again, the strip
+// and the light-cone trace as they were; without, from the first frame of
+// the unit reached to the first frame of the unit before.
+TEST_P(StepBackClick, TakesAPausedRunBack) {
+    const StepClickCase& c = GetParam();
+    ChoosePhotonAt("RadioButton3");
+    Click("Button9");
+    auto* back = Control<QPushButton>("StepBackButton");
+    EXPECT_FALSE(back->isEnabled()) << "before a run";
+    long turn = 0;
+    long double timeAtPause = 0;
+    long double timeAfterStep = 0;
+    long double timeAfterBack = 0;
+    QImage stripAtPause, traceAtPause;
+    bool enabledWhileRunning = true;
+    bool enabledWhilePaused = false;
+    form_->SetPumpHook([&] {
+        ++turn;
+        if (turn == 50) {
+            enabledWhileRunning = back->isEnabled();
+            Click("Button4");
+            timeAtPause = static_cast<long double>(form_->State().ModelTime);
+            stripAtPause = Strip();
+            traceAtPause = Control<PlotView>("PaintBox2")->Trace();
+            enabledWhilePaused = back->isEnabled();
+            ClickWith("StepButton", c.modifiers);
+        }
+        if (turn == 300) {
+            timeAfterStep = static_cast<long double>(form_->State().ModelTime);
+            ClickWith("StepBackButton", c.modifiers);
+            timeAfterBack = static_cast<long double>(form_->State().ModelTime);
+            if (!c.wholeUnit) {
+                EXPECT_TRUE(Strip() == stripAtPause) << "the strip one frame back";
+                EXPECT_TRUE(Control<PlotView>("PaintBox2")->Trace() == traceAtPause) << "the trace one frame back";
+            }
+            Click("Button3");
+        }
+    });
+    Click("Button1");
+    EXPECT_FALSE(enabledWhileRunning);
+    EXPECT_TRUE(enabledWhilePaused);
+    ASSERT_GT(timeAfterStep, timeAtPause);
+    if (c.wholeUnit) {
+        const long double unit = std::floor(timeAfterStep) - 1;
+        EXPECT_GE(timeAfterBack, unit) << "short of the whole unit before";
+        EXPECT_LT(timeAfterBack, unit + 0.02L + 1e-9L) << "past the first frame of the whole unit before";
+    } else {
+        EXPECT_EQ(timeAfterBack, timeAtPause);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, StepBackClick, ::testing::ValuesIn(kStepClicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstrumentsTest, AutoPauseStopsAtTheTurnAndTheArrivalWithACaption) {

@@ -10,7 +10,7 @@ let page;
 // Paced, as a pupil sees it: only a paced page waits idle while paused.
 freshPageForEachTest((opened) => ({ page } = opened));
 
-const kInstruments = ["ReadoutPanel", "HubbleDiagram", "StepButton", "AutoPauseBox", "EventCaption",
+const kInstruments = ["ReadoutPanel", "HubbleDiagram", "StepButton", "StepBackButton", "AutoPauseBox", "EventCaption",
   "CsvExportButton", "PngExportButton"];
 const text = (id) => page.evaluate((elementId) => document.getElementById(elementId).textContent, id);
 const number = async (id) => Number((await text(id)).replace(",", "."));
@@ -43,6 +43,7 @@ test("A photon run pauses at the turn and at the arrival with a caption; Einzels
   assert.equal(await isShown(page, "SpaceTimeDiagram"), true, "the space-time diagram takes the Hubble diagram's place");
   assert.equal(await isShown(page, "HubbleDiagram"), false);
   assert.equal(await page.isDisabled("#StepButton"), true, "Einzelschritt before the run");
+  assert.equal(await page.isDisabled("#StepBackButton"), true, "Schritt zurück before the run");
 
   await page.click("#Button1");
   await page.waitForFunction(() => /nimmt seine Entfernung ab/.test(document.getElementById("EventCaption").textContent),
@@ -53,10 +54,10 @@ test("A photon run pauses at the turn and at the arrival with a caption; Einzels
   assert.equal(await text("StatusLine"), await text("EventCaption"), "the caption is announced");
 
   assert.equal(await page.isDisabled("#StepButton"), false, "Einzelschritt while paused");
-  const step = async (modifiers) => {
+  const step = async (modifiers, button = "#StepButton") => {
     const shownBefore = await text("ReadoutTime");
     const before = await number("ReadoutTime");
-    await page.click("#StepButton", { modifiers });
+    await page.click(button, { modifiers });
     await page.waitForFunction((t) => document.getElementById("ReadoutTime").textContent !== t, shownBefore,
       { timeout: 5000 });
     await waitIdle(page, 5000);
@@ -66,6 +67,10 @@ test("A photon run pauses at the turn and at the arrival with a caption; Einzels
   const frame = await step(["Shift"]);
   assert.ok(Math.abs(frame.after - frame.before - 0.04) < 0.006,
             `Shift: one frame of 0.04 at full speed, not ${frame.after - frame.before}`);
+  assert.equal(await page.isDisabled("#StepBackButton"), false, "Schritt zurück while paused");
+  const back = await step(["Shift"], "#StepBackButton");
+  assert.equal(back.after, frame.before, "Shift: Schritt zurück takes the frame back");
+  await step(["Shift"]);
   const unit = await step([]);
   const next = Math.floor(unit.before + 0.005) + 1;  // the readout is rounded to 0.01
   assert.ok(unit.after >= next - 0.005 && unit.after < next + 0.04 + 0.006,

@@ -1,0 +1,311 @@
+// Going back in a paused run: every route to a frame shows what a run that
+// went forward to it shows, the strip, the frame waiting, the positions, the
+// light-cone trace, the readouts, the caption, the diagram and the
+// measurement file alike, and a run that went back goes on as if it never had.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/run_history.h"
+#include "instruments/measurement_csv.h"
+#include "models/galaxy_chain.h"
+#include "tests/commands/commands_window.h"
+
+namespace orbivast::testing {
+namespace {
+
+std::uint64_t Fingerprint(const Bitmap& picture) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) hash = (hash ^ picture.At(x, y)) * 1099511628211ull;
+    return hash;
+}
+
+// A front end that keeps the light-cone trace as it was plotted since it was last cleared.
+class TracingView : public FakeFormView {
+public:
+    void PlotLightConePixel(int px, int py) override {
+        FakeFormView::PlotLightConePixel(px, py);
+        trace.emplace_back(px, py);
+    }
+    void ClearLightCone() override {
+        FakeFormView::ClearLightCone();
+        trace.clear();
+    }
+    std::vector<std::pair<int, int>> trace;
+};
+
+// Everything a person sees of a paused run, and what they can save.
+struct Seen {
+    std::uint64_t strip = 0;    // the frame presented
+    std::uint64_t waiting = 0;  // the frame composed, waiting at the pump point
+    long double time = 0;
+    std::vector<double> positions;
+    std::vector<std::pair<int, int>> trace;
+    std::vector<std::string> readouts;
+    std::string caption;
+    std::uint64_t diagram = 0;
+    std::string measurements;
+    bool stepBackEnabled = false;
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << "t = " << double(seen.time) << ", " << seen.trace.size() << " trace pixels, "
+         << seen.measurements.size() << " bytes of measurements, caption \"" << seen.caption << "\"";
+}
+
+struct Window2 {
+    TracingView view;
+    FormCommands commands{view};
+    Window2() {
+        commands.SetPaced(false);
+        commands.FormCreate();
+        commands.FormActivate();
+    }
+};
+
+Seen SeenIn(Window2& w) {
+    const ModelState& models = w.commands.State();
+    Seen seen;
+    seen.strip = Fingerprint(*w.view.lastFrame);
+    seen.waiting = Fingerprint(models.SceneBuffer.Frame());
+    seen.time = static_cast<long double>(models.ModelTime);
+    seen.positions.assign(models.GridX.begin(), models.GridX.end());
+    seen.positions.insert(seen.positions.end(), models.GalaxyX.begin(), models.GalaxyX.end());
+    for (double x : {models.PhotonX, models.EmitterX, models.HubbleX, models.EventHorizonX}) seen.positions.push_back(x);
+    seen.trace = w.view.trace;
+    for (const ShownReadout& readout : w.view.instruments.readouts) seen.readouts.push_back(readout.label + readout.value);
+    seen.caption = w.view.instruments.caption;
+    if (w.view.diagram) seen.diagram = Fingerprint(w.view.diagram->picture);
+    seen.measurements = MeasurementCsv(w.commands.Instruments(), CsvStyleFor(','));
+    seen.stepBackEnabled = w.view.instruments.stepBackEnabled;
+    return seen;
+}
+
+struct Scene {
+    const char* name;
+    Choice model;
+    Choice location;
+    int universeEntry;  // in the universe box
+};
+
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
+
+const Scene kScenes[] = {
+    {"chain", Choice::GalaxyChain, Choice::Superluminal, 0},
+    {"chain_de_sitter", Choice::GalaxyChain, Choice::Superluminal, 2},
+    {"photon_inside", Choice::GalaxyPhoton, Choice::Subluminal, 0},
+    {"photon_beyond", Choice::GalaxyPhoton, Choice::Superluminal, 0},
+    {"photon_static", Choice::GalaxyPhoton, Choice::StaticUniverse, 0},
+    {"photon_dark_energy", Choice::GalaxyPhoton, Choice::Superluminal, 1},
+    {"photon_radiation", Choice::GalaxyPhoton, Choice::Subluminal, 3},
+};
+
+// A route: what is done at the pump point of each frame, until it says that
+// the run is where the route ends.
+using Route = std::function<bool(FormCommands& commands, long turn)>;
+
+// Runs `scene` at speed 200 (37 from frame 700 on, so that a replay must
+// use each frame's own speed), follows `route` and tells what is seen where it ends.
+Seen SeenAfter(const Scene& scene, const Route& route) {
+    Window2 w;
+    w.view.speed = 200;
+    if (scene.model == Choice::GalaxyPhoton) {
+        w.view.location = scene.location;
+        w.view.model = Choice::GalaxyPhoton;
+        w.commands.Click("RadioButton2");
+        w.commands.Click("Button9");  // the light cone, so that its trace is kept
+    }
+    w.commands.UniverseBoxChange(scene.universeEntry);
+    Seen seen;
+    long turn = 0;
+    w.view.onPump = [&] {
+        ++turn;
+        if (turn == 700) w.view.speed = 37;
+        if (!route(w.commands, turn)) return;
+        seen = SeenIn(w);
+        w.commands.Click("Button3");
+    };
+    w.commands.Click("Button1");
+    w.view.RunOut(w.commands);
+    EXPECT_TRUE(w.view.closed) << "the route never ended";
+    return seen;
+}
+
+// Pauses where frame `frame` waits: the pump turns once a frame, unpaced.
+Route ForwardTo(long frame) {
+    return [=](FormCommands& commands, long turn) {
+        if (turn != frame) return false;
+        commands.Click("Button4");
+        return true;
+    };
+}
+
+// Pauses at `frame`, then steps back `steps` times (with Shift: frame by frame).
+Route BackFrom(long frame, int steps, bool shift) {
+    return [=](FormCommands& commands, long turn) {
+        if (turn != frame) return false;
+        commands.Click("Button4");
+        for (int step = 0; step < steps; ++step) commands.Click("StepBackButton", shift);
+        return true;
+    };
+}
+
+// Pauses at `frame`, goes `back` frames back, goes on, and pauses at `frame` again.
+Route BackAndOnAgain(long frame, int back) {
+    auto wentBackAt = std::make_shared<long>(0);
+    return [=](FormCommands& commands, long turn) {
+        if (turn == frame && *wentBackAt == 0) {
+            commands.Click("Button4");
+            for (int step = 0; step < back; ++step) commands.Click("StepBackButton", true);
+            commands.Click("Button5");
+            *wentBackAt = turn;
+            return false;
+        }
+        if (*wentBackAt == 0 || turn != *wentBackAt + back) return false;
+        commands.Click("Button4");
+        return true;
+    };
+}
+
+// Pauses at the first frame whose model time reached `time`, as "Einzelschritt" stops.
+Route ForwardToTime(long double time) {
+    return [=](FormCommands& commands, long) {
+        if (static_cast<long double>(commands.State().ModelTime) < time) return false;
+        commands.Click("Button4");
+        return true;
+    };
+}
+
+struct RouteCase {
+    const char* name;
+    std::function<Route()> route;
+    std::function<Route()> forward;  // the plain forward route to the same frame
+};
+
+void PrintTo(const RouteCase& route, std::ostream* out) { *out << route.name; }
+
+const RouteCase kRoutes[] = {
+    {"one_frame_back", [] { return BackFrom(40, 1, true); }, [] { return ForwardTo(39); }},
+    {"back_to_the_first_frame", [] { return BackFrom(5, 4, true); }, [] { return ForwardTo(1); }},
+    {"back_across_a_checkpoint", [] { return BackFrom(1005, 10, true); }, [] { return ForwardTo(995); }},
+    {"back_to_a_checkpoint_frame", [] { return BackFrom(1003, 2, true); }, [] { return ForwardTo(1001); }},
+    {"back_past_a_speed_change", [] { return BackFrom(720, 120, true); }, [] { return ForwardTo(600); }},
+    {"back_and_on_again", [] { return BackAndOnAgain(1510, 20); }, [] { return ForwardTo(1510); }},
+};
+
+using Param = std::tuple<Scene, RouteCase>;
+class RoutesToAFrame : public ::testing::TestWithParam<Param> {};
+
+TEST_P(RoutesToAFrame, ShowWhatTheForwardRunShows) {
+    const auto& [scene, c] = GetParam();
+    const Seen forward = SeenAfter(scene, c.forward());
+    const Seen routed = SeenAfter(scene, c.route());
+    EXPECT_EQ(routed.strip, forward.strip) << "the strip";
+    EXPECT_EQ(routed.waiting, forward.waiting) << "the frame waiting";
+    EXPECT_EQ(routed.time, forward.time);
+    EXPECT_EQ(routed.positions, forward.positions);
+    EXPECT_EQ(routed.trace, forward.trace) << "the light-cone trace";
+    EXPECT_EQ(routed.readouts, forward.readouts);
+    EXPECT_EQ(routed.caption, forward.caption);
+    EXPECT_EQ(routed.diagram, forward.diagram) << "the diagram";
+    EXPECT_EQ(routed.measurements, forward.measurements) << "the measurement file";
+    EXPECT_EQ(routed.stepBackEnabled, forward.stepBackEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Travel, RoutesToAFrame, ::testing::Combine(::testing::ValuesIn(kScenes), ::testing::ValuesIn(kRoutes)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// "Schritt zurück" mirrors "Einzelschritt": from within a unit of model
+// time to the first frame at or past its start.
+TEST(StepBack, GoesToThePreviousWholeUnitOfModelTime) {
+    for (const Scene& scene : {kScenes[0], kScenes[2]}) {
+        SCOPED_TRACE(scene.name);
+        long double timeThere = 0;
+        const Seen back = SeenAfter(scene, [&](FormCommands& commands, long turn) {
+            if (turn != 905) return false;
+            commands.Click("Button4");
+            timeThere = static_cast<long double>(commands.State().ModelTime);
+            commands.Click("StepBackButton");
+            return true;
+        });
+        const long double unit = std::ceil(timeThere) - 1;
+        EXPECT_GE(back.time, unit);
+        EXPECT_LT(back.time, timeThere);
+        EXPECT_EQ(back, SeenAfter(scene, ForwardToTime(unit)));
+    }
+}
+
+struct DisabledCase {
+    const char* name;
+    std::vector<const char*> clicks;  // at frame 50 of a run
+};
+
+const DisabledCase kDisabled[] = {
+    {"running", {}},
+    {"stopped_while_paused", {"Button4", "Button6"}},
+};
+
+class StepBackOutsideAPausedRun : public ::testing::TestWithParam<DisabledCase> {};
+
+// Going back needs a paused run that still goes on; otherwise it changes nothing.
+TEST_P(StepBackOutsideAPausedRun, ChangesNothing) {
+    const DisabledCase& c = GetParam();
+    Seen before;
+    Seen after;
+    Window2 w;
+    w.view.model = Choice::GalaxyPhoton;
+    w.view.location = Choice::Subluminal;
+    w.commands.Click("RadioButton2");
+    long turn = 0;
+    w.view.onPump = [&] {
+        if (++turn != 50) return;
+        for (const char* name : c.clicks) w.commands.Click(name);
+        before = SeenIn(w);
+        w.commands.Click("StepBackButton");
+        w.commands.Click("StepBackButton", true);
+        after = SeenIn(w);
+        w.commands.Click("Button3");
+    };
+    w.commands.Click("Button1");
+    w.view.RunOut(w.commands);
+    EXPECT_FALSE(before.stepBackEnabled);
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Travel, StepBackOutsideAPausedRun, ::testing::ValuesIn(kDisabled),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunHistory, KeepsACheckpointEveryIntervalAndForgetsFromAFrame) {
+    ModelState models;
+    InstrumentState instruments;
+    ChainRun run(models);
+    RunHistory history;
+    for (long frame = 1; frame <= 2500; ++frame) {
+        history.BeforeComposing(models, run, instruments, 100);
+        history.Composed((long double)frame);
+    }
+    EXPECT_EQ(history.CheckpointBefore(1).frame, 1);
+    EXPECT_EQ(history.CheckpointBefore(1001).frame, 1);
+    EXPECT_EQ(history.CheckpointBefore(1002).frame, 1001);
+    EXPECT_EQ(history.CheckpointBefore(2500).frame, 2001);
+    EXPECT_EQ(history.FirstFrameAt(17), 17);
+    EXPECT_EQ(history.FirstFrameAt(16.5L), 17);
+    EXPECT_EQ(history.FirstFrameAt(3000), 2501);
+    history.ForgetFrom(1001);
+    EXPECT_EQ(history.Frames(), 1000);
+    EXPECT_EQ(history.CheckpointBefore(2500).frame, 1);
+}
+
+}  // namespace
+}  // namespace orbivast::testing

@@ -49,3 +49,43 @@ BENCHMARK(BM_CommandsRun)
 
 }  // namespace
 }  // namespace orbivast::bench
+
+namespace orbivast::bench {
+namespace {
+
+// Going back in the longest run, the photon's at speed 100 (95,000 frames),
+// paused near its end, with the instruments shown: each step is one frame
+// back, replayed from the checkpoint before it, and the first replays a
+// whole checkpoint interval less one frame, the most any step back replays
+// (the later ones a frame fewer each). Compare with BM_CommandsRun's time
+// per frame.
+void BM_StepBackFrame(benchmark::State& bench) {
+    testing::FakeFormView view;
+    FormCommands commands(view);
+    commands.SetPaced(false);
+    commands.FormCreate();
+    commands.FormActivate();
+    view.model = Choice::GalaxyPhoton;
+    view.location = Choice::Superluminal;
+    commands.Click("RadioButton2");
+    const long pauseAt = 94 * RunHistory::kCheckpointInterval;  // the frame before a checkpoint's
+    long turn = 0;
+    long steps = 0;
+    view.onPump = [&] {
+        if (++turn != pauseAt) return;
+        commands.Click("Button4");
+        for (auto _ : bench) {
+            commands.Click("StepBackButton", /*shift=*/true);
+            ++steps;
+        }
+        commands.Click("Button3");
+    };
+    commands.Click("Button1");
+    view.RunOut(commands);
+    bench.counters["replayed_frames_per_step"] =
+        double(RunHistory::kCheckpointInterval) - 1 - double(steps - 1) / 2;
+}
+BENCHMARK(BM_StepBackFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orbivast::bench

@@ -18,8 +18,8 @@ namespace {
 
 class ProjectorTest : public WindowTest {
 protected:
-    // Runs the chain to its end by time; `atTurn` runs once, at that turn of
-    // the run's event pump.
+    // Runs the chain to its end by time; `atThatTurn` runs once, at that
+    // tick of the run's clock.
     void RunChain(long atTurn, const std::function<void()>& atThatTurn) {
         long turn = 0;
         form_->SetPumpHook([&] {

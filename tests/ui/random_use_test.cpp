@@ -111,7 +111,7 @@ struct Expectation {
     bool staticUniverse = false;  // its location is the static universe
     bool markers = false;         // Label1 to Label3
     bool pauseShown = true;       // "Pause" rather than "Weiter"
-    bool paused = false;          // a run would wait in its event pump
+    bool paused = false;          // a run would wait at its pump point
     bool stopRequested = false;   // the runs end after their frame
     bool lightCone = false;       // Panel4
     bool page = false;            // Panel5
@@ -226,15 +226,14 @@ private:
     // while a chain run may still go on to one frame of the photon model.
     std::vector<bool> openStarts_;
     int maxDepth_ = 0;
-    long turns_ = 0;       // turns of the event pump
-    int gap_ = 1;          // pump turns until the next command
+    long turns_ = 0;       // ticks of the run clock, where the pump hook runs
+    int gap_ = 1;          // ticks until the next command
     struct Turn {
         int depth = 0;
         bool paused = false;
         qint64 shownFrame = 0;  // changes whenever a frame is presented
     } lastTurn_;
     StripView* strip_ = nullptr;
-    int backPumpDepth_ = -1;  // run depth where "zurück" is about to turn the pump
     bool closed_ = false;
     bool aborting_ = false;
 
@@ -343,11 +342,8 @@ void RandomUseTest::CheckPumpTurn() {
         EXPECT_EQ(strip_->PresentedFrame().cacheKey(), lastTurn_.shownFrame)
             << "a paused run presented a frame" << Context();
     }
-    // "zurück" turns the pump once itself, inside the frame that handles it.
-    const bool backsOwnTurn = depth == backPumpDepth_;
-    backPumpDepth_ = -1;
     const bool aRunEnded = depth < lastTurn_.depth;
-    if (depth > 0 && expected_.stopRequested && (!paused || closed_) && !backsOwnTurn && !aRunEnded) {
+    if (depth > 0 && expected_.stopRequested && (!paused || closed_) && !aRunEnded) {
         const bool photonFrame = !openStarts_.empty() && openStarts_.back() && expected_.photonModel;
         if (photonFrame) {
             openStarts_.back() = false;
@@ -471,9 +467,7 @@ void RandomUseTest::ClickControl(const char* name, const char* label) {
     if (closes) closed_ = true;
     expected_.Before(name);
     const std::vector<bool> before = CheckedChoices();
-    if (std::string(name) == "Button7") backPumpDepth_ = form_->RunDepth();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
-    backPumpDepth_ = -1;
     if (qobject_cast<QRadioButton*>(button)) {
         EXPECT_TRUE(button->isChecked()) << name << " not checked after a click" << Context();
         NoteBecameChecked(before);

@@ -1,7 +1,8 @@
-// Run control through the real window. A run lives inside the handler of
-// "Start" and handles every other command inside its event pump, so each
-// session below is a script of commands arriving inside that pump at chosen
-// frames, as a person's clicks would, followed by the outcome: frames run,
+// Run control through the real window. A run is stepped by the window's
+// clock, and every other command reaches it between two ticks, at the
+// pump point of the frame that waits then, so each session below is a
+// script of commands arriving at chosen ticks (unpaced, one frame each),
+// as a person's clicks would, followed by the outcome: frames run,
 // flags, what is shown, and what the strip and the light-cone plot hold,
 // compared with what the models themselves present when replayed without
 // the window at the same speeds.

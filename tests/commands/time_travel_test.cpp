@@ -105,9 +105,13 @@ const Scene kScenes[] = {
     {"photon_inside", Choice::GalaxyPhoton, Choice::Subluminal, 0},
     {"photon_beyond", Choice::GalaxyPhoton, Choice::Superluminal, 0},
     {"photon_static", Choice::GalaxyPhoton, Choice::StaticUniverse, 0},
-    {"photon_dark_energy", Choice::GalaxyPhoton, Choice::Superluminal, 1},
+    {"photon_de_sitter", Choice::GalaxyPhoton, Choice::Superluminal, 2},
     {"photon_radiation", Choice::GalaxyPhoton, Choice::Subluminal, 3},
 };
+
+// Matter and dark energy integrate their horizons numerically, which the
+// software extended type makes slow: one route, across a checkpoint.
+const Scene kDarkEnergy = {"photon_dark_energy", Choice::GalaxyPhoton, Choice::Superluminal, 1};
 
 // A route: what is done at the pump point of each frame, until it says that
 // the run is where the route ends.
@@ -188,27 +192,31 @@ Route ForwardToTime(long double time) {
 struct RouteCase {
     const char* name;
     std::function<Route()> route;
-    std::function<Route()> forward;  // the plain forward route to the same frame
+    // The plain forward route to the same frame, given what the route showed.
+    std::function<Route(const Seen& routed)> forward;
 };
 
 void PrintTo(const RouteCase& route, std::ostream* out) { *out << route.name; }
 
 const RouteCase kRoutes[] = {
-    {"one_frame_back", [] { return BackFrom(40, 1, true); }, [] { return ForwardTo(39); }},
-    {"back_to_the_first_frame", [] { return BackFrom(5, 4, true); }, [] { return ForwardTo(1); }},
-    {"back_across_a_checkpoint", [] { return BackFrom(1005, 10, true); }, [] { return ForwardTo(995); }},
-    {"back_to_a_checkpoint_frame", [] { return BackFrom(1003, 2, true); }, [] { return ForwardTo(1001); }},
-    {"back_past_a_speed_change", [] { return BackFrom(720, 120, true); }, [] { return ForwardTo(600); }},
-    {"back_and_on_again", [] { return BackAndOnAgain(1510, 20); }, [] { return ForwardTo(1510); }},
+    {"one_frame_back", [] { return BackFrom(40, 1, true); }, [](const Seen&) { return ForwardTo(39); }},
+    {"back_to_the_first_frame", [] { return BackFrom(5, 4, true); }, [](const Seen&) { return ForwardTo(1); }},
+    {"back_across_a_checkpoint", [] { return BackFrom(1005, 10, true); }, [](const Seen&) { return ForwardTo(995); }},
+    {"back_to_a_checkpoint_frame", [] { return BackFrom(1003, 2, true); }, [](const Seen&) { return ForwardTo(1001); }},
+    // Three whole units back from frame 720 lead to frames the run took at
+    // speed 200, while the bar has stood at 37 since frame 700: to the first
+    // frame of the unit reached, as a forward run pausing there.
+    {"units_back_past_a_speed_change", [] { return BackFrom(720, 3, false); },
+     [](const Seen& routed) { return ForwardToTime(std::floor(routed.time)); }},
+    {"back_and_on_again", [] { return BackAndOnAgain(1510, 20); }, [](const Seen&) { return ForwardTo(1510); }},
 };
 
 using Param = std::tuple<Scene, RouteCase>;
 class RoutesToAFrame : public ::testing::TestWithParam<Param> {};
 
-TEST_P(RoutesToAFrame, ShowWhatTheForwardRunShows) {
-    const auto& [scene, c] = GetParam();
-    const Seen forward = SeenAfter(scene, c.forward());
+void ExpectSameAsForward(const Scene& scene, const RouteCase& c) {
     const Seen routed = SeenAfter(scene, c.route());
+    const Seen forward = SeenAfter(scene, c.forward(routed));
     EXPECT_EQ(routed.strip, forward.strip) << "the strip";
     EXPECT_EQ(routed.waiting, forward.waiting) << "the frame waiting";
     EXPECT_EQ(routed.time, forward.time);
@@ -220,6 +228,13 @@ TEST_P(RoutesToAFrame, ShowWhatTheForwardRunShows) {
     EXPECT_EQ(routed.measurements, forward.measurements) << "the measurement file";
     EXPECT_EQ(routed.stepBackEnabled, forward.stepBackEnabled);
 }
+
+TEST_P(RoutesToAFrame, ShowWhatTheForwardRunShows) {
+    const auto& [scene, c] = GetParam();
+    ExpectSameAsForward(scene, c);
+}
+
+TEST(RoutesToAFrameWithDarkEnergy, ShowWhatTheForwardRunShows) { ExpectSameAsForward(kDarkEnergy, kRoutes[2]); }
 
 INSTANTIATE_TEST_SUITE_P(Travel, RoutesToAFrame, ::testing::Combine(::testing::ValuesIn(kScenes), ::testing::ValuesIn(kRoutes)),
                          [](const auto& info) {

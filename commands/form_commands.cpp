@@ -331,6 +331,15 @@ void FormCommands::ApplyLessonUniverse(const LessonSetup& setup) {
     if (setup.distance != kLessonNotGiven) PlaceGalaxy(setup.distance);
 }
 
+void FormCommands::ApplyLessonTime(const LessonSetup& setup) {
+    if (setup.time == kLessonNotGiven) return;
+    Button1Click();
+    Pause();
+    // As "Einzelschritt" does: the frames go through until the run reaches it.
+    stepUntil_ = setup.time;
+    ScheduleAdvance();
+}
+
 void FormCommands::ShowChain() {
     restartRequested_ = false;
     ShowChainStart(state_, *this);

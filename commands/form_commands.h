@@ -103,6 +103,9 @@ public:
     // A lesson's universe, dark energy and galaxy distance, set as by the
     // controls, after its model and location.
     void ApplyLessonUniverse(const LessonSetup& setup);
+    // A lesson's time, last: starts a run of the scene set up and lets it go
+    // on unpaced to the first frame at or past that model time, paused there.
+    void ApplyLessonTime(const LessonSetup& setup);
     const Universe& ChosenUniverse() const { return state_.ChosenUniverse; }
 
     // The handler of the control called `name` ("Button1", "RadioButton3",

@@ -68,6 +68,8 @@ constexpr struct GermanTexts {
     std::string_view distance = "Entfernung der Galaxie im Modell Galaxie + Photon in Pixeln";
     std::string_view darkEnergyDefault = "wie das Universum";
     std::string_view distanceDefault = "wie der Standort";
+    std::string_view time = "Modellzeit, bei der ein Lauf der gewählten Szene angehalten geöffnet wird";
+    std::string_view timeDefault = "kein Lauf";
 
     std::string_view helpUsage =
         "Aufruf: orbivast [OPTION]...\n"
@@ -276,6 +278,24 @@ Option DistanceOption() {
     return option;
 }
 
+Option TimeOption() {
+    Option option{.name = "time", .description = kGerman.time, .helpDefault = kGerman.timeDefault};
+    const std::string max = std::to_string(kLessonTimeMax);
+    option.syntax = "0.." + max;
+    option.allowed = [max](const Translate& translate) {
+        return Fill(translate(kGerman.speedAllowed.data()), {{"min", "0"}, {"max", max}});
+    };
+    option.assign = [](LessonSetup& setup, std::string_view value) {
+        const std::optional<int> time = value.empty() ? kLessonNotGiven : WholeNumberIn(value, 0, kLessonTimeMax);
+        if (time) setup.time = *time;
+        return time.has_value();
+    };
+    option.show = [](const LessonSetup& setup) {
+        return ShownOrEmpty(setup.time, [](int time) { return std::to_string(time); });
+    };
+    return option;
+}
+
 // 0 or 1, with or without decimals, on a step of 0.01: 0.5, 0.05, 1.0,
 // 0.500. A value between two steps (0.055) is refused, never rounded or cut.
 // The decimal mark is a point, as in every other number of a command line
@@ -348,6 +368,7 @@ const std::vector<Option>& Options() {
         ChoiceOption("universe", kGerman.universe, &LessonSetup::universe, kUniverses),
         DarkEnergyOption(),
         DistanceOption(),
+        TimeOption(),
     };
     return options;
 }

@@ -22,6 +22,8 @@ inline constexpr int kLessonDarkEnergyMax = 100;  // hundredths: ΩΛ from 0 to 
 inline constexpr int kLessonDistanceMin = 1;      // pixels, where the photon model's galaxy starts
 inline constexpr int kLessonDistanceMax = 999;
 
+inline constexpr int kLessonTimeMax = 2000;  // model time, where every run ends
+
 inline constexpr int kLessonSpeedMin = 1;  // the speed bar's range
 inline constexpr int kLessonSpeedMax = 200;
 
@@ -41,6 +43,9 @@ struct LessonSetup {
     int darkEnergyHundredths = kLessonNotGiven;
     // kLessonDistanceMin..kLessonDistanceMax, or kLessonNotGiven (the location's place).
     int distance = kLessonNotGiven;
+    // 0..kLessonTimeMax, or kLessonNotGiven: the scene opens with its run
+    // paused at the first frame at or past this model time.
+    int time = kLessonNotGiven;
 
     friend bool operator==(const LessonSetup&, const LessonSetup&) = default;
 };

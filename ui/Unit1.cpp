@@ -342,6 +342,7 @@ void TForm1::ApplyLesson() {
         }
     }
     commands_.ApplyLessonUniverse(lesson);
+    commands_.ApplyLessonTime(lesson);
     if (lesson.fullScreen) {
         showFullScreen();
         SetZoomed(true);

@@ -313,6 +313,7 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
         }
     }
     if (commands_) commands_->ApplyLessonUniverse(setup);
+    if (commands_) commands_->ApplyLessonTime(setup);
     if (setup.fullScreen) ToggleFullScreen();
 }
 

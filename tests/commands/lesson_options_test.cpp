@@ -18,7 +18,7 @@ void PrintTo(const LessonSetup& s, std::ostream* out) {
          << ", lightcone " << s.lightConeOpen << ", instruments " << s.instrumentsShown << ", autopause "
          << s.autoPause << ", language " << int(s.language) << ", beamer " << s.beamer << ", fullscreen "
          << s.fullScreen << ", universe " << int(s.universe) << ", darkenergy " << s.darkEnergyHundredths
-         << ", distance " << s.distance << "}";
+         << ", distance " << s.distance << ", time " << s.time << "}";
 }
 
 namespace {
@@ -172,7 +172,12 @@ INSTANTIATE_TEST_SUITE_P(Universes, ParseLesson, ::testing::Values(
     ParseCase{"DistanceZero",         CL,    {"--distance=0"},                            {},                                                                 {{"--distance", "„0“", "ganze Zahlen von 1 bis 999"}}},
     ParseCase{"DistanceTooFar",       URL,   {"distance=1000"},                           {},                                                                 {{"distance", "„1000“", "1 bis 999"}}},
     ParseCase{"DistanceFraction",     URL,   {"distance=70.5"},                           {},                                                                 {{"distance", "„70.5“"}}},
-    ParseCase{"DistanceEmpty",        URL,   {"distance="},                               {},                                                                 {{"distance", "Kein Wert"}}}),
+    ParseCase{"DistanceEmpty",        URL,   {"distance="},                               {},                                                                 {{"distance", "Kein Wert"}}},
+    ParseCase{"OpenPausedAtATime",    URL,   {"model=photon&time=237"},                   {.model = M::GalaxyPhoton, .time = 237},                            {}},
+    ParseCase{"OpenPausedAtTheEnd",   CL,    {"--time=2000"},                             {.time = 2000},                                                     {}},
+    ParseCase{"TimePastTheEnd",       CL,    {"--time=2001"},                             {},                                                                 {{"--time", "„2001“", "ganze Zahlen von 0 bis 2000"}}},
+    ParseCase{"TimeFraction",         URL,   {"time=237.5"},                              {},                                                                 {{"time", "„237.5“"}}},
+    ParseCase{"TimeNegative",         URL,   {"time=-1"},                                 {},                                                                 {{"time", "„-1“"}}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(EmptyValues, ParseLesson, ::testing::Values(
@@ -431,7 +436,7 @@ TEST(LessonHelp, EveryValueItNamesIsAccepted) {
             EXPECT_TRUE(options.messages.empty()) << option << "=" << value << ":" << Listed(options.messages);
         }
     }
-    EXPECT_EQ(optionLines, 12);
+    EXPECT_EQ(optionLines, 13);
 }
 
 TEST(LessonHelp, NamesEveryDefault) {

@@ -261,6 +261,40 @@ TEST(StepBack, GoesToThePreviousWholeUnitOfModelTime) {
     }
 }
 
+// A lesson's `time=` opens the scene with its run paused where a run that
+// went forward pauses at that time.
+TEST(LessonTime, OpensTheRunPausedWhereAForwardRunPausesThere) {
+    struct Case {
+        Scene scene;
+        int time;  // reached before the speed changes in the forward run
+    };
+    for (const Case& c : {Case{kScenes[0], 200}, Case{kScenes[3], 120}, Case{kDarkEnergy, 110}}) {
+        SCOPED_TRACE(c.scene.name);
+        Window2 w;
+        w.view.speed = 200;
+        if (c.scene.model == Choice::GalaxyPhoton) {
+            w.view.location = c.scene.location;
+            w.view.model = Choice::GalaxyPhoton;
+            w.commands.Click("RadioButton2");
+            w.commands.Click("Button9");
+        }
+        w.commands.UniverseBoxChange(c.scene.universeEntry);
+        LessonSetup lesson;
+        lesson.time = c.time;
+        Seen opened;
+        w.view.onPump = [&] {
+            if (static_cast<long double>(w.commands.State().ModelTime) < c.time) return;
+            opened = SeenIn(w);
+            EXPECT_TRUE(w.commands.State().PauseFlag);
+            EXPECT_EQ(w.view.visible[Control::ContinueButton], true) << "Weiter offered";
+            w.commands.Click("Button3");
+        };
+        w.commands.ApplyLessonTime(lesson);
+        w.view.RunOut(w.commands);
+        EXPECT_EQ(opened, SeenAfter(c.scene, ForwardToTime(c.time)));
+    }
+}
+
 struct DisabledCase {
     const char* name;
     std::vector<const char*> clicks;  // at frame 50 of a run

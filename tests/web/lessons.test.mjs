@@ -40,6 +40,22 @@ test("the example link of the README sets the subluminal galaxy up", async () =>
   });
 });
 
+test("a lesson link with time= opens the run paused at that model time", async () => {
+  await withPage("?model=photon&location=subluminal&lightcone=1&time=237", async (page, warnings, errors) => {
+    await waitIdle(page, 60_000);
+    const state = await page.evaluate(() => ({
+      continueShown: !document.getElementById("Button5").hidden,
+      time: document.getElementById("ReadoutTime").textContent,
+      stepBack: !document.getElementById("StepBackButton").disabled,
+    }));
+    // The first frame at or past 237, at speed 100 a frame of 0.02.
+    assert.match(state.time, /^237,0[0-2]$/);
+    assert.deepEqual({ ...state, time: undefined }, { continueShown: true, time: undefined, stepBack: true });
+    assert.deepEqual(warnings, []);
+    assert.deepEqual(errors, []);
+  });
+});
+
 const kBadValues = [
   // name                          query                              message pieces                               default kept
   ["speed out of range",           "?speed=500",                      ["speed", "„500“", "1 bis 200"],             ["#ScrollBar1", "value", "100"]],

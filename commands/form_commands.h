@@ -30,11 +30,11 @@ public:
     static constexpr int kFramesPerSecond = 1000;
     // How many runs may be active, one inside another; a Start at this
     // depth restarts the innermost run in place instead of nesting another
-    // one. A waiting run costs a few hundred bytes, so the bound only keeps
-    // memory bounded while S is held down: each run waits for the one
-    // inside it to reach 2000 (8 s at the usual speed), and a thousand of
-    // them are more than any lesson unwinds.
-    static constexpr int kMaxRunDepth = 1000;
+    // one. A waiting run costs a few hundred bytes and its history, so the
+    // bound only keeps memory bounded while S is held down: each run waits
+    // for the one inside it to reach 2000 (8 s at the usual speed), and a
+    // few hundred of them are more than any lesson unwinds.
+    static constexpr int kMaxRunDepth = 250;
     // How far the frames may fall behind and still catch up (see FramePacer):
     // a run delayed by a busy machine keeps the model's pace on average
     // instead of losing every delay, and a page that wakes only at display

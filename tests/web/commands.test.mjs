@@ -90,10 +90,10 @@ test("Start during a run starts a nested run; Reset then ends both and shows the
 });
 
 test("S held down: more Starts during a run than runs may nest keep the page alive; Reset then ends every run", async () => {
-  // Runs nest up to their bound (1000) and the innermost one restarts from
+  // Runs nest up to their bound (250) and the innermost one restarts from
   // then on, so every Start past the bound takes the same path; the bound
   // keeps what the waiting runs hold bounded.
-  const kStarts = 1100;
+  const kStarts = 350;
   await page.click("#Button1");
   await page.keyboard.type("s".repeat(kStarts));
   await waitStripMoves(page);

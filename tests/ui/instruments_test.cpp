@@ -32,6 +32,13 @@ const QRect kOriginalArea(0, 0, 1052, 432);
 
 class InstrumentsTest : public WindowTest {
 protected:
+    // Through the window, as the system delivers a click, so that the modifiers are known.
+    void ClickWith(const char* name, Qt::KeyboardModifiers modifiers) {
+        auto* button = Control<QPushButton>(name);
+        QWidget* client = form_->ClientArea();
+        const QPoint where = button->mapTo(client, button->rect().center());
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, modifiers, client->mapTo(form_.get(), where));
+    }
     QString Text(const char* name) const {
         auto* label = Control<QLabel>(name);
         return label ? label->text() : QString();
@@ -136,12 +143,7 @@ TEST_P(StepClick, MovesAPausedRunOnAndKeepsItPaused) {
             timeAtPause = static_cast<long double>(form_->State().ModelTime);
             enabledWhilePaused = step->isEnabled();
         }
-        if (turn == 60) {
-            // Through the window, as the system delivers a click, so that the modifiers are known.
-            QWidget* client = form_->ClientArea();
-            const QPoint where = step->mapTo(client, step->rect().center());
-            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, c.modifiers, client->mapTo(form_.get(), where));
-        }
+        if (turn == 60) ClickWith("StepButton", c.modifiers);
         if (turn == 300) {  // the whole unit's 50 frames each turn the pump once
             timeAfterStep = static_cast<long double>(form_->State().ModelTime);
             pausedAfterStep = form_->State().PauseFlag;
@@ -164,16 +166,7 @@ TEST_P(StepClick, MovesAPausedRunOnAndKeepsItPaused) {
 INSTANTIATE_TEST_SUITE_P(Window, StepClick, ::testing::ValuesIn(kStepClicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class StepBackClick : public InstrumentsTest, public ::testing::WithParamInterface<StepClickCase> {
-protected:
-    // Through the window, as the system delivers a click, so that the modifiers are known.
-    void ClickWith(const char* name, Qt::KeyboardModifiers modifiers) {
-        auto* button = Control<QPushButton>(name);
-        QWidget* client = form_->ClientArea();
-        const QPoint where = button->mapTo(client, button->rect().center());
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, modifiers, client->mapTo(form_.get(), where));
-    }
-};
+class StepBackClick : public InstrumentsTest, public ::testing::WithParamInterface<StepClickCase> {};
 
 // A step forward and one back: with Shift, the same frame again, the strip
 // and the light-cone trace as they were; without, from the first frame of

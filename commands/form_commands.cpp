@@ -136,11 +136,12 @@ void FormCommands::EndInnermostRun() {
 
 std::optional<FramePacer::Clock::time_point> FormCommands::NextAdvance() const {
     if (runs_.empty() || ended_) return std::nullopt;
-    if (!paced_) return view_.Now();
+    // Paused, paced or not, the program waits idle for the next command.
     if (state_.PauseFlag) {
         if (stepRequested_ || stepUntil_) return view_.Now();
         return std::nullopt;
     }
+    if (!paced_) return view_.Now();
     // Once due, the frames that fall due meanwhile run back to back.
     return pacer_.SlotReached() ? view_.Now() : pacer_.WakeUp(kFramesPerWakeUp);
 }

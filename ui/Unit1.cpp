@@ -708,6 +708,8 @@ void TForm1::WakeUpAt(std::optional<FramePacer::Clock::time_point> when) {
     runClock_->start(int(std::max<std::chrono::milliseconds::rep>(0, wait.count())));
 }
 
+bool TForm1::RunClockStopped() const { return !runClock_->isActive(); }
+
 void TForm1::TickRunClock() {
     if (pumpHook_) pumpHook_();
     commands_.AdvanceRuns();

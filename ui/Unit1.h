@@ -67,6 +67,11 @@ public:
     // where scripted commands arrive as a person's clicks would.
     void SetPaced(bool paced) { commands_.SetPaced(paced); }
     void SetPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+    // A paused run waits idle, with the clock stopped, for a person's next
+    // command; a test that plays that person ticks the clock itself there,
+    // the hook first, as the clock's own tick does.
+    bool RunClockStopped() const;
+    void TickRunClock();
 
     // Where "Messreihe speichern…" and "Bild speichern…" save: asks with
     // a file dialog (title, suggested file name, filter); an empty answer
@@ -194,5 +199,4 @@ private:
     // The one clock the runs go by: a single shot at the time the commands
     // ask for, stopped while nothing runs or a run is paused.
     QTimer* runClock_ = nullptr;
-    void TickRunClock();
 };

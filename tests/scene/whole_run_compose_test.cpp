@@ -21,34 +21,59 @@ using ::orbivast::testing::PrintTo;
 
 // The frame composed whole, the plain way: the background, then every step
 // in drawing order; a disc is an ellipse in the brush the disc before it
-// left, then a border fill from its centre in its own colour. The bitmap and
-// canvas are kept from one frame to the next, so a whole run allocates once.
-class WholeComposer {
-public:
-    const Bitmap& Compose(const StripBuffer& scene) {
-        frame_ = scene.Background();
-        canvas_.SetClip({0, 0, frame_.Width(), frame_.Height()});
-        for (const StripStep& step : scene.Steps()) {
-            if (step.kind == StripStep::Kind::GridLine) {
-                canvas_.SetPenColor(step.colour);
-                canvas_.SetPenWidth(step.size);
-                canvas_.MoveTo(step.x, kGridLineTop);
-                canvas_.LineTo(step.x, kGridLineBottom);
-            } else {
-                const int r = step.size;
-                canvas_.SetPenColor(kBlack);
-                canvas_.SetBrushColor(step.brush);
-                canvas_.Ellipse(step.x - r, step.y - r, step.x + r, step.y + r);
-                canvas_.SetBrushColor(step.colour);
-                canvas_.FloodFill(step.x, step.y, kBlack);
-            }
+// left, then a border fill from its centre in its own colour.
+void ComposeWhole(const StripBuffer& scene, Bitmap& frame) {
+    frame = scene.Background();
+    Canvas canvas(frame);
+    for (const StripStep& step : scene.Steps()) {
+        if (step.kind == StripStep::Kind::GridLine) {
+            canvas.SetPenColor(step.colour);
+            canvas.SetPenWidth(step.size);
+            canvas.MoveTo(step.x, kGridLineTop);
+            canvas.LineTo(step.x, kGridLineBottom);
+        } else {
+            const int r = step.size;
+            canvas.SetPenColor(kBlack);
+            canvas.SetBrushColor(step.brush);
+            canvas.Ellipse(step.x - r, step.y - r, step.x + r, step.y + r);
+            canvas.SetBrushColor(step.colour);
+            canvas.FloodFill(step.x, step.y, kBlack);
         }
-        return frame_;
+    }
+}
+
+// The frames composed whole for two lists of steps: the presented frame's,
+// which its page must keep showing until the next present, and the latest
+// looked at. Frames at the same steps are composed whole only once, and the
+// two bitmaps are kept, so a whole run allocates twice.
+class WholeFrames {
+public:
+    const Bitmap& For(const StripBuffer& scene) {
+        if (shown_.valid && shown_.steps == scene.Steps()) return shown_.frame;
+        if (!latest_.valid || latest_.steps != scene.Steps()) {
+            ComposeWhole(scene, latest_.frame);
+            latest_.steps = scene.Steps();
+            latest_.valid = true;
+        }
+        return latest_.frame;
     }
 
+    // The frame for the scene's steps becomes the one the shown page must match.
+    const Bitmap& Show(const StripBuffer& scene) {
+        if (&For(scene) == &latest_.frame) std::swap(shown_, latest_);
+        return shown_.frame;
+    }
+
+    const Bitmap* Shown() const { return shown_.valid ? &shown_.frame : nullptr; }
+
 private:
-    Bitmap frame_{kStripWidth, kStripHeight};
-    Canvas canvas_{frame_};
+    struct Composed {
+        std::vector<StripStep> steps;
+        Bitmap frame{kStripWidth, kStripHeight};
+        bool valid = false;
+    };
+    Composed shown_;
+    Composed latest_;
 };
 
 // The first pixel where two pictures differ, for a failure message.
@@ -67,9 +92,11 @@ std::string FirstDifference(const Bitmap& actual, const Bitmap& expected) {
 
 // A window that compares the strip with its whole composition wherever it
 // can be seen: each presented frame, and the frame as composed at each turn
-// of the pump (a paused run keeps its frame there, unpresented). The frame
-// last presented is checked against its copy at each turn: composing the
-// next must not touch it.
+// of the pump (a paused run keeps its frame there, unpresented). At each
+// turn the page last presented must still match the whole composition of
+// the steps it was presented with: composing the next frame must not touch
+// it. (Comparing with that composition rather than with a copy taken at the
+// present saves a copy per frame, which long runs under emulation feel.)
 class ComparingWindow : public FakeWindow {
 public:
     explicit ComparingWindow(ModelState& state) : FakeWindow(state), state_(state) { keepScreen = false; }
@@ -77,42 +104,36 @@ public:
     void Present(const Bitmap& frame) override {
         FakeWindow::Present(frame);
         if (failed) return;
-        Compare(frame, "presented frame " + std::to_string(presents));
-        if (!(frame == state_.SceneBuffer.Frame())) Fail("the frame presented is not the buffer's frame");
+        const Bitmap& buffered = state_.SceneBuffer.Frame();
+        if (&frame != &buffered && !(frame == buffered)) Fail("the frame presented is not the buffer's frame");
+        const Bitmap& whole = whole_.Show(state_.SceneBuffer);
+        ++comparisons;
+        if (!(frame == whole)) {
+            Fail("presented frame " + std::to_string(presents) + " differs from the frame composed whole, " +
+                 FirstDifference(frame, whole));
+        }
         shown_ = &frame;
-        shownCopy_ = frame;
     }
 
     void CheckFromPump() {
         if (failed) return;
-        ExpectShownFrameKept("at pump turn " + std::to_string(pumpTurns) +
-                             (state_.PauseFlag ? ", paused" : ""));
-        Compare(state_.SceneBuffer.Frame(), "frame looked at in pump turn " + std::to_string(pumpTurns));
+        const std::string when = "at pump turn " + std::to_string(pumpTurns) + (state_.PauseFlag ? ", paused" : "");
+        if (shown_ && !(*shown_ == *whole_.Shown())) {
+            Fail("the presented frame changed while shown, " + when + ", " + FirstDifference(*shown_, *whole_.Shown()));
+            return;
+        }
+        const Bitmap& frame = state_.SceneBuffer.Frame();
+        const Bitmap& whole = whole_.For(state_.SceneBuffer);
+        ++comparisons;
+        if (!(frame == whole)) {
+            Fail("frame looked at " + when + " differs from the frame composed whole, " + FirstDifference(frame, whole));
+        }
     }
 
     bool failed = false;
     long comparisons = 0;
 
 private:
-    void Compare(const Bitmap& frame, const std::string& what) {
-        // Frames at the same steps need composing whole only once.
-        if (!whole_ || wholeSteps_ != state_.SceneBuffer.Steps()) {
-            whole_ = &composer_.Compose(state_.SceneBuffer);
-            wholeSteps_ = state_.SceneBuffer.Steps();
-        }
-        ++comparisons;
-        if (!(frame == *whole_)) {
-            Fail(what + " differs from the frame composed whole, " + FirstDifference(frame, *whole_));
-        }
-    }
-
-    void ExpectShownFrameKept(const std::string& when) {
-        if (shown_ && !(*shown_ == shownCopy_)) {
-            Fail("the presented frame changed while shown, " + when + ", " +
-                 FirstDifference(*shown_, shownCopy_));
-        }
-    }
-
     void Fail(const std::string& what) {
         ADD_FAILURE() << what << " (" << frames << " frames, " << presents << " presents, "
                       << state_.SceneBuffer.Steps().size() << " steps)";
@@ -124,10 +145,7 @@ private:
 
     ModelState& state_;
     const Bitmap* shown_ = nullptr;
-    Bitmap shownCopy_{1, 1};
-    WholeComposer composer_;
-    const Bitmap* whole_ = nullptr;
-    std::vector<StripStep> wholeSteps_;
+    WholeFrames whole_;
 };
 
 // The window's commands, as its handlers carry them out.

@@ -554,7 +554,7 @@ void RandomUseTest::RunCase() {
     while (!closed_ && !aborting_) {
         if (form_->RunDepth() > 0) {
             // A run goes on: the commands come at its clock's turns.
-            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            TurnMainLoop(*form_);
             continue;
         }
         if (!EndingDue()) {

@@ -67,10 +67,36 @@ protected:
     void RunOut() const {
         if (runningOut_) return;
         runningOut_ = true;
-        while (form_->RunDepth() > 0 && !form_->Commands().Ended())
-            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        long idleTurns = 0;
+        while (form_->RunDepth() > 0 && !form_->Commands().Ended()) {
+            if (!TurnMainLoop(*form_)) {
+                idleTurns = 0;
+                continue;
+            }
+            // A script that never continues its paused run would wait forever.
+            if (++idleTurns > kMostIdleTurns) {
+                ADD_FAILURE() << "a paused run was never continued";
+                break;
+            }
+        }
         runningOut_ = false;
     }
+
+    // One turn of the window's main loop while a run goes on: the events
+    // and clock ticks due, waiting for them. A paused run's clock is stopped
+    // and the window idle until a person acts: the clock ticks once instead,
+    // for the pump hook, which plays that person. Says whether the window
+    // was idle.
+    static bool TurnMainLoop(TForm1& form) {
+        if (form.RunClockStopped()) {
+            form.TickRunClock();
+            QApplication::processEvents(QEventLoop::AllEvents);
+            return true;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return false;
+    }
+    static constexpr long kMostIdleTurns = 100000;
 
     bool Visible(const char* name) const {
         QWidget* control = Control(name);

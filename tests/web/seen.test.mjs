@@ -139,9 +139,9 @@ const within = (inner, view) => inner.x >= 0 && inner.y >= 0 && inner.width > 0 
   inner.x + inner.width <= view.width && inner.y + inner.height <= view.height;
 const apart = (a, b) => a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
 
-// A paced run (only a paced page waits idle while paused) at full speed:
-// the turn comes after about 3.5 s, the arrival after about 17 s.
-const kAutoPausingRun = "model=photon&location=superluminal&speed=200&autopause=1&language=de";
+// An unpaced run at full speed, which pauses at the turn and at the arrival
+// and waits idle there as a paced one does.
+const kAutoPausingRun = "model=photon&location=superluminal&speed=200&autopause=1&language=de&pace=off";
 const kPauses = [
   // pause           its caption says
   ["the turn",       /nimmt seine Entfernung ab/],
@@ -250,7 +250,7 @@ const kTouchViews = [
   ["phone",               { width: 390, height: 844 },     false,        "en",     3],
 ];
 const kSmallestText = 13;
-const kTurnOnATablet = "model=photon&location=superluminal&speed=200&autopause=1&lightcone=1&beamer=maybe";
+const kTurnOnATablet = "model=photon&location=superluminal&speed=200&autopause=1&lightcone=1&beamer=maybe&pace=off";
 const kTouchTarget = 40;
 
 // The visible controls a finger presses, with their boxes; the text sizes in use.

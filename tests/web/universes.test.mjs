@@ -8,10 +8,10 @@ import assert from "node:assert/strict";
 import { isShown, textOf, waitIdle, withFreshPage } from "./browser.mjs";
 
 let page;
-// Opens the page at `query` in a fresh German browser for `check`, which
-// finds it in `page`; the page must raise no error.
+// Opens the page at `query`, unpaced to be quick, in a fresh German browser
+// for `check`, which finds it in `page`; the page must raise no error.
 const withPage = (query, check) =>
-  withFreshPage({}, query, async (opened) => {
+  withFreshPage({}, `?${[query, "pace=off"].filter(Boolean).join("&")}`, async (opened) => {
     page = opened.page;
     await check();
     assert.deepEqual(opened.errors, [], "page errors");
@@ -63,7 +63,7 @@ test("the universe box, the slider and a click on the strip give a photon that n
   await runUntilTheDistanceHasDoubled();
 }));
 
-const kLesson = "?universe=lcdm&model=photon&distance=160&autopause=1";
+const kLesson = "universe=lcdm&model=photon&distance=160&autopause=1";
 test("the lesson link sets up dark energy, the photon, its galaxy and the pauses", () => withPage(kLesson, async () => {
   assert.equal(await universeEntry(), 1, "Materie + dunkle Energie");
   assert.equal(await valueOf("DarkEnergySlider"), "685");

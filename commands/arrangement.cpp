@@ -59,7 +59,9 @@ Box HelpListPlace(const TextHeightAt& textHeight, int width, int preferredTop, i
 // The lesson notes' room above the instruments' row; more lines push the
 // instruments down instead of covering them.
 constexpr Box kLessonNotesPlace{16, 436, 860, 32};
-constexpr Box kEventCaptionPlace{16, 790, 490, 62};
+// The time bar above the caption, which takes more lines where it needs them.
+constexpr Box kTimeBarPlace{16, 790, 490, 24};
+constexpr Box kEventCaptionPlace{16, 818, 490, 34};
 constexpr Box kStatusLinePlace{16, 856, 1009, kStatusLineHeight};
 
 Arrangement Designed(const TextHeightAt& textHeight) {
@@ -83,6 +85,7 @@ Arrangement Designed(const TextHeightAt& textHeight) {
         {ObjectName(Control::CsvExportButton), below({16, 760, 160, 26})},
         {ObjectName(Control::PngExportButton), below({186, 760, 160, 26})},
         {ObjectName(Control::StepBackButton), below({356, 760, 150, 26})},
+        {ObjectName(Control::TimeBar), below(kTimeBarPlace)},
 
         {ObjectName(kDiagrams[0]), below({516, 502, kDiagramWidth, kDiagramHeight})},
         {ObjectName(kDiagrams[1]), below({516, 502, kDiagramWidth, kDiagramHeight})},
@@ -147,6 +150,7 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
         {ObjectName(Control::AutoPauseBox), next(22)},
         {ObjectName(Control::StepButton), [&] { Box b = next(26); b.width = 106; return b; }()},
         {ObjectName(Control::StepBackButton), {kColumnLeft + 106 + kRowGap, top - 26 - kRowGap, 106, 26}},
+        {ObjectName(Control::TimeBar), next(24)},
         {ObjectName(Control::EventCaption), next(kColumnCaptionHeight)},
         {ObjectName(Control::UniverseBox), next(24)},
     };
@@ -301,6 +305,7 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     place(Control::AutoPauseBox, 240, kTouchTarget);
     place(Control::StepButton, 150, kTouchTarget);
     place(Control::StepBackButton, 150, kTouchTarget);
+    place(Control::TimeBar, 300, kTouchTarget);
     flow.NewRow();
     place(Control::UniverseBox, 230, kTouchTarget);
     place(Control::DarkEnergyLabel, 90, kTouchTarget);

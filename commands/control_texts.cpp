@@ -31,6 +31,8 @@ constexpr ControlTexts kAddedControlTexts[] = {
     {Control::StepBackButton, QT_TRANSLATE_NOOP("TForm1", "Schritt zurück"), nullptr,
      QT_TRANSLATE_NOOP("TForm1", "Führt die angehaltene Animation zur vorigen ganzen Zeiteinheit zurück; mit der Umschalttaste "
                                  "um ein einzelnes Bild."), true},
+    {Control::TimeBar, nullptr, QT_TRANSLATE_NOOP("TForm1", "Modellzeit des Laufs"),
+     QT_TRANSLATE_NOOP("TForm1", "Führt den Lauf zu jeder Modellzeit, vor und zurück; der Lauf hält dabei an."), true},
     {Control::CsvExportButton, QT_TRANSLATE_NOOP("TForm1", "Messreihe speichern…"), nullptr, nullptr, false},
     {Control::PngExportButton, QT_TRANSLATE_NOOP("TForm1", "Bild speichern…"), nullptr, nullptr, false},
     {Control::ReadoutPanel, nullptr, kReadoutTitleText, nullptr, false},

@@ -13,7 +13,8 @@ using C = FormCommands;
 // clang-format off
 constexpr std::array<ControlRow, kControlCount> kControls{{
     // Where no handler is given, the front end acts itself (the projector's
-    // contrast, saving, the language, the universe, the speed).
+    // contrast, saving, the language, the universe, the speed) or hands a
+    // slider's value to its own command (the universe's, the time bar's).
     // control                        object name          handler                        with Shift                key       role
     {Control::StartButton,            "Button1",           &C::Button1Click,              nullptr,                  "S",      Role::Button},
     // Pause and Weiter share a place and a key: only the one shown reacts.
@@ -33,6 +34,7 @@ constexpr std::array<ControlRow, kControlCount> kControls{{
     {Control::EndButton,              "Button3",           &C::Button3Click,              nullptr,                  "Ctrl+Q", Role::Button},
     {Control::StepButton,             "StepButton",        &C::StepButtonClick,           &C::StepFrameClick,       "",       Role::Button},
     {Control::StepBackButton,         "StepBackButton",    &C::StepBackClick,             &C::StepBackFrameClick,   "",       Role::Button},
+    {Control::TimeBar,                "TimeBar",           nullptr,                       nullptr,                  "",       Role::Slider},
     {Control::InstrumentsToggle,      "InstrumentsToggle", &C::InstrumentsToggleClick,    nullptr,                  "",       Role::CheckBox},
     {Control::AutoPauseBox,           "AutoPauseBox",      &C::AutoPauseBoxClick,         nullptr,                  "",       Role::CheckBox},
     {Control::ComovingBox,            "ComovingBox",       &C::ComovingBoxClick,          nullptr,                  "",       Role::CheckBox},

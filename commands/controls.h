@@ -34,6 +34,7 @@ enum class Control {
     EndButton,
     StepButton,  // "Einzelschritt"
     StepBackButton,  // "Schritt zurück"
+    TimeBar,         // the run's model time, to go to any moment of it
     InstrumentsToggle,
     AutoPauseBox,
     ComovingBox,

@@ -8,6 +8,7 @@
 
 #include "models/galaxy_chain.h"
 #include "models/galaxy_photon.h"
+#include "instruments/readouts.h"
 #include "instruments/texts.h"
 
 namespace orbivast {
@@ -212,6 +213,54 @@ void FormCommands::GoBackTo(long frame) {
     replaying_ = false;
     PresentStrip();
     Display();
+}
+
+void FormCommands::GoForwardTo(long double time) {
+    StartedRun& run = runs_.back();
+    replaying_ = true;
+    stepRequested_ = false;
+    stepUntil_.reset();
+    bool goesOn = true;
+    while (goesOn && static_cast<long double>(state_.ModelTime) < time) {
+        goesOn = run.model->PresentFrame(state_, *this);
+        if (goesOn) {
+            ComposeNextFrame(run);
+            Observe(instruments_, Snapshot());
+        }
+    }
+    replaying_ = false;
+    PresentStrip();
+    if (goesOn) {
+        Display();
+        return;
+    }
+    EndInnermostRun();
+    ScheduleAdvance();
+}
+
+void FormCommands::TimeBarChange(int hundredths) {
+    if (runs_.empty() || ended_ || state_.StopFlag) return;
+    if (!state_.PauseFlag) Pause();
+    const long double time = std::clamp(hundredths, 0, kTimeBarEnd) / 100.0L;
+    const RunHistory& history = runs_.back().history;
+    const long frame = history.FirstFrameAt(time);
+    if (frame < history.Frames()) {
+        GoBackTo(std::max(frame, 1L));
+    } else if (frame > history.Frames()) {
+        GoForwardTo(time);
+    }
+}
+
+TimeBarView FormCommands::TimeBarNow() const {
+    const auto hundredths = [](const Extended& time) {
+        return int(std::clamp(std::round(static_cast<long double>(time) * 100), 0.0L, static_cast<long double>(kTimeBarEnd)));
+    };
+    TimeBarView bar;
+    bar.start = hundredths(state_.RunStartTime);
+    bar.value = std::max(bar.start, hundredths(state_.ModelTime));
+    bar.enabled = !runs_.empty() && !ended_ && !state_.StopFlag;
+    bar.valueText = "t = " + FormatNumber(static_cast<long double>(state_.ModelTime), 2, decimalMark_);
+    return bar;
 }
 
 void FormCommands::SetPaced(bool paced) {
@@ -471,6 +520,7 @@ void FormCommands::Display(Refresh refresh) {
             display.caption = view_.Translated(caption.data());
         display.stepEnabled = RunDepth() > 0 && state_.PauseFlag;
         display.stepBackEnabled = CanGoBack();
+        display.timeBar = TimeBarNow();
     }
     // A hidden diagram may be shown again with anything on it.
     diagramHandedOver_ = display.shown;

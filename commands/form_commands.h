@@ -96,6 +96,10 @@ public:
     // to the slider's step; the box follows (none is the original, all is
     // de Sitter).
     void DarkEnergySliderChange(int permille);
+    // "TimeBar": the run shown goes, paused, to its first frame at or past
+    // `hundredths` of a unit of model time, back or forward, as a run that
+    // went forward to it shows it; beyond its end, it ends as it would.
+    void TimeBarChange(int hundredths);
     // Places the photon model's galaxy `x` pixels from the observer
     // (kPlacedStartXMin..kPlacedStartXMax), while no run is going; false,
     // changing nothing, otherwise.
@@ -204,6 +208,10 @@ private:
     // nothing meanwhile, then shows the strip, the trace and the instruments
     // as a run that went forward to it shows them.
     void GoBackTo(long frame);
+    // Takes the innermost run on, showing nothing meanwhile, to its first
+    // frame at or past `time`, then shows it as GoBackTo does.
+    void GoForwardTo(long double time);
+    TimeBarView TimeBarNow() const;
     void Pause();
     // The initial scene of the checked model, and the instruments with it.
     void ShowChain();

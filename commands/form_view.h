@@ -45,6 +45,19 @@ struct ShownReadout {
 // What the instruments show, handed over at the display rate and whenever
 // a run pauses, continues or ends. Every text is finished: in the language
 // shown, numbers written in its way.
+// The time bar: the run's model time in hundredths of a unit, from the
+// run's start to the end of every run, and what a screen reader says of it.
+inline constexpr int kTimeBarEnd = 200000;
+inline constexpr int kTimeBarSingleStep = 100;   // a unit of model time
+inline constexpr int kTimeBarPageStep = 10000;  // a hundred
+struct TimeBarView {
+    int start = 0;
+    int value = 0;
+    bool enabled = false;  // while a run goes on or waits paused
+    std::string valueText;  // "t = 237,08"
+    bool operator==(const TimeBarView&) const = default;
+};
+
 struct InstrumentDisplay {
     bool shown = false;  // "Messinstrumente" is on; when off, everything below is left out
     Choice scene = Choice::GalaxyChain;
@@ -59,6 +72,7 @@ struct InstrumentDisplay {
     std::string caption;  // empty until the run's first key moment
     bool stepEnabled = false;  // "Einzelschritt": only while a run is paused
     bool stepBackEnabled = false;  // "Schritt zurück": while a paused run can go back
+    TimeBarView timeBar;
 
     // The models and the instruments now, shown or not.
     RunSnapshot now;

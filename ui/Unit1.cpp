@@ -137,7 +137,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     ScrollWhenSmall();
     // The instruments come after the language and the projector switch, in reading order.
     QWidget* const belowTheFrame[] = {LanguageBox,     BeamerBox,       InstrumentsToggle, AutoPauseBox,
-                                      StepButton,      StepBackButton,  CsvExportButton, PngExportButton,   ComovingBox,
+                                      StepButton,      StepBackButton,  TimeBar,         CsvExportButton, PngExportButton,   ComovingBox,
                                       ConformalBox,    UniverseBox,     DarkEnergySlider};
     for (std::size_t i = 1; i < std::size(belowTheFrame); ++i) setTabOrder(belowTheFrame[i - 1], belowTheFrame[i]);
     InstallShortcuts();
@@ -242,6 +242,13 @@ void TForm1::AddInstruments() {
     StepBackButton = new QPushButton(this);
     place(StepBackButton, NameOf(Control::StepBackButton));
     StepBackButton->setEnabled(false);
+    TimeBar = new SpokenSlider(this);
+    place(TimeBar, NameOf(Control::TimeBar));
+    TimeBar->setRange(0, kTimeBarEnd);
+    TimeBar->setSingleStep(kTimeBarSingleStep);
+    TimeBar->setPageStep(kTimeBarPageStep);
+    TimeBar->setEnabled(false);
+    connect(TimeBar, &QSlider::valueChanged, this, [this](int hundredths) { commands_.TimeBarChange(hundredths); });
 
     ReadoutPanel = new QFrame(this);
     place(ReadoutPanel, NameOf(Control::ReadoutPanel));
@@ -765,6 +772,16 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
     }
     StepButton->setEnabled(display.stepEnabled);
     StepBackButton->setEnabled(display.stepBackEnabled);
+    ShowTimeBar(display.timeBar);
+}
+
+void TForm1::ShowTimeBar(const TimeBarView& bar) {
+    // Set from the run, the bar must not send the run anywhere.
+    const QSignalBlocker quiet(TimeBar);
+    TimeBar->setMinimum(bar.start);
+    TimeBar->setValue(bar.value);
+    TimeBar->setEnabled(bar.enabled);
+    TimeBar->SetSpokenValue(QString::fromStdString(bar.valueText));
 }
 
 char TForm1::DecimalMark() const { return DecimalMarkOf(QLocale(language_.Current())); }

@@ -31,6 +31,7 @@
 #include "ui_Unit1.h"
 
 class DiagramView;
+class SpokenSlider;
 
 class TForm1 : public QWidget, public orbivast::FormView, private Ui::TForm1 {
     Q_OBJECT
@@ -145,6 +146,7 @@ private:
     void ShowKeyList();
     void ToggleFullScreen();
     void DescribeSurfaces(const orbivast::InstrumentDisplay& display);
+    void ShowTimeBar(const orbivast::TimeBarView& bar);
     // The decimal mark of the language shown.
     char DecimalMark() const;
     // Whether a person could click `control` now: shown, and not under the
@@ -174,6 +176,7 @@ private:
     QCheckBox* ConformalBox = nullptr;
     QPushButton* StepButton = nullptr;
     QPushButton* StepBackButton = nullptr;
+    SpokenSlider* TimeBar = nullptr;
     QPushButton* CsvExportButton = nullptr;
     QPushButton* PngExportButton = nullptr;
     QFrame* ReadoutPanel = nullptr;

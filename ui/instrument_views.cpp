@@ -1,5 +1,7 @@
 #include "ui/instrument_views.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -94,4 +96,53 @@ void DiagramView::PlaceLabels(const QFont& font) const {
                                       label.horizontal, label.vertical);
         placed_.push_back({text, place, ToQColor(label.colour)});
     }
+}
+
+namespace {
+
+// Qt's own slider says its number; this one says the slider's text and
+// otherwise acts as a slider does.
+class SpokenSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SpokenSliderAccessible(SpokenSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return Slider()->SpokenValue();
+        return QAccessibleWidget::text(kind);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return Slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { Slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return Slider()->maximum(); }
+    QVariant minimumValue() const override { return Slider()->minimum(); }
+    QVariant minimumStepSize() const override { return Slider()->singleStep(); }
+
+private:
+    SpokenSlider* Slider() const { return static_cast<SpokenSlider*>(widget()); }
+};
+
+QAccessibleInterface* SpokenSliderFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("SpokenSlider") && object->isWidgetType())
+        return new SpokenSliderAccessible(static_cast<SpokenSlider*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+SpokenSlider::SpokenSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(SpokenSliderFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void SpokenSlider::SetSpokenValue(const QString& text) {
+    if (text == spokenValue_) return;
+    spokenValue_ = text;
+    QAccessibleValueChangeEvent changed(this, value());
+    QAccessible::updateAccessibility(&changed);
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRegion>
+#include <QSlider>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -44,4 +45,18 @@ private:
     // The labels as written in `placedFor_`; empty until first painted.
     mutable std::vector<PlacedLabel> placed_;
     mutable QFont placedFor_;
+};
+
+// A slider whose value a screen reader hears as a text of its own
+// ("t = 237,08") rather than as the number it moves by.
+class SpokenSlider : public QSlider {
+    Q_OBJECT
+public:
+    explicit SpokenSlider(QWidget* parent = nullptr);
+
+    void SetSpokenValue(const QString& text);
+    const QString& SpokenValue() const { return spokenValue_; }
+
+private:
+    QString spokenValue_;
 };

@@ -65,6 +65,11 @@ EM_JS(void, PageSetWrapping, (const char* id, int wraps), {
 EM_JS(void, PageSetEnabled, (const char* id, int enabled), {
     document.getElementById(UTF8ToString(id)).disabled = enabled === 0;
 });
+EM_JS(void, PageShowTimeBar, (const char* id, int start, int value, int enabled, const char* text), {
+    const bar = document.getElementById(UTF8ToString(id));
+    [bar.min, bar.value, bar.disabled] = [start, value, enabled === 0];
+    bar.setAttribute("aria-valuetext", UTF8ToString(text));
+});
 // Writes a diagram label in the page's font; alignments 0, 1, 2 are start, centre, end.
 EM_JS(void, PageDiagramLabel, (const char* id, const char* text, int x, int y, int across, int up, int rgb), {
     const context = document.getElementById(UTF8ToString(id)).getContext("2d");
@@ -547,6 +552,10 @@ void WebView::Deliver(std::string_view name, int value) {
         commands_->DarkEnergySliderChange(value);
         return;
     }
+    if (name == NameOf(Control::TimeBar)) {
+        commands_->TimeBarChange(value);
+        return;
+    }
     const std::string id(name);
     if (!PageShown(id.c_str())) return;
     if (name == kStrip) {
@@ -676,6 +685,11 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
     if (stepBackEnabled_ != display.stepBackEnabled) {
         stepBackEnabled_ = display.stepBackEnabled;
         PageSetEnabled(kStepBackButton, stepBackEnabled_ ? 1 : 0);
+    }
+    if (timeBar_ != display.timeBar) {
+        timeBar_ = display.timeBar;
+        PageShowTimeBar(NameOf(Control::TimeBar), timeBar_.start, timeBar_.value, timeBar_.enabled ? 1 : 0,
+                        timeBar_.valueText.c_str());
     }
 }
 

@@ -787,6 +787,14 @@
         <translation>Step back</translation>
     </message>
     <message>
+        <source>Modellzeit des Laufs</source>
+        <translation>Model time of the run</translation>
+    </message>
+    <message>
+        <source>Führt den Lauf zu jeder Modellzeit, vor und zurück; der Lauf hält dabei an.</source>
+        <translation>Takes the run to any model time, forwards and back; the run pauses meanwhile.</translation>
+    </message>
+    <message>
         <source>Messreihe speichern…</source>
         <translation>Save measurements…</translation>
     </message>

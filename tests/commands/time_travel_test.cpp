@@ -54,6 +54,7 @@ struct Seen {
     std::uint64_t diagram = 0;
     std::string measurements;
     bool stepBackEnabled = false;
+    TimeBarView timeBar;
     bool operator==(const Seen&) const = default;
 };
 
@@ -87,6 +88,7 @@ Seen SeenIn(Window2& w) {
     if (w.view.diagram) seen.diagram = Fingerprint(w.view.diagram->picture);
     seen.measurements = MeasurementCsv(w.commands.Instruments(), CsvStyleFor(','));
     seen.stepBackEnabled = w.view.instruments.stepBackEnabled;
+    seen.timeBar = w.view.instruments.timeBar;
     return seen;
 }
 
@@ -189,6 +191,32 @@ Route ForwardToTime(long double time) {
     };
 }
 
+// Hundredths of a unit of model time, as the time bar counts.
+int HundredthsOf(const FormCommands& commands) {
+    return int(std::lround(static_cast<long double>(commands.State().ModelTime) * 100));
+}
+
+// Drags the time bar to `hundredths`: the run, paused, stands at or just
+// past that time (a frame takes less than a fifth of a unit).
+void DragTimeBarTo(FormCommands& commands, int hundredths) {
+    commands.TimeBarChange(hundredths);
+    EXPECT_TRUE(commands.State().PauseFlag) << "dragging the bar pauses the run";
+    const long double reached = static_cast<long double>(commands.State().ModelTime) * 100;
+    EXPECT_GE(reached, hundredths);
+    EXPECT_LT(reached, hundredths + 20);
+}
+
+// At `frame`, with the run going, drags the time bar `by` hundredths of a
+// unit from where it stands; then, if `thenBy` is not zero, on again by that much.
+Route DragTimeBar(long frame, int by, int thenBy = 0) {
+    return [=](FormCommands& commands, long turn) {
+        if (turn != frame) return false;
+        DragTimeBarTo(commands, HundredthsOf(commands) + by);
+        if (thenBy != 0) DragTimeBarTo(commands, HundredthsOf(commands) + thenBy);
+        return true;
+    };
+}
+
 struct RouteCase {
     const char* name;
     std::function<Route()> route;
@@ -209,6 +237,16 @@ const RouteCase kRoutes[] = {
     {"units_back_past_a_speed_change", [] { return BackFrom(720, 3, false); },
      [](const Seen& routed) { return ForwardToTime(std::floor(routed.time)); }},
     {"back_and_on_again", [] { return BackAndOnAgain(1510, 20); }, [](const Seen&) { return ForwardTo(1510); }},
+    // The bar goes to the first frame at or past its time, which a forward
+    // run pausing at the routed frame's own time reaches too. Forward, the
+    // frames are new and take the speed bar's speed, as a forward run's do:
+    // these jumps stay clear of frame 700.
+    {"bar_back_past_a_speed_change", [] { return DragTimeBar(1200, -1234); },
+     [](const Seen& routed) { return ForwardToTime(routed.time); }},
+    {"bar_forward", [] { return DragTimeBar(800, 2345); },
+     [](const Seen& routed) { return ForwardToTime(routed.time); }},
+    {"bar_back_then_forward", [] { return DragTimeBar(1100, -200, 300); },
+     [](const Seen& routed) { return ForwardToTime(routed.time); }},
 };
 
 using Param = std::tuple<Scene, RouteCase>;
@@ -227,6 +265,7 @@ void ExpectSameAsForward(const Scene& scene, const RouteCase& c) {
     EXPECT_EQ(routed.diagram, forward.diagram) << "the diagram";
     EXPECT_EQ(routed.measurements, forward.measurements) << "the measurement file";
     EXPECT_EQ(routed.stepBackEnabled, forward.stepBackEnabled);
+    EXPECT_EQ(routed.timeBar, forward.timeBar) << "the time bar, " << routed.timeBar.valueText;
 }
 
 TEST_P(RoutesToAFrame, ShowWhatTheForwardRunShows) {
@@ -334,6 +373,63 @@ TEST_P(StepBackOutsideAPausedRun, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Travel, StepBackOutsideAPausedRun, ::testing::ValuesIn(kDisabled),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Stopped while paused, the run takes no more commands of the bar, which
+// stands disabled.
+TEST(TimeBar, OfAStoppedRunIsDisabledAndChangesNothing) {
+    Window2 w;
+    Seen before;
+    Seen after;
+    long turn = 0;
+    w.view.onPump = [&] {
+        if (++turn != 50) return;
+        w.commands.Click("Button4");
+        w.commands.Click("Button6");
+        before = SeenIn(w);
+        w.commands.TimeBarChange(HundredthsOf(w.commands) + 500);
+        w.commands.TimeBarChange(0);
+        after = SeenIn(w);
+        w.commands.Click("Button3");
+    };
+    w.commands.Click("Button1");
+    w.view.RunOut(w.commands);
+    EXPECT_FALSE(before.timeBar.enabled);
+    EXPECT_EQ(after, before);
+}
+
+// At rest the bar stands at the scene's start, disabled, and a drag starts nothing.
+TEST(TimeBar, AtRestStartsNoRun) {
+    Window2 w;
+    w.commands.TimeBarChange(100000);
+    EXPECT_EQ(w.commands.RunDepth(), 0);
+    EXPECT_FALSE(w.view.instruments.timeBar.enabled);
+    EXPECT_EQ(w.view.instruments.timeBar.value, w.view.instruments.timeBar.start);
+}
+
+// To the bar's end, the run waits paused at its last frame, past 2000; it
+// ends when it goes on, as a run that went there does. A screen reader
+// hears the time with two decimals, in the language's decimal mark.
+TEST(TimeBar, ToItsEndWaitsAtTheLastFrame) {
+    Window2 w;
+    bool dragged = false;
+    w.view.onPump = [&] {
+        if (dragged) return;
+        dragged = true;
+        w.commands.TimeBarChange(kTimeBarEnd);
+        EXPECT_GE(static_cast<long double>(w.commands.State().ModelTime), 2000);
+        EXPECT_EQ(w.view.instruments.timeBar.value, kTimeBarEnd);
+        EXPECT_EQ(w.view.instruments.timeBar.valueText.substr(0, 8), "t = 2000") << w.view.instruments.timeBar.valueText;
+        EXPECT_EQ(w.view.instruments.timeBar.valueText.size(), std::string("t = 2000,00").size());
+        EXPECT_EQ(w.view.instruments.timeBar.valueText[8], ',');
+        EXPECT_EQ(w.commands.RunDepth(), 1);
+        w.commands.Click("Button5");
+    };
+    w.commands.Click("Button1");
+    w.view.RunOut(w.commands);
+    EXPECT_TRUE(dragged);
+    EXPECT_EQ(w.commands.RunDepth(), 0);
+    EXPECT_EQ(w.view.statusLine, "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
+}
 
 TEST(RunHistory, KeepsACheckpointEveryIntervalAndForgetsFromAFrame) {
     ModelState models;

@@ -104,7 +104,8 @@ TEST_F(ArrangementTest, TheDiagramIsDrawnAsHighAsItsPlace) {
     form_->resize(1052, 882);
     Settle();
     EXPECT_EQ(Control("SpaceTimeDiagram")->geometry(), QRect(516, 502, 520, 320));
-    EXPECT_EQ(Control("EventCaption")->geometry(), QRect(16, 790, 490, 62));
+    EXPECT_EQ(Control("TimeBar")->geometry(), QRect(16, 790, 490, 24));
+    EXPECT_EQ(Control("EventCaption")->geometry(), QRect(16, 818, 490, 34));
 }
 
 // Three problems with a lesson's options used to lie over the instruments'

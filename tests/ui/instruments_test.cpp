@@ -2,6 +2,7 @@
 // single step, the pauses at the key moments, a galaxy picked on the strip,
 // and saving the measurement log and the picture, driven through the controls.
 #include <cmath>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSlider>
@@ -24,7 +25,7 @@ namespace orbivast::testing {
 namespace {
 
 // Everything the instruments add, which InstrumentsToggle hides.
-const char* const kInstrumentControls[] = {"ReadoutPanel", "HubbleDiagram", "StepButton",      "StepBackButton",
+const char* const kInstrumentControls[] = {"ReadoutPanel", "HubbleDiagram", "StepButton",      "StepBackButton", "TimeBar",
                                            "AutoPauseBox", "EventCaption",  "CsvExportButton", "PngExportButton"};
 
 // The part of the client area the window has always had.
@@ -221,6 +222,41 @@ TEST_P(StepBackClick, TakesAPausedRunBack) {
 
 INSTANTIATE_TEST_SUITE_P(Window, StepBackClick, ::testing::ValuesIn(kStepClicks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The keys on the time bar during a run: Home pauses the run at its first
+// frame, PageUp takes it a hundred units on; a screen reader hears the time
+// as the readout shows it.
+TEST_F(InstrumentsTest, TimeBarKeysTakeTheRunToItsStartAndOnPaused) {
+    ChoosePhotonAt("RadioButton3");
+    auto* bar = Control<SpokenSlider>("TimeBar");
+    EXPECT_FALSE(bar->isEnabled()) << "before a run";
+    long turn = 0;
+    long double atStart = 0;
+    long double onAgain = 0;
+    QString spoken;
+    QString readout;
+    form_->SetPumpHook([&] {
+        if (++turn != 400) return;
+        EXPECT_TRUE(bar->isEnabled()) << "while running";
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Home);
+        EXPECT_TRUE(Visible("Button5")) << "the bar paused the run";
+        atStart = static_cast<long double>(form_->State().ModelTime);
+        QTest::keyClick(bar, Qt::Key_PageUp);
+        onAgain = static_cast<long double>(form_->State().ModelTime);
+        spoken = QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Value);
+        readout = Text("ReadoutTime");
+        Click("Button3");
+    });
+    Click("Button1");
+    const long double start = static_cast<long double>(form_->State().RunStartTime);
+    EXPECT_GE(atStart, start);
+    EXPECT_LT(atStart, start + 0.2L) << "the run's first frame";
+    EXPECT_GE(onAgain, start + 100);
+    EXPECT_LT(onAgain, start + 100.2L);
+    EXPECT_EQ(spoken, "t = " + readout);
+    EXPECT_TRUE(spoken.contains(',')) << spoken.toStdString();
+}
 
 TEST_F(InstrumentsTest, AutoPauseStopsAtTheTurnAndTheArrivalWithACaption) {
     ChoosePhotonAt("RadioButton4");

@@ -10,7 +10,7 @@ let page;
 // Paced, as a pupil sees it: only a paced page waits idle while paused.
 freshPageForEachTest((opened) => ({ page } = opened));
 
-const kInstruments = ["ReadoutPanel", "HubbleDiagram", "StepButton", "StepBackButton", "AutoPauseBox", "EventCaption",
+const kInstruments = ["ReadoutPanel", "HubbleDiagram", "StepButton", "StepBackButton", "TimeBar", "AutoPauseBox", "EventCaption",
   "CsvExportButton", "PngExportButton"];
 const text = (id) => page.evaluate((elementId) => document.getElementById(elementId).textContent, id);
 const number = async (id) => Number((await text(id)).replace(",", "."));
@@ -95,6 +95,34 @@ async function pausePhotonRunAt(location, time) {
   await page.click("#Button4");
   await waitIdle(page, 5000);
 }
+
+test("The time bar takes a running run to its start and a hundred units on, paused, and says its time", async () => {
+  assert.equal(await page.isDisabled("#TimeBar"), true, "at rest");
+  await page.click("#RadioButton2");
+  await page.click("#RadioButton3");
+  await page.click("#Button1");
+  await page.waitForFunction(() => parseFloat(document.getElementById("ReadoutTime").textContent.replace(",", ".")) >= 20,
+                             null, { timeout: 30_000 });
+  const bar = () => page.evaluate(() => {
+    const element = document.getElementById("TimeBar");
+    return { value: Number(element.value), min: Number(element.min), spoken: element.getAttribute("aria-valuetext") };
+  });
+  await page.focus("#TimeBar");
+  await page.keyboard.press("Home");
+  await waitIdle(page, 5000);
+  assert.equal(await isShown(page, "Button5"), true, "the bar paused the run");
+  const start = await bar();
+  assert.ok(start.value >= start.min && start.value < start.min + 20, `at the run's first frame, not ${start.value}`);
+  assert.match(start.spoken, /^t = \d+,\d\d$/);
+  assert.equal(start.spoken, `t = ${await text("ReadoutTime")}`, "the time the readout shows");
+
+  await page.keyboard.press("PageUp");
+  await waitIdle(page, 5000);
+  const on = await bar();
+  assert.ok(on.value >= start.min + 10000 && on.value < start.min + 10020, `a hundred units on, not ${on.value}`);
+  assert.equal(on.spoken, `t = ${await text("ReadoutTime")}`);
+  assert.equal(await isShown(page, "Button5"), true, "still paused");
+});
 
 test("Messreihe speichern downloads the run's log as CSV", async () => {
   // Some units of model time, so that the log has rows.

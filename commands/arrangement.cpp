@@ -59,8 +59,11 @@ Box HelpListPlace(const TextHeightAt& textHeight, int width, int preferredTop, i
 // The lesson notes' room above the instruments' row; more lines push the
 // instruments down instead of covering them.
 constexpr Box kLessonNotesPlace{16, 436, 860, 32};
-// The time bar above the caption, which takes more lines where it needs them.
-constexpr Box kTimeBarPlace{16, 790, 490, 24};
+// The time bar and the jumps to the key moments above the caption, which
+// takes more lines where it needs them.
+constexpr Box kTimeBarPlace{16, 790, 270, 24};
+constexpr Box kPreviousMomentPlace{292, 789, 104, 26};
+constexpr Box kNextMomentPlace{402, 789, 104, 26};
 constexpr Box kEventCaptionPlace{16, 818, 490, 34};
 constexpr Box kStatusLinePlace{16, 856, 1009, kStatusLineHeight};
 
@@ -86,6 +89,8 @@ Arrangement Designed(const TextHeightAt& textHeight) {
         {ObjectName(Control::PngExportButton), below({186, 760, 160, 26})},
         {ObjectName(Control::StepBackButton), below({356, 760, 150, 26})},
         {ObjectName(Control::TimeBar), below(kTimeBarPlace)},
+        {ObjectName(Control::PreviousMomentButton), below(kPreviousMomentPlace)},
+        {ObjectName(Control::NextMomentButton), below(kNextMomentPlace)},
 
         {ObjectName(kDiagrams[0]), below({516, 502, kDiagramWidth, kDiagramHeight})},
         {ObjectName(kDiagrams[1]), below({516, 502, kDiagramWidth, kDiagramHeight})},
@@ -151,6 +156,8 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
         {ObjectName(Control::StepButton), [&] { Box b = next(26); b.width = 106; return b; }()},
         {ObjectName(Control::StepBackButton), {kColumnLeft + 106 + kRowGap, top - 26 - kRowGap, 106, 26}},
         {ObjectName(Control::TimeBar), next(24)},
+        {ObjectName(Control::PreviousMomentButton), [&] { Box b = next(26); b.width = 106; return b; }()},
+        {ObjectName(Control::NextMomentButton), {kColumnLeft + 106 + kRowGap, top - 26 - kRowGap, 106, 26}},
         {ObjectName(Control::EventCaption), next(kColumnCaptionHeight)},
         {ObjectName(Control::UniverseBox), next(24)},
     };
@@ -306,6 +313,8 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     place(Control::StepButton, 150, kTouchTarget);
     place(Control::StepBackButton, 150, kTouchTarget);
     place(Control::TimeBar, 300, kTouchTarget);
+    place(Control::PreviousMomentButton, 150, kTouchTarget);
+    place(Control::NextMomentButton, 150, kTouchTarget);
     flow.NewRow();
     place(Control::UniverseBox, 230, kTouchTarget);
     place(Control::DarkEnergyLabel, 90, kTouchTarget);

@@ -35,6 +35,8 @@ constexpr std::array<ControlRow, kControlCount> kControls{{
     {Control::StepButton,             "StepButton",        &C::StepButtonClick,           &C::StepFrameClick,       "",       Role::Button},
     {Control::StepBackButton,         "StepBackButton",    &C::StepBackClick,             &C::StepBackFrameClick,   "",       Role::Button},
     {Control::TimeBar,                "TimeBar",           nullptr,                       nullptr,                  "",       Role::Slider},
+    {Control::PreviousMomentButton,   "PreviousMomentButton", &C::PreviousMomentClick,     nullptr,                  "",       Role::Button},
+    {Control::NextMomentButton,       "NextMomentButton",  &C::NextMomentClick,           nullptr,                  "",       Role::Button},
     {Control::InstrumentsToggle,      "InstrumentsToggle", &C::InstrumentsToggleClick,    nullptr,                  "",       Role::CheckBox},
     {Control::AutoPauseBox,           "AutoPauseBox",      &C::AutoPauseBoxClick,         nullptr,                  "",       Role::CheckBox},
     {Control::ComovingBox,            "ComovingBox",       &C::ComovingBoxClick,          nullptr,                  "",       Role::CheckBox},

@@ -35,6 +35,8 @@ enum class Control {
     StepButton,  // "Einzelschritt"
     StepBackButton,  // "Schritt zurück"
     TimeBar,         // the run's model time, to go to any moment of it
+    PreviousMomentButton,  // back to the run's last key moment, beside the caption
+    NextMomentButton,      // on to its next
     InstrumentsToggle,
     AutoPauseBox,
     ComovingBox,

@@ -208,25 +208,26 @@ void FormCommands::GoBackTo(long frame) {
     for (long replayed = fromFrame; replayed <= frame; ++replayed) {
         if (replayed > fromFrame) run.model->PresentFrame(state_, *this);
         ComposeNextFrame(run, speeds[std::size_t(replayed - fromFrame)]);
-        Observe(instruments_, Snapshot());
+        ObserveComposed();
     }
     replaying_ = false;
     PresentStrip();
     Display();
 }
 
-void FormCommands::GoForwardTo(long double time) {
+void FormCommands::GoForwardTo(long double time, bool toKeyMoment) {
     StartedRun& run = runs_.back();
     replaying_ = true;
     stepRequested_ = false;
     stepUntil_.reset();
     bool goesOn = true;
-    while (goesOn && static_cast<long double>(state_.ModelTime) < time) {
+    bool reached = false;
+    while (goesOn && !reached) {
         goesOn = run.model->PresentFrame(state_, *this);
-        if (goesOn) {
-            ComposeNextFrame(run);
-            Observe(instruments_, Snapshot());
-        }
+        if (!goesOn) break;
+        ComposeNextFrame(run);
+        const Observation seen = ObserveComposed();
+        reached = (toKeyMoment && seen.moment) || static_cast<long double>(state_.ModelTime) >= time;
     }
     replaying_ = false;
     PresentStrip();
@@ -238,8 +239,10 @@ void FormCommands::GoForwardTo(long double time) {
     ScheduleAdvance();
 }
 
+bool FormCommands::CanTravel() const { return !runs_.empty() && !ended_ && !state_.StopFlag; }
+
 void FormCommands::TimeBarChange(int hundredths) {
-    if (runs_.empty() || ended_ || state_.StopFlag) return;
+    if (!CanTravel()) return;
     if (!state_.PauseFlag) Pause();
     const long double time = std::clamp(hundredths, 0, kTimeBarEnd) / 100.0L;
     const RunHistory& history = runs_.back().history;
@@ -251,6 +254,29 @@ void FormCommands::TimeBarChange(int hundredths) {
     }
 }
 
+// A key moment is seen in the frame that passed it, where the run pauses
+// at it when asked to: both jumps go to such frames.
+void FormCommands::PreviousMomentClick() {
+    if (!CanTravel()) return;
+    const std::optional<long> frame = runs_.back().history.KeyMomentBefore(runs_.back().history.Frames());
+    if (!frame) return;
+    if (!state_.PauseFlag) Pause();
+    GoBackTo(*frame);
+}
+
+void FormCommands::NextMomentClick() {
+    if (!CanTravel()) return;
+    if (!state_.PauseFlag) Pause();
+    // With none left, to the run's last frame, where the time bar's end leads.
+    GoForwardTo(kTimeBarEnd / 100.0L, /*toKeyMoment=*/true);
+}
+
+Observation FormCommands::ObserveComposed() {
+    const Observation seen = Observe(instruments_, Snapshot());
+    if (seen.moment && !runs_.empty()) runs_.back().history.PassedKeyMoment();
+    return seen;
+}
+
 TimeBarView FormCommands::TimeBarNow() const {
     const auto hundredths = [](const Extended& time) {
         return int(std::clamp(std::round(static_cast<long double>(time) * 100), 0.0L, static_cast<long double>(kTimeBarEnd)));
@@ -258,7 +284,7 @@ TimeBarView FormCommands::TimeBarNow() const {
     TimeBarView bar;
     bar.start = hundredths(state_.RunStartTime);
     bar.value = std::max(bar.start, hundredths(state_.ModelTime));
-    bar.enabled = !runs_.empty() && !ended_ && !state_.StopFlag;
+    bar.enabled = CanTravel();
     bar.valueText = "t = " + FormatNumber(static_cast<long double>(state_.ModelTime), 2, decimalMark_);
     return bar;
 }
@@ -473,7 +499,7 @@ void FormCommands::BeginObserving() {
 }
 
 void FormCommands::ObserveFrame() {
-    const Observation seen = Observe(instruments_, Snapshot());
+    const Observation seen = ObserveComposed();
     if (seen.pause && InstrumentsShown() && !state_.PauseFlag) {
         Pause();
         view_.Announce(view_.Translated(CurrentCaption(instruments_).data()));
@@ -521,6 +547,9 @@ void FormCommands::Display(Refresh refresh) {
         display.stepEnabled = RunDepth() > 0 && state_.PauseFlag;
         display.stepBackEnabled = CanGoBack();
         display.timeBar = TimeBarNow();
+        display.nextMomentEnabled = CanTravel();
+        display.previousMomentEnabled =
+            CanTravel() && runs_.back().history.KeyMomentBefore(runs_.back().history.Frames()).has_value();
     }
     // A hidden diagram may be shown again with anything on it.
     diagramHandedOver_ = display.shown;

@@ -79,6 +79,8 @@ public:
     void StepFrameClick();          // "Einzelschritt" with Shift: one frame
     void StepBackClick();           // "Schritt zurück": back to the previous whole unit of model time
     void StepBackFrameClick();      // "Schritt zurück" with Shift: one frame back
+    void PreviousMomentClick();     // back to the last key moment the run passed, paused
+    void NextMomentClick();         // on to the next key moment, or the run's end, paused
     void InstrumentsToggleClick();  // "Messinstrumente"
     void AutoPauseBoxClick();       // pause at the key moments
     void ComovingBoxClick();        // the space-time diagram in comoving distance
@@ -209,9 +211,16 @@ private:
     // as a run that went forward to it shows them.
     void GoBackTo(long frame);
     // Takes the innermost run on, showing nothing meanwhile, to its first
-    // frame at or past `time`, then shows it as GoBackTo does.
-    void GoForwardTo(long double time);
+    // frame at or past `time` or, with `toKeyMoment`, the frame that passes
+    // its next key moment if that comes first; then shows it as GoBackTo
+    // does. A run that ends before ends as it would.
+    void GoForwardTo(long double time, bool toKeyMoment = false);
+    // Takes in the frame just composed; a key moment passed is kept in the run's history.
+    Observation ObserveComposed();
     TimeBarView TimeBarNow() const;
+    // Whether the run shown can be taken anywhere in time: one goes on or
+    // waits paused, and was not stopped.
+    bool CanTravel() const;
     void Pause();
     // The initial scene of the checked model, and the instruments with it.
     void ShowChain();

@@ -73,6 +73,8 @@ struct InstrumentDisplay {
     bool stepEnabled = false;  // "Einzelschritt": only while a run is paused
     bool stepBackEnabled = false;  // "Schritt zurück": while a paused run can go back
     TimeBarView timeBar;
+    bool previousMomentEnabled = false;  // a paused or running run has passed a key moment
+    bool nextMomentEnabled = false;      // a run goes on or waits paused
 
     // The models and the instruments now, shown or not.
     RunSnapshot now;

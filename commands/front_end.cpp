@@ -96,7 +96,8 @@ int ReadoutLineHeight(int textSize) { return textSize > 0 ? textSize + 5 : kRead
 std::vector<ControlShown> InstrumentControlsShown(bool instrumentsShown, Choice scene) {
     const bool photon = IsPhotonScene(scene);
     std::vector<ControlShown> shown;
-    for (const Control control : {Control::ReadoutPanel, Control::StepButton, Control::StepBackButton, Control::TimeBar, Control::AutoPauseBox,
+    for (const Control control : {Control::ReadoutPanel, Control::StepButton, Control::StepBackButton, Control::TimeBar,
+                                  Control::PreviousMomentButton, Control::NextMomentButton, Control::AutoPauseBox,
                                   Control::EventCaption, Control::CsvExportButton, Control::PngExportButton})
         shown.push_back({control, instrumentsShown});
     for (const Control control : {Control::SpaceTimeDiagram, Control::ComovingBox, Control::ConformalBox})

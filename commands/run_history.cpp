@@ -48,6 +48,12 @@ long RunHistory::FirstFrameAt(long double time) const {
     return long(std::lower_bound(times_.begin(), times_.end(), time) - times_.begin()) + 1;
 }
 
+std::optional<long> RunHistory::KeyMomentBefore(long frame) const {
+    const auto after = std::lower_bound(momentFrames_.begin(), momentFrames_.end(), frame);
+    if (after == momentFrames_.begin()) return std::nullopt;
+    return *(after - 1);
+}
+
 const ModelCheckpoint& RunHistory::CheckpointBefore(long frame) const {
     auto after = std::find_if(checkpoints_.begin(), checkpoints_.end(),
                               [frame](const ModelCheckpoint& checkpoint) { return checkpoint.frame >= frame; });
@@ -59,6 +65,7 @@ void RunHistory::ForgetFrom(long frame) {
     if (speeds_.size() > kept) speeds_.resize(kept);
     if (times_.size() > kept) times_.resize(kept);
     std::erase_if(trace_, [frame](const TracePixel& pixel) { return pixel.frame >= frame; });
+    std::erase_if(momentFrames_, [frame](long passed) { return passed >= frame; });
     std::erase_if(checkpoints_, [frame](const ModelCheckpoint& checkpoint) { return checkpoint.frame >= frame; });
 }
 

@@ -55,6 +55,10 @@ public:
     void Composed(long double modelTime) { times_.push_back(modelTime); }
     // A pixel of the light-cone trace, plotted by the frame being composed.
     void Plotted(int x, int y) { trace_.push_back({Frames(), x, y}); }
+    // The frame composed last passed a key moment.
+    void PassedKeyMoment() { momentFrames_.push_back(Frames()); }
+    // The last frame before `frame` that passed a key moment, if any.
+    std::optional<long> KeyMomentBefore(long frame) const;
 
     int SpeedOf(long frame) const { return speeds_[std::size_t(frame - 1)]; }
     long double TimeOf(long frame) const { return times_[std::size_t(frame - 1)]; }
@@ -84,6 +88,7 @@ private:
     std::vector<std::uint8_t> speeds_;  // 1..200
     std::vector<long double> times_;
     std::vector<TracePixel> trace_;
+    std::vector<long> momentFrames_;  // in order
     std::vector<ModelCheckpoint> checkpoints_;
 };
 

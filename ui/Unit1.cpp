@@ -137,7 +137,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     ScrollWhenSmall();
     // The instruments come after the language and the projector switch, in reading order.
     QWidget* const belowTheFrame[] = {LanguageBox,     BeamerBox,       InstrumentsToggle, AutoPauseBox,
-                                      StepButton,      StepBackButton,  TimeBar,         CsvExportButton, PngExportButton,   ComovingBox,
+                                      StepButton,      StepBackButton,  TimeBar,         PreviousMomentButton, NextMomentButton, CsvExportButton, PngExportButton,   ComovingBox,
                                       ConformalBox,    UniverseBox,     DarkEnergySlider};
     for (std::size_t i = 1; i < std::size(belowTheFrame); ++i) setTabOrder(belowTheFrame[i - 1], belowTheFrame[i]);
     InstallShortcuts();
@@ -249,6 +249,12 @@ void TForm1::AddInstruments() {
     TimeBar->setPageStep(kTimeBarPageStep);
     TimeBar->setEnabled(false);
     connect(TimeBar, &QSlider::valueChanged, this, [this](int hundredths) { commands_.TimeBarChange(hundredths); });
+    PreviousMomentButton = new QPushButton(this);
+    place(PreviousMomentButton, NameOf(Control::PreviousMomentButton));
+    PreviousMomentButton->setEnabled(false);
+    NextMomentButton = new QPushButton(this);
+    place(NextMomentButton, NameOf(Control::NextMomentButton));
+    NextMomentButton->setEnabled(false);
 
     ReadoutPanel = new QFrame(this);
     place(ReadoutPanel, NameOf(Control::ReadoutPanel));
@@ -773,6 +779,8 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
     StepButton->setEnabled(display.stepEnabled);
     StepBackButton->setEnabled(display.stepBackEnabled);
     ShowTimeBar(display.timeBar);
+    PreviousMomentButton->setEnabled(display.previousMomentEnabled);
+    NextMomentButton->setEnabled(display.nextMomentEnabled);
 }
 
 void TForm1::ShowTimeBar(const TimeBarView& bar) {

@@ -177,6 +177,8 @@ private:
     QPushButton* StepButton = nullptr;
     QPushButton* StepBackButton = nullptr;
     SpokenSlider* TimeBar = nullptr;
+    QPushButton* PreviousMomentButton = nullptr;
+    QPushButton* NextMomentButton = nullptr;
     QPushButton* CsvExportButton = nullptr;
     QPushButton* PngExportButton = nullptr;
     QFrame* ReadoutPanel = nullptr;

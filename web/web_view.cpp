@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <tuple>
 #include <chrono>
 #include <string>
 
@@ -685,6 +686,12 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
     if (stepBackEnabled_ != display.stepBackEnabled) {
         stepBackEnabled_ = display.stepBackEnabled;
         PageSetEnabled(kStepBackButton, stepBackEnabled_ ? 1 : 0);
+    }
+    for (const auto& [control, enabled, shown] : {std::tuple{Control::PreviousMomentButton, display.previousMomentEnabled, &previousMomentEnabled_},
+                                                  std::tuple{Control::NextMomentButton, display.nextMomentEnabled, &nextMomentEnabled_}}) {
+        if (*shown == enabled) continue;
+        *shown = enabled;
+        PageSetEnabled(NameOf(control), enabled ? 1 : 0);
     }
     if (timeBar_ != display.timeBar) {
         timeBar_ = display.timeBar;

@@ -123,6 +123,8 @@ private:
     int readoutText_ = 0;  // the rows' text size, as arranged; 0 as designed
     bool stepEnabled_ = false;
     bool stepBackEnabled_ = false;
+    bool previousMomentEnabled_ = false;
+    bool nextMomentEnabled_ = false;
     TimeBarView timeBar_{.start = 0, .value = 0, .enabled = false, .valueText = "-"};  // differs from any shown
 
     // The strip's presented frame; it stays as presented until the next one.

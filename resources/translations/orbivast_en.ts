@@ -787,6 +787,30 @@
         <translation>Step back</translation>
     </message>
     <message>
+        <source>◀ Moment</source>
+        <translation>◀ Moment</translation>
+    </message>
+    <message>
+        <source>Voriger wichtiger Moment</source>
+        <translation>Previous key moment</translation>
+    </message>
+    <message>
+        <source>Führt den Lauf zurück zum letzten wichtigen Moment, an dem er vorbeikam, und hält ihn dort an.</source>
+        <translation>Takes the run back to the last key moment it passed and pauses it there.</translation>
+    </message>
+    <message>
+        <source>Moment ▶</source>
+        <translation>Moment ▶</translation>
+    </message>
+    <message>
+        <source>Nächster wichtiger Moment</source>
+        <translation>Next key moment</translation>
+    </message>
+    <message>
+        <source>Führt den Lauf weiter bis zum nächsten wichtigen Moment und hält ihn dort an; gibt es keinen mehr, bis zu seinem Ende.</source>
+        <translation>Takes the run on to its next key moment and pauses it there; if there is none, to its end.</translation>
+    </message>
+    <message>
         <source>Modellzeit des Laufs</source>
         <translation>Model time of the run</translation>
     </message>

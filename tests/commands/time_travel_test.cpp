@@ -119,11 +119,17 @@ const Scene kDarkEnergy = {"photon_dark_energy", Choice::GalaxyPhoton, Choice::S
 // the run is where the route ends.
 using Route = std::function<bool(FormCommands& commands, long turn)>;
 
+struct RunOptions {
+    bool slowsDown = true;   // to speed 37 from frame 700 on
+    bool autoPause = false;  // at the key moments
+};
+
 // Runs `scene` at speed 200 (37 from frame 700 on, so that a replay must
 // use each frame's own speed), follows `route` and tells what is seen where it ends.
-Seen SeenAfter(const Scene& scene, const Route& route) {
+Seen SeenAfter(const Scene& scene, const Route& route, RunOptions options = {}) {
     Window2 w;
     w.view.speed = 200;
+    if (options.autoPause) w.view.SetSwitch(Switch::AutoPauseBox, true, w.commands);
     if (scene.model == Choice::GalaxyPhoton) {
         w.view.location = scene.location;
         w.view.model = Choice::GalaxyPhoton;
@@ -135,7 +141,7 @@ Seen SeenAfter(const Scene& scene, const Route& route) {
     long turn = 0;
     w.view.onPump = [&] {
         ++turn;
-        if (turn == 700) w.view.speed = 37;
+        if (turn == 700 && options.slowsDown) w.view.speed = 37;
         if (!route(w.commands, turn)) return;
         seen = SeenIn(w);
         w.commands.Click("Button3");
@@ -373,6 +379,54 @@ TEST_P(StepBackOutsideAPausedRun, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Travel, StepBackOutsideAPausedRun, ::testing::ValuesIn(kDisabled),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// "Moment ▶" from frame 100 goes to the frame at which a run that pauses at
+// its key moments pauses next, and "◀ Moment", later, back to it; with no
+// key moment left (the chain has none), to the run's last frame. The
+// frames a jump composes take the speed bar's speed, which stays here.
+TEST(KeyMoments, JumpToWhereARunPausingAtThemPauses) {
+    constexpr RunOptions kSteady{.slowsDown = false};
+    for (const Scene& scene : kScenes) {
+        SCOPED_TRACE(scene.name);
+        const Seen jumped = SeenAfter(
+            scene,
+            [](FormCommands& commands, long turn) {
+                if (turn != 100) return false;
+                commands.Click("NextMomentButton");
+                return true;
+            },
+            kSteady);
+        if (scene.model == Choice::GalaxyChain) {
+            EXPECT_GE(jumped.time, 2000) << "to the run's end";
+            EXPECT_LT(jumped.time, 2001);
+            continue;
+        }
+        EXPECT_NE(jumped.caption, "");
+        const Seen paused = SeenAfter(
+            scene,
+            [](FormCommands& commands, long turn) {
+                if (!commands.State().PauseFlag) return false;
+                if (turn > 100) return true;
+                commands.Click("Button5");  // a moment before frame 100
+                return false;
+            },
+            {.slowsDown = false, .autoPause = true});
+        EXPECT_EQ(jumped, paused);
+        auto jumpedAt = std::make_shared<long>(0);
+        const Seen back = SeenAfter(scene, [=](FormCommands& commands, long turn) {
+            if (turn == 100) {
+                commands.Click("NextMomentButton");
+                commands.Click("Button5");
+                *jumpedAt = turn;
+                return false;
+            }
+            if (*jumpedAt == 0 || turn != *jumpedAt + 30) return false;
+            commands.Click("PreviousMomentButton");
+            return true;
+        }, kSteady);
+        EXPECT_EQ(back, jumped);
+    }
+}
 
 // Stopped while paused, the run takes no more commands of the bar, which
 // stands disabled.

@@ -104,7 +104,7 @@ TEST_F(ArrangementTest, TheDiagramIsDrawnAsHighAsItsPlace) {
     form_->resize(1052, 882);
     Settle();
     EXPECT_EQ(Control("SpaceTimeDiagram")->geometry(), QRect(516, 502, 520, 320));
-    EXPECT_EQ(Control("TimeBar")->geometry(), QRect(16, 790, 490, 24));
+    EXPECT_EQ(Control("TimeBar")->geometry(), QRect(16, 790, 270, 24));
     EXPECT_EQ(Control("EventCaption")->geometry(), QRect(16, 818, 490, 34));
 }
 

@@ -26,6 +26,7 @@ namespace {
 
 // Everything the instruments add, which InstrumentsToggle hides.
 const char* const kInstrumentControls[] = {"ReadoutPanel", "HubbleDiagram", "StepButton",      "StepBackButton", "TimeBar",
+                                           "PreviousMomentButton", "NextMomentButton",
                                            "AutoPauseBox", "EventCaption",  "CsvExportButton", "PngExportButton"};
 
 // The part of the client area the window has always had.

@@ -10,7 +10,8 @@ let page;
 // Paced, as a pupil sees it: only a paced page waits idle while paused.
 freshPageForEachTest((opened) => ({ page } = opened));
 
-const kInstruments = ["ReadoutPanel", "HubbleDiagram", "StepButton", "StepBackButton", "TimeBar", "AutoPauseBox", "EventCaption",
+const kInstruments = ["ReadoutPanel", "HubbleDiagram", "StepButton", "StepBackButton", "TimeBar",
+  "PreviousMomentButton", "NextMomentButton", "AutoPauseBox", "EventCaption",
   "CsvExportButton", "PngExportButton"];
 const text = (id) => page.evaluate((elementId) => document.getElementById(elementId).textContent, id);
 const number = async (id) => Number((await text(id)).replace(",", "."));
@@ -122,6 +123,26 @@ test("The time bar takes a running run to its start and a hundred units on, paus
   assert.ok(on.value >= start.min + 10000 && on.value < start.min + 10020, `a hundred units on, not ${on.value}`);
   assert.equal(on.spoken, `t = ${await text("ReadoutTime")}`);
   assert.equal(await isShown(page, "Button5"), true, "still paused");
+});
+
+test("Moment ▶ and ◀ Moment take a run to its key moments, paused, with their captions", async () => {
+  await page.click("#RadioButton2");
+  await page.click("#RadioButton4");
+  assert.equal(await page.isDisabled("#NextMomentButton"), true, "at rest");
+  await page.click("#Button1");
+  const jump = async (button, caption) => {
+    await page.click(button);
+    await page.waitForFunction((pattern) => new RegExp(pattern).test(document.getElementById("EventCaption").textContent),
+                               caption.source, { timeout: 10_000 });
+    await waitIdle(page, 5000);
+    assert.equal(await isShown(page, "Button5"), true, `paused after ${button}`);
+    return number("ReadoutTime");
+  };
+  const turn = await jump("#NextMomentButton", /nimmt seine Entfernung ab/);
+  const arrival = await jump("#NextMomentButton", /rotverschoben/);
+  assert.ok(arrival > turn, `the arrival at ${arrival} after the turn at ${turn}`);
+  assert.equal(await page.isDisabled("#PreviousMomentButton"), false);
+  assert.equal(await jump("#PreviousMomentButton", /nimmt seine Entfernung ab/), turn, "back at the turn");
 });
 
 test("Messreihe speichern downloads the run's log as CSV", async () => {

@@ -89,3 +89,42 @@ BENCHMARK(BM_StepBackFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbivast::bench
+
+namespace orbivast::bench {
+namespace {
+
+// The time bar in the longest run (the photon's at speed 100, 95,000
+// frames), with the instruments shown. Arg 0: from its first frame to its
+// end, every frame composed unseen; arg 1: from its end back to the
+// middle, replayed from the checkpoint before it (going back forgets the
+// frames after it, so the way to the end again, untimed, composes anew).
+void BM_TimeBarJump(benchmark::State& bench) {
+    const bool back = bench.range(0) != 0;
+    testing::FakeFormView view;
+    FormCommands commands(view);
+    commands.SetPaced(false);
+    commands.FormCreate();
+    commands.FormActivate();
+    view.model = Choice::GalaxyPhoton;
+    view.location = Choice::Superluminal;
+    commands.Click("RadioButton2");
+    bool measured = false;
+    view.onPump = [&] {
+        if (measured) return;
+        measured = true;
+        commands.Click("Button4");
+        for (auto _ : bench) {
+            bench.PauseTiming();
+            commands.TimeBarChange(back ? kTimeBarEnd : 0);
+            bench.ResumeTiming();
+            commands.TimeBarChange(back ? kTimeBarEnd / 2 : kTimeBarEnd);
+        }
+        commands.Click("Button3");
+    };
+    commands.Click("Button1");
+    view.RunOut(commands);
+}
+BENCHMARK(BM_TimeBarJump)->ArgNames({"back"})->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orbivast::bench

@@ -504,11 +504,15 @@ void FormCommands::ObserveFrame() {
         Pause();
         view_.Announce(view_.Translated(CurrentCaption(instruments_).data()));
     }
-    // A paused run, after a single step or a key moment, shows where it stands.
+    // A paused run, after a single step or at a key moment, shows where it
+    // stands; the frames a step to the next whole unit passes on its way
+    // (5,000 at the slowest speed) are shown at the display's rate only.
+    const bool stepping = stepUntil_ && static_cast<long double>(state_.ModelTime) < *stepUntil_;
+    const bool settled = state_.PauseFlag && !stepping;
     const auto now = view_.Now();
-    if (now < nextDisplay_ && !state_.PauseFlag) return;
+    if (now < nextDisplay_ && !settled) return;
     nextDisplay_ = now + kDisplayInterval;
-    Display(state_.PauseFlag ? Refresh::Settled : Refresh::Running);
+    Display(settled ? Refresh::Settled : Refresh::Running);
 }
 
 void FormCommands::Display() { Display(Refresh::Settled); }

@@ -240,6 +240,36 @@ TEST_P(UnitStep, GoesOnToTheNextWholeUnitOfModelTimeAndStaysPaused) {
 INSTANTIATE_TEST_SUITE_P(Instruments, UnitStep, ::testing::ValuesIn(kUnitSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A step passes its frames at once, on the test's clock as on a fast
+// machine: the instruments are shown as it ends, not once for each of the
+// 5,000 frames of a unit at the slowest speed.
+TEST(UnitStepAtTheSlowestSpeed, ShowsTheInstrumentsWhereItEndsNotOnTheWay) {
+    Window w;
+    w.view.speed = 1;
+    w.ChoosePhotonAt(Choice::Subluminal);
+    long turn = 0;
+    long updatesBefore = 0;
+    long updatesAfter = 0;
+    std::string readoutAfter;
+    w.view.onPump = [&] {
+        if (++turn == 10) {
+            w.commands.Click("Button4");
+            updatesBefore = w.view.instrumentUpdates;
+            w.commands.Click("StepButton");
+            return;
+        }
+        if (turn != 11) return;
+        updatesAfter = w.view.instrumentUpdates;
+        readoutAfter = w.view.instruments.readouts.front().value;
+        w.commands.Click("Button3");
+    };
+    w.Click("Button1");
+    EXPECT_GE(std::floor(static_cast<long double>(w.commands.State().ModelTime)) , 101) << "the step reached the next unit";
+    EXPECT_LE(updatesAfter - updatesBefore, 3) << "instrument updates during one step";
+    EXPECT_GE(updatesAfter - updatesBefore, 1) << "shown where the step ends";
+    EXPECT_EQ(readoutAfter.substr(0, 4), "101,") << "the time shown is where the step ended";
+}
+
 // ---- Pauses at the key moments ------------------------------------------
 
 struct PauseSeen {

@@ -15,6 +15,10 @@ const checked = (id) => (page) => page.evaluate((choice) => document.getElementB
 const shown = (id) => (page) => isShown(page, id);
 const not = (check) => async (page) => !(await check(page));
 const running = not(isIdle);
+// A reset stops the run after its frame, at the next display refresh: the
+// page is idle once that has come.
+const becomesIdle = (page) => page.waitForFunction(() => document.documentElement.dataset.idle === "1", null,
+                                                   { timeout: 5000, polling: 20 }).then(() => true, () => false);
 
 // One person's session by keyboard alone; each step's check must hold
 // after its key. Unpaced, a run would end before a key could pause it.
@@ -28,7 +32,7 @@ const kSteps = [
   ["S starts a run",                        "S",       running],
   ["P pauses it",                           "P",       shown("Button5")],
   ["P again continues it",                  "P",       shown("Button4")],
-  ["R resets",                              "R",       isIdle],
+  ["R resets",                              "R",       becomesIdle],
   ["I opens the information page",          "I",       shown("Panel5")],
   ["S does nothing under the page",         "S",       isIdle],
   ["1 does nothing under the page",         "1",       checked("RadioButton2")],

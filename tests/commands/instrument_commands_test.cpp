@@ -245,6 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Instruments, UnitStep, ::testing::ValuesIn(kUnitSteps),
 // 5,000 frames of a unit at the slowest speed.
 TEST(UnitStepAtTheSlowestSpeed, ShowsTheInstrumentsWhereItEndsNotOnTheWay) {
     Window w;
+    // The test's clock, which the step does not move, however slow the machine.
+    w.view.clock = FramePacer::Clock::time_point{};
     w.view.speed = 1;
     w.ChoosePhotonAt(Choice::Subluminal);
     long turn = 0;

@@ -53,6 +53,20 @@ BENCHMARK(BM_CommandsRun)
 namespace orbivast::bench {
 namespace {
 
+// The longest run's scene, unpaced, the photon chosen from beyond the Hubble radius.
+struct PhotonBeyondTheHubbleRadius {
+    testing::FakeFormView view;
+    FormCommands commands{view};
+    PhotonBeyondTheHubbleRadius() {
+        commands.SetPaced(false);
+        commands.FormCreate();
+        commands.FormActivate();
+        view.model = Choice::GalaxyPhoton;
+        view.location = Choice::Superluminal;
+        commands.Click("RadioButton2");
+    }
+};
+
 // Going back in the longest run, the photon's at speed 100 (95,000 frames),
 // paused near its end, with the instruments shown: each step is one frame
 // back, replayed from the checkpoint before it, and the first replays a
@@ -60,14 +74,9 @@ namespace {
 // (the later ones a frame fewer each). Compare with BM_CommandsRun's time
 // per frame.
 void BM_StepBackFrame(benchmark::State& bench) {
-    testing::FakeFormView view;
-    FormCommands commands(view);
-    commands.SetPaced(false);
-    commands.FormCreate();
-    commands.FormActivate();
-    view.model = Choice::GalaxyPhoton;
-    view.location = Choice::Superluminal;
-    commands.Click("RadioButton2");
+    PhotonBeyondTheHubbleRadius window;
+    testing::FakeFormView& view = window.view;
+    FormCommands& commands = window.commands;
     const long pauseAt = 94 * RunHistory::kCheckpointInterval;  // the frame before a checkpoint's
     long turn = 0;
     long steps = 0;
@@ -100,14 +109,9 @@ namespace {
 // frames after it, so the way to the end again, untimed, composes anew).
 void BM_TimeBarJump(benchmark::State& bench) {
     const bool back = bench.range(0) != 0;
-    testing::FakeFormView view;
-    FormCommands commands(view);
-    commands.SetPaced(false);
-    commands.FormCreate();
-    commands.FormActivate();
-    view.model = Choice::GalaxyPhoton;
-    view.location = Choice::Superluminal;
-    commands.Click("RadioButton2");
+    PhotonBeyondTheHubbleRadius window;
+    testing::FakeFormView& view = window.view;
+    FormCommands& commands = window.commands;
     bool measured = false;
     view.onPump = [&] {
         if (measured) return;

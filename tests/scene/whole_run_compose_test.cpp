@@ -4,7 +4,9 @@
 // picture both ways, and a presented frame must stay as it was until the next.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +78,34 @@ private:
     Composed latest_;
 };
 
+// Whether two pictures are the same, pixel for pixel. This test compares
+// three whole pictures a frame over whole runs. On 64-bit ARM, which CI runs
+// under an emulator, the library's comparison is vector code that the
+// emulator carries out in slow helper calls; plain eight-byte words, eight at
+// a time, run there two to three times faster. Elsewhere the library's
+// comparison is the fastest, with the address sanitizer too.
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+#if defined(__aarch64__)
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    using Words = std::uint64_t[8];
+    const auto* left = reinterpret_cast<const unsigned char*>(a.Data());
+    const auto* right = reinterpret_cast<const unsigned char*>(b.Data());
+    const std::size_t bytes = std::size_t(a.Height()) * std::size_t(a.BytesPerLine());
+    std::uint64_t differing = 0;
+    std::size_t i = 0;
+    for (; i + sizeof(Words) <= bytes; i += sizeof(Words)) {
+        Words l, r;
+        std::memcpy(l, left + i, sizeof l);
+        std::memcpy(r, right + i, sizeof r);
+        differing |= (l[0] ^ r[0]) | (l[1] ^ r[1]) | (l[2] ^ r[2]) | (l[3] ^ r[3]) | (l[4] ^ r[4]) |
+                     (l[5] ^ r[5]) | (l[6] ^ r[6]) | (l[7] ^ r[7]);
+    }
+    return differing == 0 && std::memcmp(left + i, right + i, bytes - i) == 0;
+#else
+    return a == b;
+#endif
+}
+
 // The first pixel where two pictures differ, for a failure message.
 std::string FirstDifference(const Bitmap& actual, const Bitmap& expected) {
     for (int y = 0; y < actual.Height(); ++y) {
@@ -105,10 +135,10 @@ public:
         FakeWindow::Present(frame);
         if (failed) return;
         const Bitmap& buffered = state_.SceneBuffer.Frame();
-        if (&frame != &buffered && !(frame == buffered)) Fail("the frame presented is not the buffer's frame");
+        if (&frame != &buffered && !SamePixels(frame, buffered)) Fail("the frame presented is not the buffer's frame");
         const Bitmap& whole = whole_.Show(state_.SceneBuffer);
         ++comparisons;
-        if (!(frame == whole)) {
+        if (!SamePixels(frame, whole)) {
             Fail("presented frame " + std::to_string(presents) + " differs from the frame composed whole, " +
                  FirstDifference(frame, whole));
         }
@@ -118,14 +148,14 @@ public:
     void CheckFromPump() {
         if (failed) return;
         const std::string when = "at pump turn " + std::to_string(pumpTurns) + (state_.PauseFlag ? ", paused" : "");
-        if (shown_ && !(*shown_ == *whole_.Shown())) {
+        if (shown_ && !SamePixels(*shown_, *whole_.Shown())) {
             Fail("the presented frame changed while shown, " + when + ", " + FirstDifference(*shown_, *whole_.Shown()));
             return;
         }
         const Bitmap& frame = state_.SceneBuffer.Frame();
         const Bitmap& whole = whole_.For(state_.SceneBuffer);
         ++comparisons;
-        if (!(frame == whole)) {
+        if (!SamePixels(frame, whole)) {
             Fail("frame looked at " + when + " differs from the frame composed whole, " + FirstDifference(frame, whole));
         }
     }

@@ -206,35 +206,44 @@ void FormCommands::GoBackTo(long frame) {
     run.model = Restore(from, state_, instruments_);
     history.ForgetFrom(fromFrame);
     for (long replayed = fromFrame; replayed <= frame; ++replayed) {
-        if (replayed > fromFrame) run.model->PresentFrame(state_, *this);
+        // Only the frame before the one reached is seen: it is on the strip
+        // while the reached one waits to be presented.
+        if (replayed == frame && replayed > fromFrame) {
+            run.model->PresentFrame(state_, *this);
+        } else if (replayed > fromFrame) {
+            run.model->PassFrame(state_);
+        }
+        state_.SceneBuffer.SetRecording(replayed >= frame - 1);
         ComposeNextFrame(run, speeds[std::size_t(replayed - fromFrame)]);
         ObserveComposed();
     }
+    state_.SceneBuffer.SetRecording(true);
     replaying_ = false;
     PresentStrip();
     Display();
 }
 
+// The frames on the way go by unseen, nothing drawn, and the frame reached
+// is then shown as going back to it shows it, from the checkpoint before
+// it: that costs at most a checkpoint's interval of frames more.
 void FormCommands::GoForwardTo(long double time, bool toKeyMoment) {
     StartedRun& run = runs_.back();
     replaying_ = true;
-    stepRequested_ = false;
-    stepUntil_.reset();
+    state_.SceneBuffer.SetRecording(false);
     bool goesOn = true;
     bool reached = false;
-    while (goesOn && !reached) {
-        goesOn = run.model->PresentFrame(state_, *this);
-        if (!goesOn) break;
+    while (!reached && (goesOn = run.model->PassFrame(state_))) {
         ComposeNextFrame(run);
         const Observation seen = ObserveComposed();
         reached = (toKeyMoment && seen.moment) || static_cast<long double>(state_.ModelTime) >= time;
     }
+    state_.SceneBuffer.SetRecording(true);
     replaying_ = false;
-    PresentStrip();
-    if (goesOn) {
-        Display();
-        return;
-    }
+    GoBackTo(run.history.Frames());
+    if (goesOn) return;
+    // The run ended with the frame that waited: presented, it ends the run
+    // again, as in a forward run.
+    runs_.back().model->PresentFrame(state_, *this);
     EndInnermostRun();
     ScheduleAdvance();
 }

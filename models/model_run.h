@@ -30,8 +30,14 @@ public:
 
     // Presents the frame composed last; false once the run has ended with it.
     bool PresentFrame(ModelState& state, WindowPort& window) {
-        time_ += timeStep_;
         PresentScene(state.SceneBuffer, window);
+        return PassFrame(state);
+    }
+
+    // Goes past the frame composed last without presenting it, as a replay
+    // does with the frames nobody sees; false once the run has ended with it.
+    bool PassFrame(const ModelState& state) {
+        time_ += timeStep_;
         return !(time_ > kEndTime || state.StopFlag);
     }
 

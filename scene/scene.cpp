@@ -265,6 +265,7 @@ void DrawGridLine(StripBuffer& scene, int x, int width, Color colour) {
     PenAndBrush& pen = scene.Pen();
     pen.SetPenColor(colour);
     pen.SetPenWidth(width);
+    if (!scene.Recording()) return;
     // A thin line stops before its end point; a pen two wide paints the
     // whole square of each dab, wider ones are rounded.
     const bool thin = pen.PenWidth() == 1;
@@ -280,6 +281,7 @@ void DrawGalaxy(StripBuffer& scene, int x, int y, int r, Color colour) {
     pen.SetPenColor(kBlack);
     const Color inherited = pen.BrushColor();
     pen.SetBrushColor(colour);
+    if (!scene.Recording()) return;
     const Bitmap& strip = scene.Background();
     // Without a box round it the fill from the centre has no outline to stop it.
     const bool leaks = r < kSmallestOutlinedRadius && strip.Contains(x, y);

@@ -92,7 +92,13 @@ public:
 
     // The drawing steps below record themselves through these.
     void Clear() { steps_.clear(); }
-    void Add(const StripStep& step) { steps_.push_back(step); }
+    void Add(const StripStep& step) {
+        if (recording_) steps_.push_back(step);
+    }
+    // A replay passes frames that nobody sees: their steps need not be
+    // kept, only the pen and brush they leave to the frames after them.
+    void SetRecording(bool recording) { recording_ = recording; }
+    bool Recording() const { return recording_; }
 
 private:
     struct Page {
@@ -129,6 +135,7 @@ private:
     Bitmap background_;        // in the current contrast
     StripContrast contrast_ = StripContrast::Screen;
     std::vector<StripStep> steps_;  // the frame being drawn
+    bool recording_ = true;
     PenAndBrush pen_;
     Page presented_;
     // Looking at a frame composes it, and that does not change the frame;

@@ -127,6 +127,10 @@ void FormCommands::EndInnermostRun() {
         StartRun(true);
         return;
     }
+    if (keepStoppedRun_ && state_.StopFlag && !stoppedRun_) {
+        // The innermost run is the one shown; the runs it was started in end with it.
+        stoppedRun_ = StoppedRun{std::move(runs_.back()), instruments_.log, instruments_.previousRuns};
+    }
     runs_.pop_back();
     Display();
     // A completed inner run hands the strip back to the run it was started
@@ -248,11 +252,37 @@ void FormCommands::GoForwardTo(long double time, bool toKeyMoment) {
     ScheduleAdvance();
 }
 
-bool FormCommands::CanTravel() const { return !runs_.empty() && !ended_ && !state_.StopFlag; }
+bool FormCommands::CanTravel() const {
+    if (ended_) return false;
+    if (runs_.empty()) return stoppedRun_.has_value();
+    return !state_.StopFlag || keepStoppedRun_;
+}
+
+const RunHistory& FormCommands::TravelledHistory() const {
+    return runs_.empty() ? stoppedRun_->run.history : runs_.back().history;
+}
+
+void FormCommands::PrepareToTravel() {
+    if (!state_.PauseFlag) Pause();
+    if (!state_.StopFlag) return;
+    if (runs_.empty()) {
+        runs_.push_back(std::move(stoppedRun_->run));
+        instruments_.log = std::move(stoppedRun_->log);
+        instruments_.previousRuns = std::move(stoppedRun_->previousRuns);
+    }
+    stoppedRun_.reset();
+    keepStoppedRun_ = false;
+    state_.StopFlag = false;
+    Pause();
+    view_.ClearAnnouncement();
+    SetMarkersVisible(false);
+    // The scene was shown again meanwhile: first the run's own frame.
+    GoBackTo(runs_.back().history.Frames());
+}
 
 void FormCommands::TimeBarChange(int hundredths) {
     if (!CanTravel()) return;
-    if (!state_.PauseFlag) Pause();
+    PrepareToTravel();
     const long double time = std::clamp(hundredths, 0, kTimeBarEnd) / 100.0L;
     const RunHistory& history = runs_.back().history;
     const long frame = history.FirstFrameAt(time);
@@ -267,15 +297,15 @@ void FormCommands::TimeBarChange(int hundredths) {
 // at it when asked to: both jumps go to such frames.
 void FormCommands::PreviousMomentClick() {
     if (!CanTravel()) return;
-    const std::optional<long> frame = runs_.back().history.KeyMomentBefore(runs_.back().history.Frames());
+    const std::optional<long> frame = TravelledHistory().KeyMomentBefore(TravelledHistory().Frames());
     if (!frame) return;
-    if (!state_.PauseFlag) Pause();
+    PrepareToTravel();
     GoBackTo(*frame);
 }
 
 void FormCommands::NextMomentClick() {
     if (!CanTravel()) return;
-    if (!state_.PauseFlag) Pause();
+    PrepareToTravel();
     // With none left, to the run's last frame, where the time bar's end leads.
     GoForwardTo(kTimeBarEnd / 100.0L, /*toKeyMoment=*/true);
 }
@@ -343,7 +373,12 @@ void FormCommands::Button6Click() {
 // "Reset", but the earlier runs stay in the diagram until "Reset" itself.
 void FormCommands::Button7Click() {
     view_.SetVisible(Control::InformationPage, false);
+    // The scene is the same: the stopped run can still be taken up.
+    std::optional<StoppedRun> stopped = std::move(stoppedRun_);
+    const bool keep = keepStoppedRun_;
     ResetScene();
+    stoppedRun_ = std::move(stopped);
+    keepStoppedRun_ = keep;
     Display();
 }
 
@@ -427,14 +462,22 @@ void FormCommands::ApplyLessonTime(const LessonSetup& setup) {
 
 void FormCommands::ShowChain() {
     restartRequested_ = false;
+    ForgetStoppedRun();
     ShowChainStart(state_, *this);
     BeginObserving();
 }
 
 void FormCommands::ShowPhoton() {
     restartRequested_ = false;
+    ForgetStoppedRun();
     ShowPhotonStart(state_, *this);
     BeginObserving();
+}
+
+// A new scene, or the same begun again: what was stopped stays stopped.
+void FormCommands::ForgetStoppedRun() {
+    stoppedRun_.reset();
+    keepStoppedRun_ = false;
 }
 
 // ---- the instruments ----
@@ -562,7 +605,7 @@ void FormCommands::Display(Refresh refresh) {
         display.timeBar = TimeBarNow();
         display.nextMomentEnabled = CanTravel();
         display.previousMomentEnabled =
-            CanTravel() && runs_.back().history.KeyMomentBefore(runs_.back().history.Frames()).has_value();
+            CanTravel() && TravelledHistory().KeyMomentBefore(TravelledHistory().Frames()).has_value();
     }
     // A hidden diagram may be shown again with anything on it.
     diagramHandedOver_ = display.shown;
@@ -637,6 +680,7 @@ void FormCommands::Button8Click() { view_.SetVisible(Control::LightConePanel, fa
 void FormCommands::Button2Click() {
     restartRequested_ = false;
     state_.StopFlag = true;
+    keepStoppedRun_ = !runs_.empty();
     ShowInformationPage(InformationPage::First);
     view_.SetVisible(Control::InformationPage, true);
 }

@@ -219,11 +219,17 @@ private:
     Observation ObserveComposed();
     TimeBarView TimeBarNow() const;
     // Whether the run shown can be taken anywhere in time: one goes on or
-    // waits paused, and was not stopped.
+    // waits paused and was not stopped, or the information page stopped it.
     bool CanTravel() const;
+    // The run that the time bar and the key-moment jumps take in time.
+    const RunHistory& TravelledHistory() const;
+    // Makes the run that is to travel the innermost, paused: a run the
+    // information page stopped is taken up again where it stood.
+    void PrepareToTravel();
     void Pause();
     // The initial scene of the checked model, and the instruments with it.
     void ShowChain();
+    void ForgetStoppedRun();
     void ShowPhoton();
     void ShowCheckedScene();
     void UseUniverse(const Universe& universe);
@@ -287,6 +293,16 @@ private:
     // The active runs, the innermost last: only it moves; each other one
     // waits with its frame at the pump point where the Start came.
     std::vector<StartedRun> runs_;
+    // The run that opening the information page stopped, with its
+    // measurements, which showing the scene again filed among the earlier
+    // runs: until the scene changes, the time bar takes it up again.
+    struct StoppedRun {
+        StartedRun run;
+        std::vector<Sample> log;
+        std::vector<std::vector<Sample>> previousRuns;
+    };
+    std::optional<StoppedRun> stoppedRun_;
+    bool keepStoppedRun_ = false;  // the information page stopped the runs
     int frameSpeed_ = 100;     // of the frame being composed
     bool replaying_ = false;   // going back: frames are composed again, not shown
 };

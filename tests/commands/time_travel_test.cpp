@@ -126,10 +126,8 @@ struct RunOptions {
 
 // Runs `scene` at speed 200 (37 from frame 700 on, so that a replay must
 // use each frame's own speed), follows `route` and tells what is seen where it ends.
-Seen SeenAfter(const Scene& scene, const Route& route, RunOptions options = {}) {
-    Window2 w;
+void ChooseScene(Window2& w, const Scene& scene) {
     w.view.speed = 200;
-    if (options.autoPause) w.view.SetSwitch(Switch::AutoPauseBox, true, w.commands);
     if (scene.model == Choice::GalaxyPhoton) {
         w.view.location = scene.location;
         w.view.model = Choice::GalaxyPhoton;
@@ -137,11 +135,20 @@ Seen SeenAfter(const Scene& scene, const Route& route, RunOptions options = {}) 
         w.commands.Click("Button9");  // the light cone, so that its trace is kept
     }
     w.commands.UniverseBoxChange(scene.universeEntry);
+}
+
+constexpr long kSlowsDownAt = 700;
+constexpr int kSlowerSpeed = 37;
+
+Seen SeenAfter(const Scene& scene, const Route& route, RunOptions options = {}) {
+    Window2 w;
+    if (options.autoPause) w.view.SetSwitch(Switch::AutoPauseBox, true, w.commands);
+    ChooseScene(w, scene);
     Seen seen;
     long turn = 0;
     w.view.onPump = [&] {
         ++turn;
-        if (turn == 700 && options.slowsDown) w.view.speed = 37;
+        if (turn == kSlowsDownAt && options.slowsDown) w.view.speed = kSlowerSpeed;
         if (!route(w.commands, turn)) return;
         seen = SeenIn(w);
         w.commands.Click("Button3");
@@ -449,6 +456,75 @@ TEST(TimeBar, OfAStoppedRunIsDisabledAndChangesNothing) {
     w.view.RunOut(w.commands);
     EXPECT_FALSE(before.timeBar.enabled);
     EXPECT_EQ(after, before);
+}
+
+// The information page stops the run; after "zurück" the scene shows its
+// start, but the bar still takes the stopped run up again, paused, at the
+// frame a forward run shows at that time, before or past where it stopped.
+TEST(TimeBar, TakesUpTheRunTheInformationPageStopped) {
+    struct Visit {
+        const char* name;
+        int by;  // hundredths of a unit from where the run stopped
+    };
+    for (const Scene& scene : {kScenes[0], kScenes[3]}) {
+        for (const Visit visit : {Visit{"back", -700}, Visit{"forward", 900}}) {
+            SCOPED_TRACE(std::string(scene.name) + ", " + visit.name);
+            Window2 w;
+            ChooseScene(w, scene);
+            long turn = 0;
+            int stoppedAt = 0;
+            w.view.onPump = [&] {
+                if (++turn == kSlowsDownAt) w.view.speed = kSlowerSpeed;
+                if (turn != 2500) return;  // past two checkpoints
+                stoppedAt = HundredthsOf(w.commands);
+                w.commands.Click("Button2");
+            };
+            w.commands.Click("Button1");
+            w.view.RunOut(w.commands);
+            ASSERT_EQ(w.commands.RunDepth(), 0) << "the information page stopped the run";
+            w.commands.Click("Button7");
+            EXPECT_TRUE(w.view.instruments.timeBar.enabled);
+
+            w.commands.TimeBarChange(stoppedAt + visit.by);
+            EXPECT_EQ(w.commands.RunDepth(), 1);
+            EXPECT_TRUE(w.commands.State().PauseFlag);
+            const Seen visited = SeenIn(w);
+            EXPECT_EQ(visited, SeenAfter(scene, ForwardToTime(visited.time)));
+        }
+    }
+}
+
+// What Reset or another scene ends is not taken up: only the information
+// page's look aside keeps the run.
+TEST(TimeBar, LeavesARunEndedByResetOrAnotherScene) {
+    struct Ending {
+        const char* name;
+        std::vector<const char*> clicks;  // at frame 300 of a chain's run
+    };
+    const Ending endings[] = {
+        {"reset", {"Button6"}},
+        {"information page, then another model", {"Button2", "Button7", "RadioButton2"}},
+        {"information page, then Start", {"Button2", "Button7", "Button1"}},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Window2 w;
+        long turn = 0;
+        w.view.onPump = [&] {
+            if (++turn != 300) return;
+            for (const char* click : ending.clicks) {
+                if (std::string(click) == "RadioButton2") w.view.model = Choice::GalaxyPhoton;
+                w.commands.Click(click);
+            }
+            // A Start began a new run: it is stopped, as the others.
+            w.commands.Click("Button6");
+        };
+        w.commands.Click("Button1");
+        w.view.RunOut(w.commands);
+        EXPECT_FALSE(w.view.instruments.timeBar.enabled);
+        w.commands.TimeBarChange(50000);
+        EXPECT_EQ(w.commands.RunDepth(), 0);
+    }
 }
 
 // At rest the bar stands at the scene's start, disabled, and a drag starts nothing.

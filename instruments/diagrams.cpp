@@ -394,7 +394,7 @@ void DrawHubbleDiagram(const InstrumentState& state, const RunSnapshot& now, Dia
 
     DrawAxes(diagram, scale, QT_TRANSLATE_NOOP("Orbivast", "Entfernung d (Pixel)"), QT_TRANSLATE_NOOP("Orbivast", "Fluchtgeschwindigkeit v (Pixel/Zeiteinheit)"));
     AddLegendEntry(diagram, 0, QT_TRANSLATE_NOOP("Orbivast", "Galaxien"), kBlue);
-    AddLegendEntry(diagram, 1, "ausgewählte Galaxie", kRed);
+    AddLegendEntry(diagram, 1, QT_TRANSLATE_NOOP("Orbivast", "ausgewählte Galaxie"), kRed);
     AddLegendEntry(diagram, 2, "v = H·d", kAxisColour);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "instruments/observation.h"
+#include "instruments/texts.h"
 
 namespace orbivast {
 
@@ -27,6 +28,11 @@ CsvStyle CsvStyleFor(char localeDecimalMark);
 
 // A German text of the instruments (context "Orbivast") in the language shown.
 using InstrumentText = std::function<std::string(const char* german)>;
+
+// The names the saved files are offered under, in German; translated like
+// every text of the instruments.
+inline constexpr const char* kMeasurementFileName = QT_TRANSLATE_NOOP("Orbivast", "messreihe.csv");
+inline constexpr const char* kPictureFileName = "orbivast.png";  // the program's name, in every language
 
 // The log of the run in `state`: a header row of column titles with their
 // units, then one row per unit of model time; titles and words as

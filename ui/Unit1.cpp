@@ -820,7 +820,7 @@ void TForm1::SaveMeasurements() {
     // Titles, words and numbers in the language shown, with the separator a
     // spreadsheet in that language reads.
     const std::string csv = MeasurementCsv(commands_.Instruments(), CsvStyleFor(DecimalMark()), [this](const char* german) { return Translated(german); });
-    SaveAs(tr("Messreihe speichern"), "messreihe.csv", tr("CSV-Dateien (*.csv)"), csv, SavedContent::Measurements);
+    SaveAs(tr("Messreihe speichern"), QString::fromStdString(Translated(kMeasurementFileName)), tr("CSV-Dateien (*.csv)"), csv, SavedContent::Measurements);
 }
 
 QImage TForm1::InstrumentsPicture() const {
@@ -840,7 +840,7 @@ void TForm1::SavePicture() {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     InstrumentsPicture().save(&buffer, "PNG");
-    SaveAs(tr("Bild speichern"), "orbivast.png", tr("PNG-Bilder (*.png)"),
+    SaveAs(tr("Bild speichern"), kPictureFileName, tr("PNG-Bilder (*.png)"),
            std::string_view(png.constData(), std::size_t(png.size())), SavedContent::Picture);
 }
 

@@ -571,7 +571,7 @@ void WebView::Deliver(std::string_view name, int value) {
     if (name == kPngExport) {
         DrawIfChanged();
         const SavedPictureLayout layout = commands_->PictureLayout();
-        PageDownloadPicture("orbivast.png", layout.width, layout.height, NameOf(layout.strip.control),
+        PageDownloadPicture(kPictureFileName, layout.width, layout.height, NameOf(layout.strip.control),
                             layout.strip.place.left, layout.strip.place.top, NameOf(layout.diagram.control),
                             layout.diagram.place.left, layout.diagram.place.top);
         return;
@@ -717,7 +717,7 @@ void WebView::DownloadMeasurements() {
     // Titles, words and numbers in the language shown, with the separator a
     // spreadsheet in that language reads.
     const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(decimalMark_), [this](const char* german) { return Translated(german); });
-    PageDownload("messreihe.csv", "text/csv;charset=utf-8", csv.data(), int(csv.size()));
+    PageDownload(Translated(kMeasurementFileName).c_str(), "text/csv;charset=utf-8", csv.data(), int(csv.size()));
 }
 
 }  // namespace orbivast

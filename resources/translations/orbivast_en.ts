@@ -175,6 +175,10 @@
         <translation>Selected galaxy</translation>
     </message>
     <message>
+        <source>messreihe.csv</source>
+        <translation>measurements.csv</translation>
+    </message>
+    <message>
         <source>Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo die Fluchtgeschwindigkeit größer als die Lichtgeschwindigkeit c ist: Das Photon fliegt mit c auf uns zu, doch die Expansion trug es schneller fort, und seine Entfernung wuchs. Jetzt ist die Fluchtgeschwindigkeit an seinem Ort kleiner als c – von nun an nimmt seine Entfernung ab.</source>
         <translation>The Hubble radius overtakes the photon. Until now it lay beyond the Hubble radius, where the recession speed exceeds the speed of light c: the photon flies towards us at c, but the expansion carried it away faster, and its distance grew. Now the recession speed where it is falls below c – from now on its distance shrinks.</translation>
     </message>

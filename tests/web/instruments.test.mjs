@@ -164,6 +164,11 @@ test("Messreihe speichern downloads the run's log as CSV", async () => {
   const last = timeOf(rows[rows.length - 1]);
   assert.ok(last <= time + 0.005 && last > time - 1 - 0.005, `last row at ${last}, paused at ${time}`);
   assert.equal(rows.length - 1, last - 100 + 1, "a row for every unit from 100");
+
+  // In English the file is offered under an English name.
+  await page.selectOption("#LanguageBox", "en");
+  const [english] = await Promise.all([page.waitForEvent("download"), page.click("#CsvExportButton")]);
+  assert.equal(english.suggestedFilename(), "measurements.csv");
 });
 
 test("Bild speichern downloads the strip with the diagram below it, as shown", async () => {

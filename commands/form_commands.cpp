@@ -212,10 +212,12 @@ void FormCommands::GoBackTo(long frame) {
     for (long replayed = fromFrame; replayed <= frame; ++replayed) {
         // Only the frame before the one reached is seen: it is on the strip
         // while the reached one waits to be presented.
-        if (replayed == frame && replayed > fromFrame) {
-            run.model->PresentFrame(state_, *this);
-        } else if (replayed > fromFrame) {
-            run.model->PassFrame(state_);
+        if (replayed > fromFrame) {
+            if (replayed == frame) {
+                run.model->PresentFrame(state_, *this);
+            } else {
+                run.model->PassFrame(state_);
+            }
         }
         state_.SceneBuffer.SetRecording(replayed >= frame - 1);
         ComposeNextFrame(run, speeds[std::size_t(replayed - fromFrame)]);

@@ -59,6 +59,10 @@ Box HelpListPlace(const TextHeightAt& textHeight, int width, int preferredTop, i
 // The lesson notes' room above the instruments' row; more lines push the
 // instruments down instead of covering them.
 constexpr Box kLessonNotesPlace{16, 436, 860, 32};
+// The universe box's label, above the box in the notes' room while there
+// are none; below the notes where there are.
+constexpr Box kUniverseLabelPlace{516, 446, 200, 20};
+constexpr int kUniverseLabelGap = 2;
 // The time bar and the jumps to the key moments above the caption, which
 // takes more lines where it needs them.
 constexpr Box kTimeBarPlace{16, 790, 270, 24};
@@ -69,7 +73,10 @@ constexpr Box kStatusLinePlace{16, 856, 1009, kStatusLineHeight};
 
 Arrangement Designed(const TextHeightAt& textHeight) {
     const int notesHeight = textHeight(ObjectName(Control::LessonNotes), kLessonNotesPlace.width);
-    const int push = std::max(0, notesHeight - kLessonNotesPlace.height);
+    const int labelRoom = notesHeight > 0 ? kUniverseLabelPlace.height + kUniverseLabelGap : 0;
+    const int push = std::max(0, notesHeight + labelRoom - kLessonNotesPlace.height);
+    Box universeLabel = kUniverseLabelPlace;
+    if (notesHeight > 0) universeLabel.top = kLessonNotesPlace.top + notesHeight + kUniverseLabelGap;
     const auto below = [push](Box place) {
         place.top += push;
         return place;
@@ -79,8 +86,8 @@ Arrangement Designed(const TextHeightAt& textHeight) {
     arrangement.places = {
         {ObjectName(Control::LanguageBox), {905, 436, 120, 24}},
         {ObjectName(Control::BeamerBox), {905, 466, 120, 22}},
-        {ObjectName(Control::LessonNotes), {kLessonNotesPlace.left, kLessonNotesPlace.top, kLessonNotesPlace.width,
-                         notesHeight > 0 ? notesHeight : kLessonNotesPlace.height}},
+        // Without notes their room holds the universe box's label.
+        {ObjectName(Control::LessonNotes), {kLessonNotesPlace.left, kLessonNotesPlace.top, kLessonNotesPlace.width, notesHeight}},
         {ObjectName(Control::InstrumentsToggle), below({16, 472, 150, 22})},
         {ObjectName(Control::AutoPauseBox), below({176, 472, 220, 22})},
         {ObjectName(Control::StepButton), below({400, 470, 106, 26})},
@@ -97,6 +104,7 @@ Arrangement Designed(const TextHeightAt& textHeight) {
         {ObjectName(Control::ComovingBox), below({516, 826, 250, 22})},
         {ObjectName(Control::ConformalBox), below({776, 826, 250, 22})},
         // The universe, above the diagram, clear of the language bar.
+        {ObjectName(Control::UniverseLabel), universeLabel},
         {ObjectName(Control::UniverseBox), below({516, 470, 200, 24})},
         {ObjectName(Control::DarkEnergyLabel), below({722, 470, 82, 24})},
         {ObjectName(Control::DarkEnergySlider), below({806, 472, 92, 20})},
@@ -159,6 +167,7 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
         {ObjectName(Control::PreviousMomentButton), [&] { Box b = next(26); b.width = 106; return b; }()},
         {ObjectName(Control::NextMomentButton), {kColumnLeft + 106 + kRowGap, top - 26 - kRowGap, 106, 26}},
         {ObjectName(Control::EventCaption), next(kColumnCaptionHeight)},
+        {ObjectName(Control::UniverseLabel), next(18)},
         {ObjectName(Control::UniverseBox), next(24)},
     };
     const Box darkEnergyRow = next(24);
@@ -316,6 +325,7 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     place(Control::PreviousMomentButton, 150, kTouchTarget);
     place(Control::NextMomentButton, 150, kTouchTarget);
     flow.NewRow();
+    place(Control::UniverseLabel, 100, kTouchTarget);
     place(Control::UniverseBox, 230, kTouchTarget);
     place(Control::DarkEnergyLabel, 90, kTouchTarget);
     place(Control::DarkEnergySlider, 180, kTouchTarget);

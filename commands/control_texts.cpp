@@ -10,21 +10,29 @@ namespace {
 
 // clang-format off
 constexpr ControlTexts kAddedControlTexts[] = {
-    {Control::SpaceTimeDiagram, nullptr, QT_TRANSLATE_NOOP("TForm1", "Raum-Zeit-Diagramm"),
-     QT_TRANSLATE_NOOP("TForm1", "Die Entfernung nach rechts, die Zeit nach oben."), false},
-    {Control::HubbleDiagram, nullptr, QT_TRANSLATE_NOOP("TForm1", "Hubble-Diagramm"),
-     QT_TRANSLATE_NOOP("TForm1", "Die Entfernung der Galaxien nach rechts, ihre Fluchtgeschwindigkeit nach oben."), false},
+    // The strip's and the diagrams' descriptions say what they show now
+    // (instruments/descriptions.h); the commands hand them over finished.
+    {Control::SpaceTimeDiagram, nullptr, QT_TRANSLATE_NOOP("TForm1", "Raum-Zeit-Diagramm"), nullptr, false},
+    {Control::HubbleDiagram, nullptr, QT_TRANSLATE_NOOP("TForm1", "Hubble-Diagramm"), nullptr, false},
     {Control::LanguageBox, nullptr, QT_TRANSLATE_NOOP("TForm1", "Sprache"), nullptr, false},
+    {Control::UniverseLabel, QT_TRANSLATE_NOOP("TForm1", "Universum:"), nullptr, nullptr, false},
     {Control::UniverseBox, nullptr, QT_TRANSLATE_NOOP("TForm1", "Universum"),
-     QT_TRANSLATE_NOOP("TForm1", "Wählt, woraus das Universum besteht und wie es sich deshalb ausdehnt. Jedes beginnt mit demselben Hubble-Radius."), false},
+     QT_TRANSLATE_NOOP("TForm1", "Wählt, woraus das Universum besteht und wie es sich deshalb ausdehnt. Jedes beginnt mit demselben Hubble-Radius."), true},
     {Control::DarkEnergySlider, nullptr, QT_TRANSLATE_NOOP("TForm1", "Anteil der dunklen Energie"),
-     QT_TRANSLATE_NOOP("TForm1", "Anteil ΩΛ der dunklen Energie in einem flachen Universum; der Rest ist Materie."), false},
+     QT_TRANSLATE_NOOP("TForm1", "Anteil ΩΛ der dunklen Energie in einem flachen Universum; der Rest ist Materie."), true},
     {Control::BeamerBox, QT_TRANSLATE_NOOP("TForm1", "Beamer"), QT_TRANSLATE_NOOP("TForm1", "Beamer"),
      QT_TRANSLATE_NOOP("TForm1", "Zeichnet den Streifen für den Projektor: dunklere, breitere Linien und größere Galaxien."), false},
-    {Control::InstrumentsToggle, QT_TRANSLATE_NOOP("TForm1", "Messinstrumente"), nullptr, nullptr, false},
-    {Control::AutoPauseBox, QT_TRANSLATE_NOOP("TForm1", "Bei wichtigen Momenten anhalten"), nullptr, nullptr, false},
-    {Control::ComovingBox, QT_TRANSLATE_NOOP("TForm1", "mitbewegte Entfernung zeigen"), nullptr, nullptr, false},
-    {Control::ConformalBox, QT_TRANSLATE_NOOP("TForm1", "konforme Zeit zeigen"), nullptr, nullptr, false},
+    {Control::InstrumentsToggle, QT_TRANSLATE_NOOP("TForm1", "Messinstrumente"), nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Zeigt neben dem Streifen die Messwerte, das Diagramm und was in wichtigen Momenten geschieht."), true},
+    {Control::AutoPauseBox, QT_TRANSLATE_NOOP("TForm1", "Bei wichtigen Momenten anhalten"), nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Hält den Lauf an, wenn der Hubble-Radius das Photon überholt, wenn es ankommt und wenn sich seine Entfernung verdoppelt hat; "
+                                 "„Weiter“ setzt ihn fort."), true},
+    {Control::ComovingBox, QT_TRANSLATE_NOOP("TForm1", "mitbewegte Entfernung zeigen"), nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Trägt im Raum-Zeit-Diagramm die Entfernung so ab, wie sie beim Start gemessen worden wäre: "
+                                 "Eine Galaxie behält ihre mitbewegte Entfernung, während der Raum sich dehnt."), true},
+    {Control::ConformalBox, QT_TRANSLATE_NOOP("TForm1", "konforme Zeit zeigen"), nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Trägt im Raum-Zeit-Diagramm die konforme Zeit nach oben ab, die Zeit, in der Licht in jeder Einheit "
+                                 "dieselbe mitbewegte Strecke zurücklegt: Sein Weg wird eine Gerade unter 45 Grad."), true},
     {Control::StepButton, QT_TRANSLATE_NOOP("TForm1", "Einzelschritt"), nullptr,
      QT_TRANSLATE_NOOP("TForm1", "Lässt die angehaltene Animation bis zur nächsten ganzen Zeiteinheit weiterlaufen; mit der Umschalttaste "
                                  "um ein einzelnes Bild."), true},
@@ -37,8 +45,10 @@ constexpr ControlTexts kAddedControlTexts[] = {
      QT_TRANSLATE_NOOP("TForm1", "Führt den Lauf zurück zum letzten wichtigen Moment, an dem er vorbeikam, und hält ihn dort an."), true},
     {Control::NextMomentButton, QT_TRANSLATE_NOOP("TForm1", "Moment ▶"), QT_TRANSLATE_NOOP("TForm1", "Nächster wichtiger Moment"),
      QT_TRANSLATE_NOOP("TForm1", "Führt den Lauf weiter bis zum nächsten wichtigen Moment und hält ihn dort an; gibt es keinen mehr, bis zu seinem Ende."), true},
-    {Control::CsvExportButton, QT_TRANSLATE_NOOP("TForm1", "Messreihe speichern…"), nullptr, nullptr, false},
-    {Control::PngExportButton, QT_TRANSLATE_NOOP("TForm1", "Bild speichern…"), nullptr, nullptr, false},
+    {Control::CsvExportButton, QT_TRANSLATE_NOOP("TForm1", "Messreihe speichern…"), nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Speichert die Messwerte des Laufs als Tabelle (CSV) für eine Tabellenkalkulation."), true},
+    {Control::PngExportButton, QT_TRANSLATE_NOOP("TForm1", "Bild speichern…"), nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Speichert den Streifen und das Diagramm als Bild (PNG)."), true},
     {Control::ReadoutPanel, nullptr, kReadoutTitleText, nullptr, false},
     {Control::EventCaption, nullptr, QT_TRANSLATE_NOOP("TForm1", "Ereignis"), nullptr, false},
     {Control::HelpOverlay, nullptr, QT_TRANSLATE_NOOP("TForm1", "Tastenübersicht"), nullptr, false},

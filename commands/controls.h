@@ -64,6 +64,7 @@ enum class Control {
     LessonNotes,
     StatusLine,
     DarkEnergyLabel,
+    UniverseLabel,  // "Universum:" over the universe box
     SpaceTimeDiagram,
     HubbleDiagram,
     WhiteFrame,  // around the strip, the run controls and the location's choice
@@ -74,8 +75,9 @@ enum class Control {
 };
 inline constexpr int kControlCount = int(Control::CreditLine) + 1;
 
-// What a control is to a screen reader.
-enum class Role { Button, Choice, CheckBox, Slider, List, Group, Text, Picture };
+// What a control is to a screen reader. News is a text whose every change a
+// screen reader speaks, whatever has the focus.
+enum class Role { Button, Choice, CheckBox, Slider, List, Group, Text, News, Picture };
 
 struct ControlRow {
     Control control;

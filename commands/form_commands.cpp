@@ -19,6 +19,9 @@ const char* const kRunCompleted = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf ist be
 const char* const kRunStopped = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf wurde abgebrochen.");
 const char* const kInnerRunCompleted = QT_TRANSLATE_NOOP(
     "Orbivast", "Der innere Lauf hat die Modellzeit 2000 erreicht; der Lauf, in dem er gestartet wurde, geht weiter.");
+// The caption beside the strip says what the moment is; the status line only
+// says that the run waits.
+const char* const kPausedAtKeyMoment = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf hält an einem wichtigen Moment an.");
 
 }  // namespace
 
@@ -439,7 +442,14 @@ void FormCommands::DarkEnergySliderChange(int permille) {
 bool FormCommands::PlaceGalaxy(int x) {
     if (RunDepth() > 0 || x < kPlacedStartXMin || x > kPlacedStartXMax) return false;
     state_.ChosenStartX = x;
-    if (view_.IsChecked(Choice::GalaxyPhoton)) ShowPhoton();
+    if (!view_.IsChecked(Choice::GalaxyPhoton)) return true;
+    ShowPhoton();
+    // The location's name says where the galaxy starts: inside the Hubble
+    // radius or beyond it (exactly on it, neither; the choice stays).
+    if (view_.IsChecked(Choice::Subluminal) || view_.IsChecked(Choice::Superluminal)) {
+        if (x < state_.HubbleX) view_.ShowLocation(Choice::Subluminal);
+        if (x > state_.HubbleX) view_.ShowLocation(Choice::Superluminal);
+    }
     return true;
 }
 
@@ -556,7 +566,7 @@ void FormCommands::ObserveFrame() {
     const Observation seen = ObserveComposed();
     if (seen.pause && InstrumentsShown() && !state_.PauseFlag) {
         Pause();
-        view_.Announce(view_.Translated(CurrentCaption(instruments_).data()));
+        view_.Announce(view_.Translated(kPausedAtKeyMoment));
     }
     // A paused run, after a single step or at a key moment, shows where it
     // stands; the frames a step to the next whole unit passes on its way
@@ -589,7 +599,8 @@ void FormCommands::Display(Refresh refresh) {
     display.stripDescription = stripDescription_;
     display.diagramDescription = diagramDescription_;
     display.stripText = stripText_;
-    display.diagramText = diagramText_;
+    display.spaceTimeText = spaceTimeText_;
+    display.hubbleText = hubbleText_;
     if (display.shown) {
         const RunSnapshot& now = display.now;
         display.scene = now.scene;
@@ -615,13 +626,25 @@ void FormCommands::Display(Refresh refresh) {
 }
 
 void FormCommands::DescribeNow(const RunSnapshot& now, Refresh refresh) {
-    const auto update = [this, refresh](Description& shown, std::string& text, Description latest) {
-        if (refresh == Refresh::Running && std::string_view(latest.text) == shown.text) return;
-        shown = std::move(latest);
-        text = Finished(shown);
+    const auto described = [this](const char* own, const Description& present) {
+        return view_.Translated(own) + " " + Finished(present);
     };
-    update(stripDescription_, stripText_, DescribeStrip(instruments_, now, decimalMark_));
-    update(diagramDescription_, diagramText_, DescribeDiagram(instruments_, now, decimalMark_));
+    const auto unchanged = [refresh](const Description& shown, const Description& latest) {
+        return refresh == Refresh::Running && std::string_view(latest.text) == shown.text;
+    };
+    if (Description latest = DescribeStrip(instruments_, now, decimalMark_); !unchanged(stripDescription_, latest)) {
+        stripDescription_ = std::move(latest);
+        stripText_ = described(kStripOwnDescription, stripDescription_);
+        if (const auto horizon = DescribeEventHorizon(now, decimalMark_)) stripText_ += " " + Finished(*horizon);
+    }
+    if (Description latest = DescribeDiagram(instruments_, now, decimalMark_); !unchanged(diagramDescription_, latest)) {
+        diagramDescription_ = std::move(latest);
+        const bool photon = IsPhotonScene(now.scene);
+        spaceTimeText_ = photon ? described(kSpaceTimeOwnDescription, diagramDescription_)
+                                : view_.Translated(kSpaceTimeOwnDescription);
+        hubbleText_ = photon ? view_.Translated(kHubbleOwnDescription)
+                             : described(kHubbleOwnDescription, diagramDescription_);
+    }
 }
 
 std::string FormCommands::Finished(const Description& description) const {

@@ -261,7 +261,8 @@ private:
     Description stripDescription_;
     Description diagramDescription_;
     std::string stripText_;     // the descriptions finished
-    std::string diagramText_;
+    std::string spaceTimeText_;
+    std::string hubbleText_;
     FramePacer::Clock::time_point nextReadouts_{};
     Bitmap markedStrip_{kStripWidth, kStripHeight};
     const Bitmap* lastFrame_ = nullptr;  // as presented by the models; stays until the next

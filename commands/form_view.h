@@ -80,13 +80,15 @@ struct InstrumentDisplay {
     RunSnapshot now;
     const InstrumentState* state = nullptr;
     // What the strip and the diagram show, for screen readers (see
-    // DescribeStrip), and the same finished. A running run hands over a new
-    // one only when its sentence changes; a listener is not interrupted for
-    // a digit.
+    // DescribeStrip). A running run hands over a new one only when its
+    // sentence changes; a listener is not interrupted for a digit.
     Description stripDescription;
     Description diagramDescription;
+    // Each surface's whole description, finished: what it is, then what it
+    // shows now (the diagram not shown says only what it is).
     std::string stripText;
-    std::string diagramText;
+    std::string spaceTimeText;
+    std::string hubbleText;
 };
 
 class FormView {
@@ -122,6 +124,9 @@ public:
     // page cannot close itself.
     virtual void CloseWindow() = 0;
 
+    // Checks the radio button of a photon's `location` without calling its
+    // handler: a galaxy placed by hand or by a lesson keeps its place.
+    virtual void ShowLocation(Choice location) = 0;
     // Shows `universe` in the universe box and on the dark-energy slider
     // without calling their handlers.
     virtual void ShowUniverse(const Universe& universe) = 0;

@@ -17,6 +17,7 @@ std::unique_ptr<ModelRun> Restore(const ModelCheckpoint& checkpoint, ModelState&
     instruments.log.resize(checkpoint.logRows);
     instruments.turnAround = checkpoint.turnAround;
     instruments.arrival = checkpoint.arrival;
+    instruments.doubled = checkpoint.doubled;
     instruments.lastMoment = checkpoint.lastMoment;
     return checkpoint.run->Clone();
 }
@@ -39,6 +40,7 @@ void RunHistory::BeforeComposing(const ModelState& models, const ModelRun& run, 
                                 .logRows = instruments.log.size(),
                                 .turnAround = instruments.turnAround,
                                 .arrival = instruments.arrival,
+                                .doubled = instruments.doubled,
                                 .lastMoment = instruments.lastMoment});
     }
     speeds_.push_back(std::uint8_t(speed));

@@ -34,6 +34,7 @@ struct ModelCheckpoint {
     std::size_t logRows = 0;
     std::optional<Crossing> turnAround;
     std::optional<Crossing> arrival;
+    std::optional<Crossing> doubled;
     std::optional<KeyMoment> lastMoment;
 };
 

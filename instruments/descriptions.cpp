@@ -32,6 +32,11 @@ const char* const kPhotonStatic = QT_TRANSLATE_NOOP(
 const char* const kPhotonArrived = QT_TRANSLATE_NOOP(
     "Orbivast", "Das Photon hat den Beobachter zur Zeit %1 erreicht. Seine Galaxie ist jetzt %2 Pixel entfernt.");
 
+const char* const kEventHorizon = QT_TRANSLATE_NOOP(
+    "Orbivast",
+    "Der Ereignishorizont (violette Linie) liegt bei %1 Pixel: Licht, das eine Galaxie jenseits davon jetzt "
+    "aussendet, erreicht den Beobachter nie.");
+
 const char* const kSpaceTimeDiagram = QT_TRANSLATE_NOOP(
     "Orbivast",
     "Raum-Zeit-Diagramm bis zur Zeit %1: die Weltlinien des Beobachters, der Galaxie und des Photons und in "
@@ -68,6 +73,13 @@ Description DescribeStrip(const InstrumentState& state, const RunSnapshot& now, 
     if (m.hubbleRate == 0) return {kPhotonStatic, {time, photon, galaxy}};
     const std::string hubbleRadius = number(kLightSpeed / m.hubbleRate, kDistanceDecimals);
     return {m.photonSpeed > 0 ? kPhotonBeyond : kPhotonInside, {time, photon, hubbleRadius, galaxy}};
+}
+
+std::optional<Description> DescribeEventHorizon(const RunSnapshot& now, char decimalMark) {
+    if (!IsPhotonScene(now.scene)) return std::nullopt;
+    const Measurement m = Measure(TakeSample(now, 0), now.scene, now.expansion);
+    if (!m.eventHorizon) return std::nullopt;
+    return Description{kEventHorizon, {FormatNumber(*m.eventHorizon, kDistanceDecimals, decimalMark)}};
 }
 
 Description DescribeDiagram(const InstrumentState& state, const RunSnapshot& now, char decimalMark) {

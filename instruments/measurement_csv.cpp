@@ -5,9 +5,11 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <streambuf>
+#include <vector>
 
 #include "instruments/descriptions.h"
 #include "instruments/readouts.h"
@@ -21,14 +23,54 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
-// No title or word of ours holds a separator or a quote, so no field needs quoting.
-template <class FieldOf>
-void AppendRow(std::string& csv, std::span<const Quantity> quantities, char separator, FieldOf fieldOf) {
-    for (std::size_t i = 0; i < quantities.size(); ++i) {
+// A field as a spreadsheet reads it back: one that holds the separator (a
+// title such as "…, gemessen" where the comma separates), a quote or a line
+// break goes in quotes, its quotes doubled.
+std::string CsvField(const std::string& text, char separator) {
+    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char ch : text) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return quoted + "\"";
+}
+
+void AppendRow(std::string& csv, const std::vector<std::string>& fields, char separator) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) csv += separator;
-        csv += fieldOf(quantities[i]);
+        csv += CsvField(fields[i], separator);
     }
     csv += kLineEnd;
+}
+
+constexpr const char* kKeyMomentTitle = QT_TRANSLATE_NOOP("Orbivast", "Wichtiger Moment");
+
+// A key moment of a photon's run: a row of its own, in time order between
+// the rows of whole units, named in the last column.
+struct KeyMomentRow {
+    const char* name;
+    Measurement measured;
+};
+
+std::vector<KeyMomentRow> KeyMomentRows(const InstrumentState& state) {
+    const auto measuredAt = [&state](const Crossing& crossing) {
+        Sample sample;
+        sample.time = crossing.time;
+        sample.stretch = crossing.stretch;
+        sample.galaxyX = state.photonStartX * crossing.stretch;  // the galaxy moves with the grid
+        sample.photonX = crossing.distance;
+        return Measure(sample, state.scene, state.expansion);
+    };
+    std::vector<KeyMomentRow> rows;
+    if (state.turnAround) {
+        rows.push_back({QT_TRANSLATE_NOOP("Orbivast", "Der Hubble-Radius überholt das Photon"), measuredAt(*state.turnAround)});
+    }
+    if (state.doubled) {
+        rows.push_back({QT_TRANSLATE_NOOP("Orbivast", "Das Photon ist doppelt so weit entfernt wie beim Start"),
+                        measuredAt(*state.doubled)});
+    }
+    if (state.arrival) rows.push_back({QT_TRANSLATE_NOOP("Orbivast", "Das Photon erreicht den Beobachter"), MeasuredArrival(state)});
+    std::sort(rows.begin(), rows.end(),
+              [](const KeyMomentRow& a, const KeyMomentRow& b) { return a.measured.time < b.measured.time; });
+    return rows;
 }
 
 // errno after a failed stream operation, which the C library sets.
@@ -209,21 +251,41 @@ CsvStyle CsvStyleFor(char localeDecimalMark) {
 }
 
 std::string MeasurementCsv(const InstrumentState& state, CsvStyle style, const InstrumentText& translate) {
-    const std::span<const Quantity> quantities = LoggedQuantities(state.scene, state.expansion);
+    const std::span<const Quantity> logged = LoggedQuantities(state.scene, state.expansion);
+    // A photon's file adds what its arrival measures and names its key moments.
+    const bool photon = IsPhotonScene(state.scene);
+    const std::span<const Quantity> atArrival = photon ? ArrivalQuantities() : std::span<const Quantity>();
+    const auto field = [&](const Quantity& q, const Measurement& m) {
+        const Cell cell = q.read(m);
+        if (const auto* word = std::get_if<std::string_view>(&cell)) return translate(std::string(*word).c_str());
+        return FormatCell(cell, q.decimals, style.decimalMark, "");
+    };
+    const auto row = [&](const Measurement& m, bool photonGone, const char* moment) {
+        std::vector<std::string> fields;
+        for (const Quantity& q : logged) fields.push_back(photonGone && EndsWithTheArrival(q) ? "" : field(q, m));
+        for (const Quantity& q : atArrival) fields.push_back(field(q, m));
+        if (photon) fields.push_back(moment ? translate(moment) : "");
+        return fields;
+    };
+
     std::string csv(kByteOrderMark);
-    AppendRow(csv, quantities, style.separator,
-              [&](const Quantity& q) { return translate(std::string(q.label).c_str()); });
-    for (const Sample& row : state.log) {
-        const Measurement m = Measure(row, state.scene, state.expansion);
+    std::vector<std::string> titles;
+    for (const Quantity& q : logged) titles.push_back(translate(std::string(q.label).c_str()));
+    for (const Quantity& q : atArrival) titles.push_back(translate(std::string(q.label).c_str()));
+    if (photon) titles.push_back(translate(kKeyMomentTitle));
+    AppendRow(csv, titles, style.separator);
+
+    const std::vector<KeyMomentRow> moments = photon ? KeyMomentRows(state) : std::vector<KeyMomentRow>();
+    auto nextMoment = moments.begin();
+    for (const Sample& sample : state.log) {
+        for (; nextMoment != moments.end() && nextMoment->measured.time < sample.time; ++nextMoment)
+            AppendRow(csv, row(nextMoment->measured, false, nextMoment->name), style.separator);
         // Past the observer the photon is gone: its columns end with its arrival.
-        const bool arrived = state.arrival && row.time > state.arrival->time;
-        AppendRow(csv, quantities, style.separator, [&](const Quantity& q) {
-            if (arrived && EndsWithTheArrival(q)) return std::string();
-            const Cell cell = q.read(m);
-            if (const auto* word = std::get_if<std::string_view>(&cell)) return translate(std::string(*word).c_str());
-            return FormatCell(cell, q.decimals, style.decimalMark, "");
-        });
+        const bool arrived = state.arrival && sample.time > state.arrival->time;
+        AppendRow(csv, row(Measure(sample, state.scene, state.expansion), arrived, nullptr), style.separator);
     }
+    for (; nextMoment != moments.end(); ++nextMoment)
+        AppendRow(csv, row(nextMoment->measured, false, nextMoment->name), style.separator);
     return csv;
 }
 

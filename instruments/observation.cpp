@@ -66,8 +66,10 @@ std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a
         moment = KeyMoment::HubbleRadiusOvertakesPhoton;
     }
     const double doubled = 2 * state.photonStartX;
-    if (state.photonNeverArrives && a.photonX < doubled && b.photonX >= doubled)
+    if (state.photonNeverArrives && a.photonX < doubled && b.photonX >= doubled) {
+        state.doubled = CrossingBetween(a, b, doubled - a.photonX, doubled - b.photonX);
         moment = KeyMoment::PhotonDistanceDoubled;
+    }
     if (a.photonX > 0 && b.photonX <= 0) {
         state.arrival = CrossingBetween(a, b, a.photonX, b.photonX);
         moment = KeyMoment::PhotonReachesObserver;
@@ -159,6 +161,7 @@ void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     }
     state.scene = start.scene;
     state.expansion = start.expansion;
+    state.startTime = start.startTime;
     Sample first = TakeSample(start, state.selectedGalaxy);
     AddClosedFormValues(state, first);
     state.latest = first;
@@ -166,6 +169,7 @@ void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     if (std::floor(start.time) == start.time) state.log.push_back(first);
     state.turnAround.reset();
     state.arrival.reset();
+    state.doubled.reset();
     state.lastMoment.reset();
     const std::optional<long double> horizon = EventHorizonAt(start.expansion, start.startTime);
     state.photonStartX = start.startX;

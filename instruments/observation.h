@@ -91,6 +91,7 @@ struct InstrumentState {
 
     Choice scene = Choice::GalaxyChain;
     Expansion expansion;
+    long double startTime = 0;  // when the run began; a photon leaves its galaxy then
     bool photonNeverArrives = false;     // sent from beyond the event horizon
     double photonStartX = 0;
     // The photon's journey in closed form, worked out once at the start
@@ -102,6 +103,7 @@ struct InstrumentState {
     std::vector<Sample> log;             // one row per whole unit of model time
     std::optional<Crossing> turnAround;  // where the Hubble radius overtook the photon
     std::optional<Crossing> arrival;     // where the photon reached the observer
+    std::optional<Crossing> doubled;     // where a never-arriving photon was twice as far as at its start
     std::optional<KeyMoment> lastMoment;
     // The photon runs observed before this one, oldest first, for the
     // space-time diagram to show in grey until Reset.

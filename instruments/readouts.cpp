@@ -187,6 +187,19 @@ std::string FormatCell(const Cell& cell, int decimals, char decimalMark, std::st
     return std::string(unknown);
 }
 
+std::span<const Quantity> ArrivalQuantities() { return kArrivalQuantities; }
+
+Measurement MeasuredArrival(const InstrumentState& state) {
+    Measurement m = MeasureAtArrival(*state.arrival, state.scene, state.expansion);
+    m.galaxyDistance = state.photonStartX * state.arrival->stretch;  // the galaxy moves with the grid
+    m.recessionSpeed = m.hubbleRate * m.galaxyDistance;
+    m.travelTime = state.arrival->time - state.startTime;
+    // The grid measures the stretch since the start, when the photon left its galaxy.
+    m.redshift = state.arrival->stretch;
+    m.redshiftExpected = state.expectedStretch;
+    return m;
+}
+
 std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now, char decimalMark) {
     std::vector<Readout> readouts;
     const std::span<const Quantity> logged = LoggedQuantities(now.scene, now.expansion);

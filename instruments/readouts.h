@@ -79,6 +79,14 @@ struct Readout {
 // arrived; from then on the photon's own quantities hold their values at the
 // arrival, labelled as such.
 // Numbers are written with `decimalMark`, the reader's language's.
+// The quantities known once the photon has arrived: its travel time and
+// 1 + z, measured and from the closed form.
+std::span<const Quantity> ArrivalQuantities();
+
+// The photon's arrival in the run `state` observed last (which must have
+// one): the run's quantities then, with the travel time and 1 + z.
+Measurement MeasuredArrival(const InstrumentState& state);
+
 std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& now, char decimalMark = ',');
 
 }  // namespace orbivast

@@ -99,6 +99,7 @@ const ControlLook kLooks[] = {
     {Control::ReadoutPanel,             {kPanelGrey,     Qt::white,      11, false, nullptr}},
     {Control::EventCaption,             {std::nullopt,   kNoteYellow,    12, false, nullptr}},
     {Control::DarkEnergyLabel,          {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::UniverseLabel,            {std::nullopt,   Qt::white,      13, false, nullptr}},
 };
 
 constexpr QRgb kTraceColour = ToPixel(kLightConeTraceColour);
@@ -198,6 +199,12 @@ void TForm1::AddUniverseChoice() {
     UniverseBox->setObjectName(NameOf(Control::UniverseBox));
     for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) UniverseBox->addItem(QString());
     connect(UniverseBox, &QComboBox::currentIndexChanged, this, [this](int index) { commands_.UniverseBoxChange(index); });
+
+    // The box's visible name; a screen reader takes it as the box's label.
+    UniverseLabel = new QLabel(this);
+    UniverseLabel->setObjectName(NameOf(Control::UniverseLabel));
+    UniverseLabel->setTextFormat(Qt::PlainText);
+    UniverseLabel->setBuddy(UniverseBox);
 
     DarkEnergyLabel = new QLabel(this);
     DarkEnergyLabel->setObjectName(NameOf(Control::DarkEnergyLabel));
@@ -451,12 +458,6 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::ShowTexts() {
     ShowLessonNotes();
     ShowControlTexts();
-    // Right after the form's texts were set: the surfaces' own descriptions,
-    // which the descriptions of what they show now follow.
-    for (QWidget* surface : {static_cast<QWidget*>(PaintBox1), static_cast<QWidget*>(SpaceTimeDiagram),
-                             static_cast<QWidget*>(HubbleDiagram)}) {
-        ownDescriptions_[surface] = surface->accessibleDescription();
-    }
     Image3->setPixmap(QPixmap::fromImage(MakeLightConeAxes()));
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
     DarkEnergyPage->setPixmap(QPixmap::fromImage(MakeDarkEnergyPage()));
@@ -478,6 +479,7 @@ void TForm1::ShowControlTexts() {
         QWidget* control = Widget(texts.control);
         if (texts.text) {
             if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(ControlText(texts.text));
+            if (auto* label = qobject_cast<QLabel*>(control)) label->setText(ControlText(texts.text));
         }
         if (texts.accessibleName) control->setAccessibleName(ControlText(texts.accessibleName));
         if (texts.accessibleDescription) control->setAccessibleDescription(ControlText(texts.accessibleDescription));
@@ -659,6 +661,12 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 int TForm1::SpeedPosition() const { return ScrollBar1->value(); }
 
+void TForm1::ShowLocation(Choice location) {
+    auto* button = qobject_cast<QRadioButton*>(Widget(ControlOf(location)));
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
+}
+
 bool TForm1::IsChecked(Choice choice) const {
     switch (choice) {
         case Choice::GalaxyChain: return RadioButton1->isChecked();
@@ -691,24 +699,13 @@ void TForm1::HandFocus(Control from, Control to) {
 
 void TForm1::CloseWindow() { close(); }
 
-void TForm1::ClearAnnouncement() {
-    statusLine_->clear();
-    statusLine_->setAccessibleName(QString());
-    Arrange();
-}
+void TForm1::ClearAnnouncement() { ShowNews(statusLine_, QString()); }
 
 std::string TForm1::Translated(const char* german) const {
     return QCoreApplication::translate(kMessagesContext, german).toStdString();
 }
 
-void TForm1::Announce(const std::string& text) {
-    statusLine_->setText(QString::fromStdString(text));
-    statusLine_->setAccessibleName(statusLine_->text());
-    Arrange();
-    // Screen readers speak alerts whatever has the focus.
-    QAccessibleEvent alert(statusLine_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-}
+void TForm1::Announce(const std::string& text) { ShowNews(statusLine_, QString::fromStdString(text)); }
 
 // ---- the runs' clock ----
 
@@ -772,10 +769,8 @@ void TForm1::ShowInstruments(const InstrumentDisplay& display) {
         row.label->setVisible(listed);
         row.value->setVisible(listed);
     }
-    if (const QString caption = QString::fromStdString(display.caption); caption != EventCaption->text()) {
-        EventCaption->setText(caption);
-        Arrange();  // a caption of more lines takes them
-    }
+    if (const QString caption = QString::fromStdString(display.caption); caption != EventCaption->text())
+        ShowNews(EventCaption, caption);
     StepButton->setEnabled(display.stepEnabled);
     StepBackButton->setEnabled(display.stepBackEnabled);
     ShowTimeBar(display.timeBar);
@@ -795,24 +790,22 @@ void TForm1::ShowTimeBar(const TimeBarView& bar) {
 char TForm1::DecimalMark() const { return DecimalMarkOf(QLocale(language_.Current())); }
 
 void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
-    // What a screen reader reads for the strip and the diagram: their own
-    // description, then what they show now.
-    const auto describe = [this](QWidget* surface, const std::string& description) {
-        const QString now = QString::fromStdString(description);
-        const QString own = ownDescriptions_.value(surface);
-        const QString text = own.isEmpty() ? now : own + " " + now;
-        if (surface->accessibleDescription() != text) surface->setAccessibleDescription(text);
+    const auto describe = [](QWidget* surface, const std::string& text) {
+        const QString described = QString::fromStdString(text);
+        if (surface->accessibleDescription() != described) surface->setAccessibleDescription(described);
     };
     describe(PaintBox1, display.stripText);
-    describe(SpaceTimeDiagram, display.diagramText);
-    describe(HubbleDiagram, display.diagramText);
+    describe(SpaceTimeDiagram, display.spaceTimeText);
+    describe(HubbleDiagram, display.hubbleText);
 }
 
-void TForm1::ShowStatus(const QString& text) {
-    statusLine_->setText(text);
-    statusLine_->setAccessibleName(text);
-    Arrange();
-    QAccessibleEvent alert(statusLine_, QAccessible::Alert);
+void TForm1::ShowNews(QLabel* news, const QString& text) {
+    news->setText(text);
+    news->setAccessibleName(text);
+    Arrange();  // a text of more lines takes them
+    if (text.isEmpty()) return;
+    // Screen readers speak alerts whatever has the focus.
+    QAccessibleEvent alert(news, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
 
@@ -852,7 +845,7 @@ void TForm1::SaveAs(const QString& title, const QString& name, const QString& fi
     const SaveResult result = SaveFileWhole(QFile::encodeName(path).toStdString(), content, what);
     const QString message = QString::fromStdString(SaveMessage(result, [this](const char* german) { return Translated(german); }));
     if (result.saved) {
-        ShowStatus(message);
+        ShowNews(statusLine_, message);
         return;
     }
     // Not modal to the program: a run goes on behind it.
@@ -860,5 +853,5 @@ void TForm1::SaveAs(const QString& title, const QString& name, const QString& fi
     box->setObjectName("SaveError");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-    ShowStatus(message);
+    ShowNews(statusLine_, message);
 }

@@ -55,6 +55,7 @@ public:
     void WakeUpAt(std::optional<orbivast::FramePacer::Clock::time_point> when) override;
     bool IsOn(orbivast::Switch which) const override;
     void ShowInstruments(const orbivast::InstrumentDisplay& display) override;
+    void ShowLocation(orbivast::Choice location) override;
     void ShowUniverse(const orbivast::Universe& universe) override;
 
     orbivast::FormCommands& Commands() { return commands_; }
@@ -129,7 +130,8 @@ private:
     // says how that went in the language shown.
     void SaveAs(const QString& title, const QString& name, const QString& filter, std::string_view content,
                 orbivast::SavedContent what);
-    void ShowStatus(const QString& text);
+    // Shows a text whose every change screen readers speak (Role::News).
+    void ShowNews(QLabel* news, const QString& text);
     void ScrollWhenSmall();
     // Places the controls around the form for the window's size and the
     // texts' heights now; the diagrams are drawn as high as their place.
@@ -165,6 +167,7 @@ private:
     QComboBox* UniverseBox = nullptr;
     QSlider* DarkEnergySlider = nullptr;
     QLabel* DarkEnergyLabel = nullptr;
+    QLabel* UniverseLabel = nullptr;
     QLabel* helpOverlay_ = nullptr;
     QLabel* lessonNotes_ = nullptr;
     QLabel* statusLine_ = nullptr;
@@ -195,8 +198,6 @@ private:
     QWidget* client_ = nullptr;
     std::unique_ptr<ClientView> clientView_;
     orbivast::Arrangement arrangement_;
-    // The strip's and the diagrams' descriptions from the form, in the current language.
-    QHash<QWidget*, QString> ownDescriptions_;
     std::optional<orbivast::LessonSetup> lesson_;
     orbivast::LessonOptions lessonOptions_;  // what the lesson asked for, and what was wrong with it
     bool activated_ = false;

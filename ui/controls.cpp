@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHideEvent>
@@ -137,7 +138,11 @@ void StripView::ShowFrame(const orbivast::Bitmap& frame) {
 }
 
 void StripView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) emit Pressed(event->position().toPoint());
+    // The pixel under the pointer: toPoint() would round a position in the
+    // right half of a pixel up to the next one, which a high-density screen
+    // or a tablet's pen delivers.
+    const QPointF at = event->position();
+    if (event->button() == Qt::LeftButton) emit Pressed(QPoint(int(std::floor(at.x())), int(std::floor(at.y()))));
     QWidget::mousePressEvent(event);
 }
 

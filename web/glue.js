@@ -55,9 +55,13 @@ Module.pageEvents = (() => {
   document.addEventListener("fullscreenchange", () => push({ name: "FullScreen", value: document.fullscreenElement ? 1 : 0 }));
   // A click on the strip, as the pixel it hit (y * width + x), however the strip is scaled.
   const strip = document.querySelector("canvas[data-picks]");
+  // The pointer's place in the strip's box as shown: offsetX is rounded to
+  // whole CSS pixels in some engines, which moves a click in a pixel's right
+  // half to the next pixel.
   strip.addEventListener("click", (event) => {
-    const x = Math.floor((event.offsetX * strip.width) / strip.clientWidth);
-    const y = Math.floor((event.offsetY * strip.height) / strip.clientHeight);
+    const box = strip.getBoundingClientRect();
+    const x = Math.min(strip.width - 1, Math.floor(((event.clientX - box.left) * strip.width) / box.width));
+    const y = Math.min(strip.height - 1, Math.floor(((event.clientY - box.top) * strip.height) / box.height));
     push({ name: strip.id, value: y * strip.width + x });
   });
   for (const bar of document.querySelectorAll("input[type=range]")) {

@@ -84,12 +84,7 @@ EM_JS(void, PageDiagramLabel, (const char* id, const char* text, int x, int y, i
 // The description a surface has from the page, in the language shown,
 // followed by what it shows now; a language change puts the page's own back.
 EM_JS(void, PageDescribe, (const char* id, const char* text), {
-    const surface = document.getElementById(UTF8ToString(id));
-    const current = surface.getAttribute("aria-description") || "";
-    if (surface.dataset.describedAs !== current) surface.dataset.ownDescription = current;
-    const full = [surface.dataset.ownDescription, UTF8ToString(text)].filter(Boolean).join(" ");
-    surface.setAttribute("aria-description", full);
-    surface.dataset.describedAs = full;
+    document.getElementById(UTF8ToString(id)).setAttribute("aria-description", UTF8ToString(text));
 });
 EM_JS(int, PageDecimalMarkOf, (const char* language), {
     return (1.5).toLocaleString(UTF8ToString(language)).includes(",") ? 44 : 46;
@@ -701,7 +696,7 @@ void WebView::ShowInstruments(const InstrumentDisplay& display) {
 }
 
 void WebView::DescribeSurfaces(const InstrumentDisplay& display) {
-    // What a screen reader reads for the strip and the diagram: what they show now.
+    // What a screen reader reads for the strip and the diagrams, finished by the commands.
     const auto describe = [this](const char* id, const std::string& text) {
         std::string& shown = descriptions_[id];
         if (shown == text) return;
@@ -709,8 +704,8 @@ void WebView::DescribeSurfaces(const InstrumentDisplay& display) {
         PageDescribe(id, text.c_str());
     };
     describe(kStrip, display.stripText);
-    describe(NameOf(Control::SpaceTimeDiagram), display.diagramText);
-    describe(NameOf(Control::HubbleDiagram), display.diagramText);
+    describe(NameOf(Control::SpaceTimeDiagram), display.spaceTimeText);
+    describe(NameOf(Control::HubbleDiagram), display.hubbleText);
 }
 
 void WebView::DownloadMeasurements() {

@@ -42,6 +42,7 @@ public:
     void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) override;
     bool IsOn(Switch which) const override { return on_[int(which)]; }
     void ShowInstruments(const InstrumentDisplay& display) override;
+    void ShowLocation(Choice location) override { Choose(location); }
     void ShowUniverse(const Universe& universe) override;
 
     // Delivers one user event: a click on a button or a choice, or the speed

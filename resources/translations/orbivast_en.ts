@@ -19,6 +19,42 @@
         <translation>The inner run has reached model time 2000; the run it was started in goes on.</translation>
     </message>
     <message>
+        <source>Der expandierende Raum: der Beobachter am linken Rand, Gitterlinien und Galaxien, die mit dem Raum auseinanderrücken.</source>
+        <translation>Expanding space: the observer at the left edge, grid lines and galaxies that move apart with space.</translation>
+    </message>
+    <message>
+        <source>Die Entfernung nach rechts, die Zeit nach oben.</source>
+        <translation>Distance to the right, time upwards.</translation>
+    </message>
+    <message>
+        <source>Die Entfernung der Galaxien nach rechts, ihre Fluchtgeschwindigkeit nach oben.</source>
+        <translation>The galaxies' distance to the right, their recession speed upwards.</translation>
+    </message>
+    <message>
+        <source>Der Ereignishorizont (violette Linie) liegt bei %1 Pixel: Licht, das eine Galaxie jenseits davon jetzt aussendet, erreicht den Beobachter nie.</source>
+        <translation>The event horizon (violet line) lies at %1 pixels: light that a galaxy beyond it sends out now never reaches the observer.</translation>
+    </message>
+    <message>
+        <source>Wichtiger Moment</source>
+        <translation>Key moment</translation>
+    </message>
+    <message>
+        <source>Der Hubble-Radius überholt das Photon</source>
+        <translation>The Hubble radius overtakes the photon</translation>
+    </message>
+    <message>
+        <source>Das Photon ist doppelt so weit entfernt wie beim Start</source>
+        <translation>The photon is twice as far away as at the start</translation>
+    </message>
+    <message>
+        <source>Das Photon erreicht den Beobachter</source>
+        <translation>The photon reaches the observer</translation>
+    </message>
+    <message>
+        <source>Der Lauf hält an einem wichtigen Moment an.</source>
+        <translation>The run pauses at a key moment.</translation>
+    </message>
+    <message>
         <source>Der Lauf wurde abgebrochen.</source>
         <translation>The run was stopped.</translation>
     </message>
@@ -551,6 +587,34 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>Universum:</source>
+        <translation>Universe:</translation>
+    </message>
+    <message>
+        <source>Zeigt neben dem Streifen die Messwerte, das Diagramm und was in wichtigen Momenten geschieht.</source>
+        <translation>Shows the readouts, the diagram and what happens at key moments beside the strip.</translation>
+    </message>
+    <message>
+        <source>Hält den Lauf an, wenn der Hubble-Radius das Photon überholt, wenn es ankommt und wenn sich seine Entfernung verdoppelt hat; „Weiter“ setzt ihn fort.</source>
+        <translation>Pauses the run when the Hubble radius overtakes the photon, when it arrives and when its distance has doubled; “Continue” resumes it.</translation>
+    </message>
+    <message>
+        <source>Trägt im Raum-Zeit-Diagramm die Entfernung so ab, wie sie beim Start gemessen worden wäre: Eine Galaxie behält ihre mitbewegte Entfernung, während der Raum sich dehnt.</source>
+        <translation>Plots distance in the space-time diagram as it would have been measured at the start: a galaxy keeps its comoving distance while space stretches.</translation>
+    </message>
+    <message>
+        <source>Trägt im Raum-Zeit-Diagramm die konforme Zeit nach oben ab, die Zeit, in der Licht in jeder Einheit dieselbe mitbewegte Strecke zurücklegt: Sein Weg wird eine Gerade unter 45 Grad.</source>
+        <translation>Plots conformal time upwards in the space-time diagram, the time in which light covers the same comoving distance in every unit: its path becomes a straight line at 45 degrees.</translation>
+    </message>
+    <message>
+        <source>Speichert die Messwerte des Laufs als Tabelle (CSV) für eine Tabellenkalkulation.</source>
+        <translation>Saves the run's readouts as a table (CSV) for a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Speichert den Streifen und das Diagramm als Bild (PNG).</source>
+        <translation>Saves the strip and the diagram as a picture (PNG).</translation>
+    </message>
+    <message>
         <source>Lässt die angehaltene Animation bis zur nächsten ganzen Zeiteinheit weiterlaufen; mit der Umschalttaste um ein einzelnes Bild.</source>
         <translation>Runs the paused animation on to the next whole time unit; with Shift, by a single frame.</translation>
     </message>
@@ -577,10 +641,6 @@
     <message>
         <source>Raumstreifen</source>
         <translation>Strip of space</translation>
-    </message>
-    <message>
-        <source>Der expandierende Raum: der Beobachter am linken Rand, Gitterlinien und Galaxien, die mit dem Raum auseinanderrücken.</source>
-        <translation>Expanding space: the observer at the left edge, grid lines and galaxies that move apart with space.</translation>
     </message>
     <message>
         <source>Standort der Galaxie</source>
@@ -869,14 +929,6 @@
     <message>
         <source>Speichern fehlgeschlagen</source>
         <translation>Saving failed</translation>
-    </message>
-    <message>
-        <source>Die Entfernung nach rechts, die Zeit nach oben.</source>
-        <translation>Distance to the right, time upwards.</translation>
-    </message>
-    <message>
-        <source>Die Entfernung der Galaxien nach rechts, ihre Fluchtgeschwindigkeit nach oben.</source>
-        <translation>The galaxies' distance to the right, their recession speed upwards.</translation>
     </message>
     <message>
         <source>Nur Materie (wie bisher)</source>

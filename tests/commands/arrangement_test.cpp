@@ -79,7 +79,7 @@ void ExpectDesignedPlaces(const Arrangement& arrangement, const Screen& c) {
         // control            left  top  width height
         {"LanguageBox",       {905, 436, 120, 24}},
         {"BeamerBox",         {905, 466, 120, 22}},
-        {"LessonNotes",       {16,  436, 860, 32}},
+        {"LessonNotes",       {16,  436, 860, 0}},   // empty: its room holds the universe label
         {"HelpOverlay",       {16,  472, 420, 280}},
         {"InstrumentsToggle", {16,  472, 150, 22}},
         {"AutoPauseBox",      {176, 472, 220, 22}},
@@ -96,6 +96,7 @@ void ExpectDesignedPlaces(const Arrangement& arrangement, const Screen& c) {
         {"HubbleDiagram",     {516, 502, 520, 320}},
         {"ComovingBox",       {516, 826, 250, 22}},
         {"ConformalBox",      {776, 826, 250, 22}},
+        {"UniverseLabel",     {516, 446, 200, 20}},
         {"UniverseBox",       {516, 470, 200, 24}},
         {"DarkEnergyLabel",   {722, 470, 82,  24}},
         {"DarkEnergySlider",  {806, 472, 92,  20}},
@@ -218,8 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, LongTextTest, ::testing::Values(
 TEST(LongTextTest, ThreeProblemsPushTheInstrumentsDownByTheirExtraLines) {
     const Arrangement arrangement = ArrangementFor(1920, 1000, Texts{300, 3, 0}.Measure());
     EXPECT_EQ(arrangement.PlaceOf("LessonNotes").height, 45);
-    EXPECT_EQ(arrangement.PlaceOf("InstrumentsToggle").top, 472 + 45 - 32);
-    EXPECT_EQ(arrangement.height, 882 + 45 - 32);
+    // Under the notes, the universe box's label takes a row of its own.
+    const int labelRow = 20 + 2;
+    EXPECT_EQ(arrangement.PlaceOf("UniverseLabel").top, 436 + 45 + 2);
+    EXPECT_EQ(arrangement.PlaceOf("InstrumentsToggle").top, 472 + 45 + labelRow - 32);
+    EXPECT_EQ(arrangement.height, 882 + 45 + labelRow - 32);
     // Right of the notes, the language bar stays.
     EXPECT_EQ(arrangement.PlaceOf("LanguageBox").top, 436);
 }

@@ -92,6 +92,7 @@ public:
     FramePacer::Clock::time_point Now() const override { return clock ? *clock : FramePacer::Clock::now(); }
     bool IsOn(Switch which) const override { return on.at(which); }
     void ShowUniverse(const Universe& shown) override { universe = shown; }
+    void ShowLocation(Choice shown) override { location = shown; }
     void ShowInstruments(const InstrumentDisplay& display) override {
         ++instrumentUpdates;
         instruments = display;

@@ -331,7 +331,8 @@ TEST_P(AutoPause, StopsAtEachKeyMomentWithItsCaption) {
     for (std::size_t i = 0; i < pauses.size(); ++i) {
         EXPECT_NEAR(double(pauses[i].time), double(c.pauseTimes[i]), kTolerance) << "pause " << i;
         EXPECT_NE(pauses[i].caption.find(c.captionSays[i]), std::string::npos) << pauses[i].caption;
-        EXPECT_EQ(w.view.announcements[i], pauses[i].caption) << "pause " << i;
+        // The caption is shown once; the status line says that the run waits.
+        EXPECT_EQ(w.view.announcements[i], "Der Lauf hält an einem wichtigen Moment an.") << "pause " << i;
         EXPECT_TRUE(pauses[i].showsContinue) << "pause " << i;
     }
     EXPECT_GT(w.commands.State().ModelTime, Extended(2000)) << "the run went on to its end";

@@ -85,15 +85,18 @@ TEST_P(ShownTexts, AreInTheLanguageShown) {
     }
     ASSERT_FALSE(seen.diagram.labels.empty());
     for (const DiagramLabel& label : seen.diagram.labels) EXPECT_EQ(IsMarked(label.text), c.marked) << label.text;
-    for (const std::string& text : {shown.stripText, shown.diagramText}) {
+    for (const std::string& text : {shown.stripText, shown.spaceTimeText, shown.hubbleText}) {
         EXPECT_EQ(IsMarked(text), c.marked) << text;
         EXPECT_EQ(text.find('%'), std::string::npos) << "values filled in: " << text;
     }
     if (c.location == Choice::GalaxyChain) return;
-    // A key moment: its caption, also on the status line for screen readers.
+    // A key moment: its caption, shown once; the status line says only that
+    // the run waits, in the language shown.
     EXPECT_EQ(IsMarked(shown.caption), c.marked) << shown.caption;
     EXPECT_FALSE(shown.caption.empty());
-    EXPECT_EQ(seen.announced, shown.caption);
+    EXPECT_EQ(IsMarked(seen.announced), c.marked) << seen.announced;
+    EXPECT_FALSE(seen.announced.empty());
+    EXPECT_EQ(seen.announced.find(shown.caption), std::string::npos) << "the caption again: " << seen.announced;
 }
 
 // clang-format off

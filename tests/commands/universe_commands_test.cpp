@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/form_commands.h"
+#include "instruments/measurement_csv.h"
 #include "commands/front_end.h"
 #include "models/galaxy_photon.h"
 #include "tests/commands/commands_window.h"
@@ -137,6 +138,55 @@ TEST(PlacedGalaxy, StaysWhereItIsDuringARun) {
     EXPECT_EQ(w.commands.State().StartX, kSubluminalStartX);
 }
 
+// The location's name says where the placed galaxy starts: "v < c" inside
+// the Hubble radius, "v > c" beyond it. Every universe starts with the same
+// Hubble radius, 150 pixels.
+struct PlacedLocationCase {
+    const char* name;
+    Choice before;
+    UniverseKind universe;
+    int x;
+    bool byLesson;  // distance= instead of a click
+    Choice after;
+};
+
+const PlacedLocationCase kPlacedLocations[] = {
+    // name                       before                  universe                          x     lesson  after
+    {"inside_was_beyond",         Choice::Superluminal,   UniverseKind::Matter,              70,  false,  Choice::Subluminal},
+    {"beyond_was_inside",         Choice::Subluminal,     UniverseKind::Matter,             200,  false,  Choice::Superluminal},
+    {"just_inside",               Choice::Superluminal,   UniverseKind::Matter,             149,  false,  Choice::Subluminal},
+    {"on_the_radius_stays_v_lt",  Choice::Subluminal,     UniverseKind::Matter,             150,  false,  Choice::Subluminal},
+    {"on_the_radius_stays_v_gt",  Choice::Superluminal,   UniverseKind::Matter,             150,  false,  Choice::Superluminal},
+    {"de_sitter_inside",          Choice::Superluminal,   UniverseKind::DarkEnergy,         140,  false,  Choice::Subluminal},
+    {"lesson_distance_70",        Choice::Superluminal,   UniverseKind::Matter,              70,  true,   Choice::Subluminal},
+    {"lesson_beyond_dark_energy", Choice::Subluminal,     UniverseKind::MatterAndDarkEnergy, 400,  true,   Choice::Superluminal},
+    {"static_stays_static",       Choice::StaticUniverse, UniverseKind::Matter,              70,  false,  Choice::StaticUniverse},
+};
+
+class PlacedLocation : public ::testing::TestWithParam<PlacedLocationCase> {};
+
+TEST_P(PlacedLocation, IsChosenByWhereTheGalaxyStarts) {
+    const PlacedLocationCase& c = GetParam();
+    Window w;
+    w.ChoosePhotonAt(c.before);
+    const int entry = int(std::find(std::begin(kUniverseBoxEntries), std::end(kUniverseBoxEntries), c.universe) -
+                          std::begin(kUniverseBoxEntries));
+    w.commands.UniverseBoxChange(entry);
+    if (c.byLesson) {
+        // The lesson's universes are listed as the box lists them.
+        w.commands.ApplyLessonUniverse({.model = LessonModel::GalaxyPhoton, .universe = LessonUniverse(entry),
+                                        .distance = c.x});
+    } else {
+        w.commands.StripClick(c.x, 10);
+    }
+    EXPECT_EQ(w.view.location, c.after);
+    EXPECT_EQ(w.commands.State().StartX, c.x) << "the galaxy keeps its place";
+    EXPECT_EQ(w.commands.ChosenUniverse().kind, c.universe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PlacedLocation, ::testing::ValuesIn(kPlacedLocations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LessonUniverse, IsSetAsByTheControlsAfterTheModel) {
     struct Case {
         const char* name;
@@ -197,11 +247,13 @@ TEST(NeverArrivingPhoton, IsCaptionedAtTheStartAndWhenItsDistanceHasDoubled) {
     std::string captionAtPause;
     double distanceAtPause = 0;
     std::string motionAtPause;
+    std::string csvAtPause;
     w.view.onPump = [&] {
         if (!w.commands.State().PauseFlag || !captionAtPause.empty()) return;
         captionAtPause = w.view.instruments.caption;
         distanceAtPause = w.commands.State().PhotonX;
         motionAtPause = ReadoutValue(w.view.instruments, "ReadoutPhotonMotion");
+        csvAtPause = MeasurementCsv(w.commands.Instruments(), CsvStyleFor('.'));
         w.commands.RequestEnd();
     };
     w.Click("Button1");
@@ -209,6 +261,18 @@ TEST(NeverArrivingPhoton, IsCaptionedAtTheStartAndWhenItsDistanceHasDoubled) {
     EXPECT_GE(distanceAtPause, 2 * kSuperluminalStartX);
     EXPECT_LT(distanceAtPause, 2 * kSuperluminalStartX + 1);
     EXPECT_EQ(motionAtPause, "wächst");
+    // The measurement file has the moment as a row of its own, at twice the start's distance.
+    const std::string named = ",Das Photon ist doppelt so weit entfernt wie beim Start\r\n";
+    const std::size_t end = csvAtPause.find(named);
+    ASSERT_NE(end, std::string::npos) << csvAtPause.substr(csvAtPause.size() - 600);
+    const std::string row = csvAtPause.substr(csvAtPause.rfind("\r\n", end) + 2, end - csvAtPause.rfind("\r\n", end) - 2);
+    std::vector<std::string> fields;
+    for (std::size_t from = 0, at; from <= row.size(); from = at + 1) {
+        at = std::min(row.find(',', from), row.size());
+        fields.push_back(row.substr(from, at - from));
+    }
+    ASSERT_GT(fields.size(), 4u) << row;
+    EXPECT_NEAR(std::stod(fields[4]), 2 * kSuperluminalStartX, 0.005) << "the photon's distance: " << row;
 }
 
 TEST(NeverArrivingPhoton, IsNotCaptionedWhereItArrives) {

@@ -47,6 +47,27 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     return parts;
 }
 
+// A row's fields as a spreadsheet reads them: a field in quotes may hold the
+// separator, and a doubled quote inside stands for one.
+std::vector<std::string> Fields(const std::string& line, char separator) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (quoted && ch == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (ch == '"') {
+            quoted = !quoted;
+        } else if (ch == separator && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += ch;
+        }
+    }
+    return fields;
+}
+
 // ---- Styles ---------------------------------------------------------------
 
 struct StyleCase {
@@ -83,6 +104,12 @@ struct ContentCase {
     std::size_t photonColumn;  // read back against the log; 0 for none
 };
 
+// A photon's file names its key moments in its last column; the rows of
+// whole units leave it empty.
+bool IsKeyMomentRow(const std::vector<std::string>& fields, const ContentCase& c) {
+    return c.photonColumn != 0 && !fields.back().empty();
+}
+
 class MeasurementCsvContent : public ::testing::TestWithParam<ContentCase> {};
 
 // "-12,34" or "-12.34" back to a number, as a spreadsheet of that locale
@@ -110,13 +137,15 @@ TEST_P(MeasurementCsvContent, HasGermanTitlesAndOneReadableRowPerUnitOfTime) {
     std::vector<std::string> lines = Split(csv.substr(3), "\r\n");
     ASSERT_EQ(lines.back(), "") << "the last row ends with CRLF";
     lines.pop_back();
-    ASSERT_EQ(lines.size(), state.log.size() + 1);
-    EXPECT_EQ(Split(lines[0], std::string(1, style.separator)), c.header);
+    EXPECT_EQ(Fields(lines[0], style.separator), c.header);
 
+    std::size_t logRow = 0;
     for (std::size_t row = 1; row < lines.size(); ++row) {
-        const std::vector<std::string> fields = Split(lines[row], std::string(1, style.separator));
+        const std::vector<std::string> fields = Fields(lines[row], style.separator);
         ASSERT_EQ(fields.size(), c.header.size()) << "row " << row << ": " << lines[row];
-        const Sample& logged = state.log[row - 1];
+        if (IsKeyMomentRow(fields, c)) continue;
+        ASSERT_LT(logRow, state.log.size()) << "more rows of whole units than the log has";
+        const Sample& logged = state.log[logRow++];
         const std::optional<double> time = ReadNumber(fields[0], style.decimalMark);
         ASSERT_TRUE(time) << "row " << row << ", no time: " << lines[row];
         ASSERT_EQ(*time, double(logged.time)) << "row " << row << ": " << lines[row];
@@ -129,6 +158,7 @@ TEST_P(MeasurementCsvContent, HasGermanTitlesAndOneReadableRowPerUnitOfTime) {
         ASSERT_TRUE(photonX) << "row " << row << ", no photon distance: " << lines[row];
         ASSERT_NEAR(*photonX, logged.photonX, 0.005) << "row " << row << ": " << lines[row];
     }
+    EXPECT_EQ(logRow, state.log.size()) << "one row per whole unit of the log";
 }
 
 const std::vector<std::string> kChainHeader = {"Zeit t (Zeiteinheiten)",
@@ -150,7 +180,11 @@ const std::vector<std::string> kPhotonHeader = {
     "Die Entfernung D …",
     "Lage des Photons",
     "Entfernung d der Galaxie (Pixel)",
-    "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)"};
+    "Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)",
+    "Laufzeit des Photons (Zeiteinheiten)",
+    "Rotverschiebung 1 + z = a(t_Ankunft)/a(t_Aussendung), gemessen",
+    "1 + z nach dem Expansionsgesetz des Modells",
+    "Wichtiger Moment"};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, MeasurementCsvContent, ::testing::Values(
@@ -167,7 +201,7 @@ TEST(MeasurementCsvContent, GivesWordsWhereThereIsNoNumber) {
     const std::string csv = MeasurementCsv(SharedRun(Choice::StaticUniverse).state, CsvStyleFor(','));
     const std::vector<std::string> lines = Split(csv, "\r\n");
     ASSERT_GE(lines.size(), 2u) << "no first row after the header in:\n" << csv;
-    const std::vector<std::string> first = Split(lines[1], ";");
+    const std::vector<std::string> first = Fields(lines[1], ';');
     ASSERT_EQ(first.size(), kPhotonHeader.size()) << "the first row: " << lines[1];
     EXPECT_EQ(first[3], "unendlich") << "no Hubble radius without expansion";
     EXPECT_EQ(first[6], "nimmt ab");
@@ -181,10 +215,12 @@ TEST(MeasurementCsvContent, ThePhotonsColumnsEndWithItsArrival) {
     ASSERT_TRUE(state.arrival.has_value());
     const std::vector<std::string> lines = Split(MeasurementCsv(state, CsvStyleFor(',')), "\r\n");
     std::size_t rowsAfter = 0;
-    for (std::size_t row = 1; row <= state.log.size(); ++row) {
-        const std::vector<std::string> fields = Split(lines[row], ";");
+    std::size_t logRow = 0;
+    for (std::size_t row = 1; row + 1 < lines.size(); ++row) {
+        const std::vector<std::string> fields = Fields(lines[row], ';');
         ASSERT_EQ(fields.size(), kPhotonHeader.size()) << lines[row];
-        const bool after = state.log[row - 1].time > state.arrival->time;
+        if (!fields.back().empty()) continue;  // a key moment's row
+        const bool after = state.log[logRow++].time > state.arrival->time;
         rowsAfter += after;
         for (std::size_t column : {4, 5, 6, 7}) {
             EXPECT_EQ(fields[column].empty(), after) << kPhotonHeader[column] << " in " << lines[row];
@@ -193,6 +229,67 @@ TEST(MeasurementCsvContent, ThePhotonsColumnsEndWithItsArrival) {
     }
     EXPECT_GT(rowsAfter, 0u) << "the run went on past the arrival";
 }
+
+// The numbers a lesson is about stand in rows of their own at the key
+// moments, named and in time order: where the Hubble radius overtook the
+// photon, and its arrival with the travel time and both 1 + z.
+struct KeyMomentCase {
+    const char* name;
+    Choice scene;
+    std::vector<std::string> moments;  // named in the last column, in this order
+};
+
+class KeyMomentRows : public ::testing::TestWithParam<KeyMomentCase> {};
+
+TEST_P(KeyMomentRows, NameEachMomentWithItsMeasurementsInTimeOrder) {
+    const KeyMomentCase& c = GetParam();
+    const InstrumentState& state = SharedRun(c.scene).state;
+    ASSERT_TRUE(state.arrival.has_value());
+    const std::vector<std::string> lines = Split(MeasurementCsv(state, CsvStyleFor('.')).substr(3), "\r\n");
+    EXPECT_EQ(Fields(lines[0], ','), kPhotonHeader) << "a title with a comma is quoted: " << lines[0];
+    const auto column = [](const std::string& title) {
+        return std::size_t(std::find(kPhotonHeader.begin(), kPhotonHeader.end(), title) - kPhotonHeader.begin());
+    };
+    const std::size_t travel = column("Laufzeit des Photons (Zeiteinheiten)");
+    const std::size_t measured = column("Rotverschiebung 1 + z = a(t_Ankunft)/a(t_Aussendung), gemessen");
+    const std::size_t expected = column("1 + z nach dem Expansionsgesetz des Modells");
+    const std::size_t photon = column("Entfernung D des Photons (Pixel)");
+
+    std::vector<std::string> moments;
+    double before = 0;
+    for (std::size_t row = 1; row + 1 < lines.size(); ++row) {
+        const std::vector<std::string> fields = Fields(lines[row], ',');
+        const double time = std::stod(fields[0]);
+        EXPECT_GE(time, before) << "out of time order: " << lines[row];
+        before = time;
+        if (fields.back().empty()) {
+            EXPECT_EQ(fields[travel], "") << "the travel time only where the photon arrives: " << lines[row];
+            continue;
+        }
+        moments.push_back(fields.back());
+        if (fields.back() == "Das Photon erreicht den Beobachter") {
+            EXPECT_NEAR(time, double(state.arrival->time), 0.005);
+            EXPECT_EQ(fields[photon], "0.00");
+            EXPECT_NEAR(std::stod(fields[travel]), double(state.arrival->time - kPhotonRunStart), 0.005);
+            EXPECT_NEAR(std::stod(fields[measured]), double(state.arrival->stretch), 0.00005);
+            EXPECT_NEAR(std::stod(fields[expected]), double(*state.expectedStretch), 0.00005);
+        } else {
+            EXPECT_NEAR(time, double(state.turnAround->time), 0.005);
+            EXPECT_NEAR(std::stod(fields[photon]), state.turnAround->distance, 0.005);
+            EXPECT_EQ(fields[travel], "");
+        }
+    }
+    EXPECT_EQ(moments, c.moments);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Runs, KeyMomentRows, ::testing::Values(
+    KeyMomentCase{"beyond_turns_then_arrives", Choice::Superluminal,
+                  {"Der Hubble-Radius überholt das Photon", "Das Photon erreicht den Beobachter"}},
+    KeyMomentCase{"inside_arrives",            Choice::Subluminal,     {"Das Photon erreicht den Beobachter"}},
+    KeyMomentCase{"static_arrives",            Choice::StaticUniverse, {"Das Photon erreicht den Beobachter"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The log in the language shown: titles and words as the translation gives them.
 TEST(MeasurementCsvContent, TitlesAndWordsComeInTheLanguageShown) {
@@ -206,10 +303,10 @@ TEST(MeasurementCsvContent, TitlesAndWordsComeInTheLanguageShown) {
     };
     const std::string csv = MeasurementCsv(SharedRun(Choice::StaticUniverse).state, CsvStyleFor('.'), translate);
     const std::vector<std::string> lines = Split(csv.substr(3), "\r\n");
-    const std::vector<std::string> header = Split(lines[0], ",");
+    const std::vector<std::string> header = Fields(lines[0], ',');
     EXPECT_EQ(header[0], "Time t (time units)");
     EXPECT_EQ(header[7], "[Lage des Photons]") << "every title goes through the translation";
-    const std::vector<std::string> first = Split(lines[1], ",");
+    const std::vector<std::string> first = Fields(lines[1], ',');
     EXPECT_EQ(first[0], "100.00") << "numbers are never translated";
     EXPECT_EQ(first[7], "inside the Hubble radius");
 }

@@ -1,6 +1,7 @@
 // What a screen reader finds: every control named and described in the
 // accessibility tree of the real window.
 #include <QAccessible>
+#include <QComboBox>
 #include <QScrollBar>
 #include <algorithm>
 #include <vector>
@@ -41,6 +42,25 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
     }
 }
 
+// A pupil who rests the pointer on a control added beside the original form
+// learns what it does, in the window's language.
+TEST_F(AccessibilityTest, AddedControlsExplainThemselvesInATooltip) {
+    const char* controls[] = {"UniverseBox",     "DarkEnergySlider", "InstrumentsToggle", "AutoPauseBox",
+                              "ComovingBox",     "ConformalBox",     "CsvExportButton",   "PngExportButton",
+                              "StepButton",      "StepBackButton",   "TimeBar"};
+    for (const char* language : {"de", "en"}) {
+        ASSERT_TRUE(form_->SetLanguage(language));
+        Settle();
+        for (const char* name : controls) {
+            const QString tip = Control(name)->toolTip();
+            EXPECT_GE(tip.size(), 20) << language << ": " << name << " says \"" << tip.toStdString() << "\"";
+            EXPECT_EQ(tip, Control(name)->accessibleDescription()) << language << ": " << name;
+        }
+    }
+    EXPECT_TRUE(Control("ComovingBox")->toolTip().contains("comoving distance")) << Control("ComovingBox")->toolTip().toStdString();
+    form_->SetLanguage("de");
+}
+
 // The roles a screen reader may report for each kind of control.
 std::vector<QAccessible::Role> RolesOf(Role role) {
     switch (role) {
@@ -51,6 +71,7 @@ std::vector<QAccessible::Role> RolesOf(Role role) {
     case Role::List: return {QAccessible::ComboBox};
     case Role::Group: return {QAccessible::Grouping, QAccessible::Pane, QAccessible::Border};
     case Role::Text: return {QAccessible::StaticText};
+    case Role::News: return {QAccessible::StaticText};
     case Role::Picture: return {QAccessible::Graphic, QAccessible::Canvas, QAccessible::Client};
     }
     return {};
@@ -133,14 +154,15 @@ struct SurfaceCase {
     const char* surface;
     const char* own;    // how the description begins
     const char* after;  // what it says once the superluminal photon has arrived
+    const char* chain;  // what it said of the chain shown at start-up, gone once the photon is chosen
 };
 
 const SurfaceCase kSurfaceCases[] = {
-    // name            language  surface             own                     after the run
-    {"strip_de",       "de",     "PaintBox1",        "Der expandierende Raum", "Das Photon hat den Beobachter zur Zeit "},
-    {"strip_en",       "en",     "PaintBox1",        "Expanding space",  "The photon reached the observer at time "},
-    {"diagram_de",     "de",     "SpaceTimeDiagram", "Die Entfernung",       "Zur Zeit "},
-    {"diagram_en",     "en",     "SpaceTimeDiagram", "Distance to the right", "At time "},
+    // name            language  surface             own                       after the run                                 of the chain
+    {"strip_de",       "de",     "PaintBox1",        "Der expandierende Raum", "Das Photon hat den Beobachter zur Zeit ",    "Galaxienkette"},
+    {"strip_en",       "en",     "PaintBox1",        "Expanding space",        "The photon reached the observer at time ",   "Galaxy chain"},
+    {"diagram_de",     "de",     "SpaceTimeDiagram", "Die Entfernung",         "Zur Zeit ",                                  "Hubble-Diagramm"},
+    {"diagram_en",     "en",     "SpaceTimeDiagram", "Distance to the right",  "At time ",                                   "Hubble diagram"},
 };
 
 class SurfaceDescription : public AccessibilityTest, public ::testing::WithParamInterface<SurfaceCase> {
@@ -161,7 +183,9 @@ TEST_P(SurfaceDescription, FollowsTheRunInTheWindowsLanguage) {
     Settle();
     const QString before = Description();
     EXPECT_TRUE(before.startsWith(c.own)) << before.toStdString();
+    EXPECT_EQ(before.count(c.own), 1) << before.toStdString();
     EXPECT_FALSE(before.contains(c.after)) << before.toStdString();
+    EXPECT_FALSE(before.contains(c.chain)) << "a sentence of the scene before: " << before.toStdString();
     form_->findChild<QScrollBar*>("ScrollBar1")->setValue(200);
     Click("Button1");
     Settle();
@@ -175,6 +199,34 @@ TEST_P(SurfaceDescription, FollowsTheRunInTheWindowsLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, SurfaceDescription, ::testing::ValuesIn(kSurfaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The violet line on the strip is named where the universe has one.
+struct HorizonCase {
+    const char* name;
+    int universe;  // the universe box's entry
+    bool named;
+};
+
+const HorizonCase kHorizonCases[] = {
+    {"matter_has_none",       0, false},
+    {"dark_energy_names_it",  1, true},
+    {"de_sitter_names_it",    2, true},
+};
+
+class EventHorizonDescription : public AccessibilityTest, public ::testing::WithParamInterface<HorizonCase> {};
+
+TEST_P(EventHorizonDescription, IsOnTheStripWhereThereIsOne) {
+    const HorizonCase& c = GetParam();
+    Click("RadioButton2");
+    form_->findChild<QComboBox*>("UniverseBox")->setCurrentIndex(c.universe);
+    Settle();
+    const QString strip = QAccessible::queryAccessibleInterface(Control("PaintBox1"))->text(QAccessible::Description);
+    EXPECT_EQ(strip.contains("Der Ereignishorizont (violette Linie) liegt bei "), c.named) << strip.toStdString();
+    EXPECT_TRUE(strip.startsWith("Der expandierende Raum")) << strip.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Universes, EventHorizonDescription, ::testing::ValuesIn(kHorizonCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

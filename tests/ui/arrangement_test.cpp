@@ -3,6 +3,8 @@
 // auto-pause; texts that need more room take it without covering controls.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <string>
 #include <vector>
@@ -129,23 +131,27 @@ TEST_F(ArrangementTest, ALessonsNotesLeaveTheInstrumentsClickable) {
     EXPECT_LE(notes->heightForWidth(notes->width()), notes->height()) << "the notes are cut off";
 }
 
-// The status line repeats each caption; it used to run on as one line past
-// the window's right edge.
-TEST_F(ArrangementTest, TheStatusLineWrapsACaptionInsideTheWindow) {
-    QStringList shown;
-    RunWithAutoPause([&] {
-        Settle();
-        auto* status = Control<QLabel>("StatusLine");
-        shown << status->text();
-        const QRect place = SeenPlace("StatusLine");
-        EXPECT_LE(place.right(), form_->ClientArea()->width()) << "past the window's right edge";
-        EXPECT_GT(status->fontMetrics().horizontalAdvance(status->text()), place.width())
-            << "the caption is long enough to need a second line";
-        EXPECT_TRUE(status->wordWrap());
-        EXPECT_LE(status->heightForWidth(status->width()), status->height()) << "lines cut off";
-        EXPECT_FALSE(place.intersects(SeenPlace("EventCaption")));
-    });
-    EXPECT_EQ(shown.size(), 2);
+// A failed save names the file's path on the status line, and a path can be
+// longer than the window is wide; a caption repeated there used to run on as
+// one line past the window's right edge.
+TEST_F(ArrangementTest, ALongStatusLineWrapsInsideTheWindow) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString("ein-ordner-mit-langem-namen-").repeated(6) + "/messreihe.csv");
+    form_->SetSavePathChooser([&](const QString&, const QString&, const QString&) { return path; });
+    Click("CsvExportButton");
+    Settle();
+    if (auto* box = form_->findChild<QMessageBox*>("SaveError")) box->close();
+    Settle();
+
+    auto* status = Control<QLabel>("StatusLine");
+    ASSERT_TRUE(status->text().contains("ein-ordner-mit-langem-namen")) << status->text().toStdString();
+    const QRect place = SeenPlace("StatusLine");
+    EXPECT_LE(place.right(), form_->ClientArea()->width()) << "past the window's right edge";
+    EXPECT_GT(status->fontMetrics().horizontalAdvance(status->text()), place.width())
+        << "the message is long enough to need a second line";
+    EXPECT_TRUE(status->wordWrap());
+    EXPECT_LE(status->heightForWidth(status->width()), status->height()) << "lines cut off";
+    EXPECT_FALSE(place.intersects(SeenPlace("EventCaption")));
 }
 
 }  // namespace

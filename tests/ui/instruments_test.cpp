@@ -4,6 +4,9 @@
 #include <cmath>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QApplication>
+#include <QRadioButton>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QSlider>
 #include <QDir>
@@ -276,7 +279,8 @@ TEST_F(InstrumentsTest, AutoPauseStopsAtTheTurnAndTheArrivalWithACaption) {
     ASSERT_EQ(captions.size(), 2u);
     EXPECT_TRUE(captions[0].contains("nimmt seine Entfernung ab")) << captions[0].toStdString();
     EXPECT_TRUE(captions[1].contains("rotverschoben")) << captions[1].toStdString();
-    EXPECT_EQ(statusLines, captions) << "each caption is announced";
+    // The caption is shown once; the status line says that the run waits.
+    EXPECT_EQ(statusLines, std::vector<QString>(2, "Der Lauf hält an einem wichtigen Moment an."));
     EXPECT_NE(Text("ReadoutRedshift"), "–") << "measured on arrival";
 }
 
@@ -416,6 +420,21 @@ TEST_F(InstrumentsTest, SavesThePictureOfStripAndDiagram) {
 
 // The universe's controls, always shown below the frame, by keys as a
 // person would use them; a click on the strip places the photon's galaxy.
+// A pen or a high-density screen reports places between pixels: the galaxy
+// goes to the pixel pointed at, and the location's name follows its place.
+TEST_F(InstrumentsTest, APressInAPixelsRightHalfPlacesTheGalaxyInThatPixel) {
+    ChoosePhotonAt("RadioButton4");
+    QWidget* strip = Control("PaintBox1");
+    const QPointF at(70.6, 10.5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, strip->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(strip, &press);
+    Settle();
+    EXPECT_EQ(form_->State().StartX, 70);
+    EXPECT_TRUE(Control<QRadioButton>("RadioButton3")->isChecked()) << "inside the Hubble radius: v < c";
+    EXPECT_FALSE(Control<QRadioButton>("RadioButton4")->isChecked());
+}
+
 TEST_F(InstrumentsTest, UniverseBoxSliderAndPlacedGalaxyWorkThroughTheRealControls) {
     ChoosePhotonAt("RadioButton4");
     auto* box = Control<QComboBox>("UniverseBox");

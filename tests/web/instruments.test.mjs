@@ -52,7 +52,9 @@ test("A photon run pauses at the turn and at the arrival with a caption; Einzels
   await waitIdle(page, 5000);
   assert.equal(await isShown(page, "Button5"), true, "paused: Weiter shown");
   assert.match(await text("EventCaption"), /nimmt seine Entfernung ab/);
-  assert.equal(await text("StatusLine"), await text("EventCaption"), "the caption is announced");
+  assert.equal(await text("StatusLine"), "Der Lauf hält an einem wichtigen Moment an.", "the pause is announced, not the caption again");
+  assert.equal(await page.evaluate(() => document.getElementById("EventCaption").getAttribute("aria-live")), "polite",
+               "the caption speaks for itself");
 
   assert.equal(await page.isDisabled("#StepButton"), false, "Einzelschritt while paused");
   const step = async (modifiers, button = "#StepButton") => {

@@ -183,6 +183,7 @@ test("the accessibility tree names and describes every control and holds the liv
   const strip = await described("Raumstreifen");
   assert.ok(strip.description.startsWith("Der expandierende Raum"), strip.description);
   assert.match(strip.description, /Das Photon hat den Beobachter zur Zeit \d+,\d erreicht\./);
+  assert.doesNotMatch(strip.description, /Galaxienkette/, "a sentence of the scene before");
   const diagram = await described("Raum-Zeit-Diagramm");
   assert.match(diagram.description, /hat der Hubble-Radius das Photon bei \d+ Pixel überholt/);
   // In English, at once, with decimal points.

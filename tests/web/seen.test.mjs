@@ -192,9 +192,9 @@ for (const [name, view] of kLaptopViews) {
   });
 }
 
-// A caption repeated on the status line wraps inside the window: it used to
-// run on as one line 1718 px wide, and the page scrolled sideways.
-test("the status line wraps a caption inside the window", async () => {
+// The status line at a pause stays inside the window: a caption repeated
+// there used to run on as one line 1718 px wide, and the page scrolled sideways.
+test("the status line at a pause stays inside the window", async () => {
   const { page, errors } = await openPage(browser.context, "?" + kAutoPausingRun);
   await page.click("#Button1");
   await waitForPause(page, kPauses[0][1]);

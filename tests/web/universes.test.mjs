@@ -75,6 +75,32 @@ test("the lesson link sets up dark energy, the photon, its galaxy and the pauses
   await runUntilTheDistanceHasDoubled({ pausesTicked: true });
 }));
 
+// A pointer in the right half of pixel 70 places the galaxy at 70, not 71,
+// and the location's name says that it starts inside the Hubble radius; so
+// does a lesson's distance.
+test("a click places the galaxy at the pixel pointed at, named by where it starts", () => withPage("", async () => {
+  await page.click("#RadioButton2");
+  await waitIdle(page, 5000);
+  const box = await page.evaluate(() => {
+    const { left, top } = document.getElementById("PaintBox1").getBoundingClientRect();
+    return { left, top };
+  });
+  await page.mouse.click(box.left + 70.6, box.top + 10.5);
+  await waitIdle(page, 5000);
+  assert.equal(await textOf(page, "#ReadoutGalaxyDistance"), "70,00");
+  const checked = () => page.evaluate(() => ["RadioButton3", "RadioButton4"].filter((id) => document.getElementById(id).checked));
+  assert.deepEqual(await checked(), ["RadioButton3"], "v < c: inside the Hubble radius");
+  await page.mouse.click(box.left + 400.6, box.top + 10.5);
+  await waitIdle(page, 5000);
+  assert.equal(await textOf(page, "#ReadoutGalaxyDistance"), "400,00");
+  assert.deepEqual(await checked(), ["RadioButton4"], "v > c: beyond it");
+}));
+
+test("a lesson's distance inside the Hubble radius chooses v < c", () => withPage("model=photon&distance=70", async () => {
+  assert.equal(await page.evaluate(() => document.getElementById("RadioButton3").checked), true);
+  assert.equal(await textOf(page, "#ReadoutGalaxyDistance"), "70,00");
+}));
+
 test("the information page turns to its second page on dark energy and back", () => withPage("", async () => {
   await page.click("#Button2");
   await waitIdle(page, 5000);

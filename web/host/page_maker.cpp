@@ -32,6 +32,7 @@
 #include <QXmlStreamReader>
 #include <map>
 
+#include "commands/controls.h"
 #include "ui/Unit1.h"
 #include "ui/controls.h"
 #include "ui/language.h"
@@ -57,9 +58,6 @@ QString PngDataUrl(const QImage& image) {
 bool IsA(const QWidget* widget, const char* className) {
     return qstrcmp(widget->metaObject()->className(), className) == 0;
 }
-
-// The live region that screen readers speak from.
-constexpr const char* kStatusLine = "StatusLine";
 
 bool IsRich(const QLabel& label) {
     return label.textFormat() == Qt::RichText ||
@@ -364,8 +362,10 @@ private:
                 // Numbers stand right-aligned in their column, as on the desktop.
                 if (label->alignment() & Qt::AlignRight) wrap += "text-align:right;";
                 if (label->alignment() & Qt::AlignHCenter) wrap += "text-align:center;";
-                const QString live =
-                    widget.objectName() == kStatusLine ? " role=\"status\" aria-live=\"polite\"" : "";
+                const std::optional<orbivast::Control> control = orbivast::ControlNamed(widget.objectName().toStdString());
+                const QString live = control && orbivast::RowOf(*control).role == orbivast::Role::News
+                                         ? " role=\"status\" aria-live=\"polite\""
+                                         : "";
                 out += QString("<div%1%2>%3</div>\n").arg(Attributes(widget, wrap), live, LabelHtml(*label));
             }
         } else {

@@ -389,6 +389,26 @@ void KeepTheFormAsDesigned(Arrangement& arrangement, const DesignedPlaceOf& form
     }
 }
 
+// ---- the information page, over everything else while it is shown ----
+
+Box Union(const Box& a, const Box& b) {
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+}
+
+// The page covers every place of the arrangement, the key list's excepted,
+// so that nothing of what it stopped shows beside or below it; a key
+// presses nothing under it.
+void PlaceTheInformationPage(Arrangement& arrangement) {
+    arrangement.height = std::max(arrangement.height, kInformationPage.Bottom() + kMargin);
+    Box page = kInformationPage;
+    for (const auto& [name, place] : arrangement.places) {
+        if (name != ObjectName(Control::HelpOverlay)) page = Union(page, place);
+    }
+    arrangement.places.push_back({ObjectName(Control::InformationPage), page});
+}
+
 }  // namespace
 
 Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
@@ -406,7 +426,13 @@ Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHe
             MoveReadingIntoColumn(arrangement);
         if (formParts) KeepTheFormAsDesigned(arrangement, formParts);
     }
-    if (shown.informationPage) arrangement.height = std::max(arrangement.height, kInformationPage.Bottom() + kMargin);
+    if (shown.informationPage) {
+        if (arrangement.kind == ArrangementKind::Stacked) {
+            arrangement.height = std::max(arrangement.height, kInformationPage.Bottom() + kMargin);
+        } else {
+            PlaceTheInformationPage(arrangement);
+        }
+    }
     return arrangement;
 }
 

@@ -32,7 +32,8 @@ bool Inside(const Box& inner, const Box& outer);
 // across, 8 .. 425 down), what lies in it and its margin. Nothing else is
 // placed there.
 inline constexpr Box kOriginalForm{0, 0, 1033, 430};
-// The information page, which covers the form and what lies below it while shown.
+// The information page as designed, over the form. While it is shown it
+// covers every control, also beside and below the form.
 inline constexpr Box kInformationPage{8, 8, 1017, 681};
 // The client area the window was designed with, instruments below the form.
 inline constexpr int kDesignedClientWidth = 1052;
@@ -100,7 +101,9 @@ using DesignedPlaceOf = std::function<Box(std::string_view part)>;
 // column, whose diagram and readouts take the height left below the form
 // (from kSmallestDiagramHeight to the designed one). Texts that need more
 // room than their place push what lies below them down, never over it.
-// While the information page is shown, the client area holds it whole.
+// While the information page is shown, the client area holds it whole, and
+// where the form's parts stay as designed it covers every place but the key
+// list's.
 // Under Beamer, where the screen has room beside the designed window (a
 // full-HD projector), the readouts and the caption stand there in larger
 // text, to be read from the back of the room.

@@ -366,5 +366,39 @@ TEST(BeamerTest, ReadoutsAndCaptionInLargerTextBesideTheWindowWhereThereIsRoom) 
     }
 }
 
+// ---- the information page, while it is shown ----
+
+struct PageScreen {
+    const char* name;
+    int width, height;
+    bool beamer;
+};
+void PrintTo(const PageScreen& c, std::ostream* out) { *out << c.name; }
+
+class InformationPageTest : public ::testing::TestWithParam<PageScreen> {};
+
+// The page stops what runs and is read alone: nothing of the window may
+// show beside or below it (a strip of the diagram stood out right of it,
+// the laptop's column beside it).
+TEST_P(InformationPageTest, CoversEveryOtherControl) {
+    const PageScreen& c = GetParam();
+    const Arrangement arrangement =
+        ArrangementFor(c.width, c.height, Texts{300, 3, 1718}.Measure(), {.informationPage = true, .beamer = c.beamer});
+    const Box page = arrangement.PlaceOf("Panel5");
+    EXPECT_TRUE(Inside(page, {0, 0, arrangement.width, arrangement.height})) << c.name << ": page " << page;
+    EXPECT_TRUE(Inside(kInformationPage, page)) << c.name << ": the page " << page << " is smaller than designed";
+    for (const auto& [name, place] : arrangement.places) {
+        if (name == "Panel5" || name == "HelpOverlay") continue;
+        EXPECT_TRUE(Inside(place, page)) << c.name << ": " << name << " " << place << " shows beside the page " << page;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InformationPageTest, ::testing::Values(
+    //         name                 width  height  beamer
+    PageScreen{"designed",          1052,  882,    false},
+    PageScreen{"projector_beamer",  1920,  1080,   true},
+    PageScreen{"laptop",            1366,  768,    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orbivast

@@ -71,6 +71,9 @@ struct Arrangement {
     int smallestText = 0;
     // The readouts' and the caption's, where larger (Beamer); 0 for their own.
     int readingText = 0;
+    // Whether what is placed below the client area is cut off, unseen:
+    // stacked, the open information page ends the client area.
+    bool cutOffBelow = false;
 
     // The smallest text of the placed `control`; 0 for its own sizes.
     int SmallestTextOf(std::string_view control) const;
@@ -80,8 +83,8 @@ struct Arrangement {
 };
 
 // How high the front end's font sets a control's text at `width`: the
-// lesson notes ("LessonNotes") and the status line ("StatusLine"); 0 for
-// no text.
+// lesson notes ("LessonNotes"), the status line ("StatusLine") and the
+// information page's texts; 0 for no text or one not shown.
 using TextHeightAt = std::function<int(std::string_view control, int width)>;
 
 // What is shown besides the form, as far as it needs room.
@@ -102,8 +105,9 @@ using DesignedPlaceOf = std::function<Box(std::string_view part)>;
 // (from kSmallestDiagramHeight to the designed one). Texts that need more
 // room than their place push what lies below them down, never over it.
 // While the information page is shown, the client area holds it whole, and
-// where the form's parts stay as designed it covers every place but the key
-// list's.
+// it covers every place but the key list's; stacked, its text reflows in the
+// width as high as the front end sets it ("Image2", "DarkEnergyPage"), with
+// its buttons below, and the client area ends with it (cutOffBelow).
 // Under Beamer, where the screen has room beside the designed window (a
 // full-HD projector), the readouts and the caption stand there in larger
 // text, to be read from the back of the room.

@@ -349,8 +349,8 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
 
     arrangement.places.push_back(
         {ObjectName(Control::HelpOverlay), HelpListPlace(textHeight, std::min(kHelpList.width, width - kMargin), kMargin, 0)});
-    arrangement.scaledParts.push_back({ObjectName(Control::InformationPage), kMargin, kMargin,
-                                       std::min(1.0, double(width) / kInformationPage.width)});
+    // The information page is text that reflows in the width (PlaceTheInformationPage).
+    arrangement.scaledParts.push_back({ObjectName(Control::InformationPage), kMargin, kMargin});
     arrangement.width = availableWidth;
     arrangement.height = flow.Bottom() + kMargin;
     return arrangement;
@@ -399,6 +399,75 @@ void KeepTheFormAsDesigned(Arrangement& arrangement, const DesignedPlaceOf& form
     }
 }
 
+// ---- the information page, over everything else while it is shown ----
+
+// The page's own parts: its two texts (one shown at a time), its buttons
+// and the credit line.
+constexpr Control kPageTexts[] = {Control::GalaxiesPage, Control::DarkEnergyPage};
+constexpr Control kPageParts[] = {Control::GalaxiesPage,    Control::DarkEnergyPage,  Control::BackButton,
+                                  Control::DarkEnergyPageButton, Control::FirstPageButton, Control::CreditLine};
+
+Box Union(const Box& a, const Box& b) {
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+}
+
+// Stacked, the page takes the screen's width: its text reflows there, as
+// high as it sets, with the buttons and the credit line below it; each
+// part's place is inside the page. Returns how high the page's content is.
+int PlaceThePartsOfAStackedPage(Arrangement& arrangement, int pageWidth, const TextHeightAt& textHeight) {
+    const int textWidth = pageWidth - 2 * kMargin;
+    int textRows = 0;
+    // Only the text shown sets a height.
+    for (const Control text : kPageTexts) textRows = std::max(textRows, textHeight(ObjectName(text), textWidth));
+    Flow flow(kMargin, textWidth, kMargin);
+    const Box text = flow.Next(textWidth, textRows);
+    for (const Control page : kPageTexts) arrangement.places.push_back({ObjectName(page), text});
+    flow.NewRow();
+    constexpr int kBackWidth = 130;
+    constexpr int kTurnWidth = 200;  // "Mehr: dunkle Energie" and "Seite 1: Galaxien" share a place
+    arrangement.places.push_back({ObjectName(Control::BackButton), flow.Next(kBackWidth, kTouchTarget)});
+    const Box turn = flow.Next(kTurnWidth, kTouchTarget);
+    arrangement.places.push_back({ObjectName(Control::DarkEnergyPageButton), turn});
+    arrangement.places.push_back({ObjectName(Control::FirstPageButton), turn});
+    flow.NewRow();
+    constexpr int kCreditWidth = 200;
+    constexpr int kCreditHeight = 20;
+    arrangement.places.push_back(
+        {ObjectName(Control::CreditLine), flow.Next(std::min(kCreditWidth, textWidth), kCreditHeight)});
+    return flow.Bottom() + kMargin;
+}
+
+// The page covers every place of the arrangement in the client area, the
+// key list's excepted, so that nothing of what it stopped shows beside or
+// below it; a key presses nothing under it. Where the form's parts move
+// (Stacked) it takes the width and the client area ends with it, and its
+// parts are placed anew; elsewhere they keep their designed places, which
+// a front end that moves them is given back.
+void PlaceTheInformationPage(Arrangement& arrangement, const TextHeightAt& textHeight,
+                             const DesignedPlaceOf& formParts) {
+    Box page;
+    if (arrangement.kind == ArrangementKind::Stacked) {
+        // The client area ends with the page: the long column of controls
+        // below it is cut off rather than scrolled through as grey.
+        page = {kMargin, kMargin, arrangement.width - 2 * kMargin, 0};
+        page.height = PlaceThePartsOfAStackedPage(arrangement, page.width, textHeight);
+        arrangement.height = page.Bottom();
+        arrangement.cutOffBelow = true;
+    } else {
+        arrangement.height = std::max(arrangement.height, kInformationPage.Bottom() + kMargin);
+        page = kInformationPage;
+        for (const auto& [name, place] : arrangement.places) {
+            if (name != ObjectName(Control::HelpOverlay)) page = Union(page, place);
+        }
+        if (formParts) {
+            for (const Control part : kPageParts) arrangement.places.push_back({ObjectName(part), formParts(ObjectName(part))});
+        }
+    }
+    arrangement.places.push_back({ObjectName(Control::InformationPage), page});
+}
+
 }  // namespace
 
 Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
@@ -416,7 +485,7 @@ Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHe
             MoveReadingIntoColumn(arrangement);
         if (formParts) KeepTheFormAsDesigned(arrangement, formParts);
     }
-    if (shown.informationPage) arrangement.height = std::max(arrangement.height, kInformationPage.Bottom() + kMargin);
+    if (shown.informationPage) PlaceTheInformationPage(arrangement, textHeight, formParts);
     return arrangement;
 }
 

@@ -32,7 +32,8 @@ bool Inside(const Box& inner, const Box& outer);
 // across, 8 .. 425 down), what lies in it and its margin. Nothing else is
 // placed there.
 inline constexpr Box kOriginalForm{0, 0, 1033, 430};
-// The information page, which covers the form and what lies below it while shown.
+// The information page as designed, over the form. While it is shown it
+// covers every control, also beside and below the form.
 inline constexpr Box kInformationPage{8, 8, 1017, 681};
 // The client area the window was designed with, instruments below the form.
 inline constexpr int kDesignedClientWidth = 1052;
@@ -70,6 +71,9 @@ struct Arrangement {
     int smallestText = 0;
     // The readouts' and the caption's, where larger (Beamer); 0 for their own.
     int readingText = 0;
+    // Whether what is placed below the client area is cut off, unseen:
+    // stacked, the open information page ends the client area.
+    bool cutOffBelow = false;
 
     // The smallest text of the placed `control`; 0 for its own sizes.
     int SmallestTextOf(std::string_view control) const;
@@ -79,8 +83,8 @@ struct Arrangement {
 };
 
 // How high the front end's font sets a control's text at `width`: the
-// lesson notes ("LessonNotes") and the status line ("StatusLine"); 0 for
-// no text.
+// lesson notes ("LessonNotes"), the status line ("StatusLine") and the
+// information page's texts; 0 for no text or one not shown.
 using TextHeightAt = std::function<int(std::string_view control, int width)>;
 
 // What is shown besides the form, as far as it needs room.
@@ -100,7 +104,10 @@ using DesignedPlaceOf = std::function<Box(std::string_view part)>;
 // column, whose diagram and readouts take the height left below the form
 // (from kSmallestDiagramHeight to the designed one). Texts that need more
 // room than their place push what lies below them down, never over it.
-// While the information page is shown, the client area holds it whole.
+// While the information page is shown, the client area holds it whole, and
+// it covers every place but the key list's; stacked, its text reflows in the
+// width as high as the front end sets it ("Image2", "DarkEnergyPage"), with
+// its buttons below, and the client area ends with it (cutOffBelow).
 // Under Beamer, where the screen has room beside the designed window (a
 // full-HD projector), the readouts and the caption stand there in larger
 // text, to be read from the back of the room.

@@ -55,6 +55,7 @@ constexpr std::array<ControlRow, kControlCount> kControls{{
     {Control::LocationPanel,          "Panel2",            nullptr,                       nullptr,                  "",       Role::Group},
     {Control::LightConePanel,         "Panel4",            nullptr,                       nullptr,                  "",       Role::Group},
     {Control::InformationPage,        "Panel5",            nullptr,                       nullptr,                  "",       Role::Group},
+    {Control::GalaxiesPage,           "Image2",            nullptr,                       nullptr,                  "",       Role::Picture},
     {Control::DarkEnergyPage,         "DarkEnergyPage",    nullptr,                       nullptr,                  "",       Role::Picture},
     {Control::Strip,                  "PaintBox1",         nullptr,                       nullptr,                  "",       Role::Picture},
     {Control::LightConePlot,          "PaintBox2",         nullptr,                       nullptr,                  "",       Role::Picture},

@@ -55,6 +55,7 @@ enum class Control {
     LocationPanel,       // "Standort der Galaxie"
     LightConePanel,
     InformationPage,
+    GalaxiesPage,    // the information page's first page: the galaxy chain and the photon
     DarkEnergyPage,  // the information page's second page, over its first
     Strip,
     LightConePlot,

@@ -230,6 +230,10 @@ void TForm1::ShowUniverse(const Universe& universe) {
     ShowDarkEnergy(universe.darkEnergyPermille);
 }
 
+void TForm1::ShowDarkEnergyPage() {
+    DarkEnergyPage->setPixmap(QPixmap::fromImage(MakeDarkEnergyPage(arrangement_.kind)));
+}
+
 void TForm1::ShowDarkEnergy(int permille) {
     DarkEnergyLabel->setText(QString::fromStdString(DarkEnergyText(permille, DecimalMark())));
 }
@@ -397,6 +401,8 @@ void TForm1::Arrange() {
         SetSmallestText(*control, arrangement_.SmallestTextOf(name));
     }
     client_->setFixedSize(arrangement_.width, arrangement_.height);
+    // The second information page says where the universe's controls stand.
+    if (!before.places.empty() && before.kind != arrangement_.kind) ShowDarkEnergyPage();
     commands_.SetDiagramHeight(arrangement_.PlaceOf(ObjectName(Control::SpaceTimeDiagram)).height);
     // Readout rows of another size or in another panel are placed anew.
     const std::string_view readouts = ObjectName(Control::ReadoutPanel);
@@ -460,7 +466,7 @@ void TForm1::ShowTexts() {
     ShowControlTexts();
     Image3->setPixmap(QPixmap::fromImage(MakeLightConeAxes()));
     Image2->setPixmap(QPixmap::fromImage(MakeInformationPage()));
-    DarkEnergyPage->setPixmap(QPixmap::fromImage(MakeDarkEnergyPage()));
+    ShowDarkEnergyPage();
     Label8->setText(CreditLine());
     ShowDarkEnergy(DarkEnergySlider->value());
     commands_.SetDecimalMark(DecimalMark());

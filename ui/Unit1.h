@@ -121,6 +121,8 @@ private:
     void AddBelowTheFrame();
     void AddInstruments();
     void AddUniverseChoice();
+    // The information page's second page, for the arrangement shown.
+    void ShowDarkEnergyPage();
     // The dark-energy fraction beside its slider, in the language shown.
     void ShowDarkEnergy(int permille);
     void AddReadoutRows();

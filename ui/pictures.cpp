@@ -1,7 +1,5 @@
 #include "ui/pictures.h"
 
-#include <initializer_list>
-
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 
 namespace {
@@ -134,7 +133,7 @@ void DrawLabelInBox(QImage& image, const QString& text, int degrees, const QRect
 
 constexpr int kPageWidth = 820;
 constexpr int kPageHeight = 600;
-constexpr int kPageMargin = 36;
+constexpr int kPageMargin = kInformationPageMargin;
 
 constexpr int kTitlePixels = 23;
 constexpr int kHeadingPixels = 17;
@@ -204,24 +203,64 @@ private:
     qreal baseline_;
 };
 
-// Lays out the page from top to bottom; each call draws one block below the
-// previous one, so blocks cannot overlap.
+// Sets an information page from top to bottom: the title, then each
+// section's heading, formula lines and bulleted points. Each block is set
+// below the previous one, so blocks cannot overlap.
 class PageWriter {
 public:
     explicit PageWriter(QPainter& painter)
         : painter_(painter), left_(kPageMargin), right_(kPageWidth - kPageMargin), y_(kPageMargin) {}
 
-    void Title(const QString& text) { Block(text, SansFont(kTitlePixels, true), left_, Qt::AlignHCenter); }
+    void Write(const orbivast::InformationPageText& page) {
+        constexpr int kBelowTitle = 20;
+        constexpr int kBetweenSections = 18;
+        constexpr int kBelowHeading = 3;
+        Title(page.title);
+        Skip(kBelowTitle);
+        for (std::size_t i = 0; i < page.sections.size(); ++i) {
+            const orbivast::InformationSection& section = page.sections[i];
+            if (i > 0) Skip(kBetweenSections);
+            Heading(section.heading);
+            Skip(kBelowHeading);
+            for (const orbivast::FormulaLine& formula : section.formulas) Formula(formula);
+            for (const std::string& point : section.points) Point(point);
+        }
+    }
 
-    void Heading(const QString& text) {
+    // Where the last block ends, in pixels from the page's top.
+    int Bottom() const { return y_; }
+
+private:
+    void Title(const std::string& text) { Block(text, SansFont(kTitlePixels, true), left_, Qt::AlignHCenter); }
+
+    void Heading(const std::string& text) {
         QFont font = SansFont(kHeadingPixels, true);
         font.setUnderline(true);
         Block(text, font, left_, Qt::AlignLeft);
     }
 
+    // A line of formulas, indented like the points' text.
+    void Formula(const orbivast::FormulaLine& runs) {
+        constexpr int kHeight = 58;
+        FormulaPen pen(painter_, QPointF(left_ + kIndent, y_ + 0.6 * kHeight));
+        for (const orbivast::FormulaRun& run : runs) {
+            const QString text = QString::fromStdString(run.text);
+            switch (run.kind) {
+            case orbivast::FormulaRun::Kind::Words: pen.Words(text); break;
+            case orbivast::FormulaRun::Kind::Math: pen.Math(text); break;
+            case orbivast::FormulaRun::Kind::Subscript: pen.Subscript(text); break;
+            case orbivast::FormulaRun::Kind::Fraction:
+                pen.Fraction(text, QString::fromStdString(run.denominator));
+                break;
+            case orbivast::FormulaRun::Kind::Space: pen.Space(run.ems); break;
+            }
+        }
+        y_ += kHeight;
+        Skip(4);
+    }
+
     // A bulleted paragraph, wrapped at word boundaries.
-    void Point(const QString& text) {
-        constexpr int kIndent = 22;
+    void Point(const std::string& text) {
         const QFont font = SansFont(kBodyPixels);
         painter_.setFont(font);
         painter_.drawText(QPointF(left_ + 6, y_ + QFontMetricsF(font).ascent()), QStringLiteral("•"));
@@ -229,25 +268,21 @@ public:
         Skip(5);
     }
 
-    // A line of height `height` for a formula; returns its baseline's start.
-    QPointF FormulaLine(int indent, int height) {
-        const QPointF start(left_ + indent, y_ + 0.6 * height);
-        y_ += height;
-        return start;
-    }
-
     void Skip(int pixels) { y_ += pixels; }
 
-private:
     // The rectangle reaches the page's bottom edge, so text that does not fit
     // spills into the margin instead of being cut off unseen.
-    void Block(const QString& text, const QFont& font, int left, Qt::Alignment alignment) {
+    void Block(const std::string& text, const QFont& font, int left, Qt::Alignment alignment) {
         painter_.setFont(font);
-        const QRect area(QPoint(left, y_), QPoint(right_, kPageHeight - 1));
+        const QRect area(QPoint(left, y_), QPoint(right_, std::max(y_, kPageHeight - 1)));
         QRect used;
-        painter_.drawText(area, static_cast<int>(alignment | Qt::AlignTop | Qt::TextWordWrap), text, &used);
+        painter_.drawText(area, static_cast<int>(alignment | Qt::AlignTop | Qt::TextWordWrap),
+                          QString::fromStdString(text), &used);
         y_ = used.bottom() + 1;
     }
+
+    // Where a point's text and a formula line begin, right of the bullet.
+    static constexpr int kIndent = 22;
 
     QPainter& painter_;
     int left_;
@@ -255,116 +290,21 @@ private:
     int y_;
 };
 
-void WriteChainSection(QPainter& painter, PageWriter& page) {
-    page.Heading(Pictures::tr("Galaxienkette"));
-    page.Skip(2);
-    FormulaPen pen(painter, page.FormulaLine(22, 58));
-    pen.Words(Pictures::tr("Hubble-Gesetz:"));
-    pen.Space(1);
-    pen.Math(QStringLiteral("v = H(t) · d"));
-    pen.Space(3);
-    pen.Words(Pictures::tr("mit"));
-    pen.Space(1);
-    pen.Math(QStringLiteral("H(t) = "));
-    pen.Fraction(QStringLiteral("2"), QStringLiteral("3 · t"));
-    page.Skip(4);
-    page.Point(
-        Pictures::tr("Der Streifen zeigt eine Linie durch das Weltall; das Gitter dehnt sich mit dem Raum."));
-    page.Point(
-        Pictures::tr("Die Expansion wird langsamer: H(t) nimmt ab, wie in einem Universum nur aus Materie "
-                     "(Einstein-de-Sitter)."));
-    page.Point(
-        Pictures::tr("Die Galaxien sitzen fest auf dem Gitter und werden so vom Beobachter am linken Rand "
-                     "fortgetragen."));
-    page.Point(
-        Pictures::tr("Eine doppelt so weit entfernte Galaxie entfernt sich doppelt so schnell."));
-    page.Point(
-        Pictures::tr("Einheiten: Entfernungen in Pixeln, Zeiten in Zeiteinheiten. Licht legt in jeder "
-                     "Zeiteinheit 1 Pixel zurück (c = 1)."));
-}
-
-void WritePhotonSection(QPainter& painter, PageWriter& page) {
-    page.Heading(Pictures::tr("Licht aus großer Entfernung"));
-    page.Skip(2);
-    FormulaPen pen(painter, page.FormulaLine(22, 58));
-    pen.Words(Pictures::tr("Hubble-Radius:"));
-    pen.Space(1);
-    pen.Math(QStringLiteral("r"));
-    pen.Subscript(QStringLiteral("H"));
-    pen.Math(QStringLiteral("(t) = "));
-    pen.Fraction(QStringLiteral("c"), QStringLiteral("H(t)"));
-    pen.Space(1.5);
-    pen.Words(Pictures::tr("(dort ist die Fluchtgeschwindigkeit gleich c)"));
-    page.Skip(4);
-    page.Point(
-        Pictures::tr("Ein Photon fliegt immer mit c durch den Raum an seinem Ort; zugleich trägt die Expansion "
-                     "es mit."));
-    page.Point(
-        Pictures::tr("Startet es jenseits des Hubble-Radius (rote Linie), wo die Fluchtgeschwindigkeit größer "
-                     "als c ist, wächst seine Entfernung zunächst, obwohl es auf uns zufliegt."));
-    page.Point(
-        Pictures::tr("Weil die Expansion langsamer wird, wächst der Hubble-Radius und überholt das Photon. "
-                     "Von da an nimmt seine Entfernung ab, bis es bei uns ankommt."));
-    page.Point(
-        Pictures::tr("Der Lichtkegel zeichnet den Weg des Photons auf: seine Entfernung nach rechts, die Zeit "
-                     "nach oben."));
-    page.Point(
-        Pictures::tr("Im statischen Universum dehnt sich nichts: Das Licht kommt mit c an, ohne "
-                     "Rotverschiebung."));
-}
-
-// A page of the information: white, written from the top by `write`.
-template <class Write>
-QImage MakePage(Write write) {
-    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+// `page` on a white picture; returns where its text ends.
+int SetPage(QImage& picture, const orbivast::InformationPageText& page) {
+    picture = QImage(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
-    PageWriter page(painter);
-    write(painter, page);
-    painter.end();
-    return image;
+    PageWriter writer(painter);
+    writer.Write(page);
+    return writer.Bottom();
 }
 
-// A headed section of bulleted points, below the block before it.
-void WriteSection(PageWriter& page, const QString& heading, std::initializer_list<QString> points) {
-    page.Skip(14);
-    page.Heading(heading);
-    page.Skip(4);
-    for (const QString& point : points) page.Point(point);
-}
-
-void WriteDarkEnergyPage(PageWriter& page) {
-    page.Title(Pictures::tr("Dunkle Energie und Horizonte"));
-    page.Skip(6);
-    WriteSection(page, Pictures::tr("Dunkle Energie"), {
-        Pictures::tr("Seit 1998 wissen wir: Die Expansion des Universums wird nicht langsamer, sondern "
-                     "schneller. Die Ursache nennt man dunkle Energie. Heute macht sie etwa 68,5 % des "
-                     "Universums aus, Materie etwa 31,5 % (ΩΛ = 0,685)."),
-        Pictures::tr("Unter dem Rahmen wählst du das Universum und mit dem Schieberegler den Anteil der "
-                     "dunklen Energie. Entfernungen zählen in Pixeln, Zeiten in Zeiteinheiten; Licht "
-                     "legt ein Pixel je Zeiteinheit zurück. Ein Klick auf den Streifen setzt die Galaxie."),
-    });
-    WriteSection(page, Pictures::tr("Hubble-Radius und Ereignishorizont"), {
-        Pictures::tr("Am Hubble-Radius (rote Linie) entfernt sich der Raum gerade mit "
-                     "Lichtgeschwindigkeit von uns."),
-        Pictures::tr("Der Ereignishorizont (violette Linie) ist die größte Entfernung, aus der jetzt "
-                     "ausgesandtes Licht uns noch erreicht. Licht von jenseits kommt nie an: Die "
-                     "beschleunigte Expansion trägt es schneller fort, als es auf uns zukommt."),
-        Pictures::tr("Licht zwischen Hubble-Radius und Ereignishorizont entfernt sich zuerst von uns. "
-                     "Der Hubble-Radius wächst aber, überholt das Licht, und es kommt doch an."),
-        Pictures::tr("Ohne dunkle Energie, nur mit Materie oder Strahlung, gibt es keinen "
-                     "Ereignishorizont: Jedes Licht kommt irgendwann an."),
-    });
-    WriteSection(page, Pictures::tr("Teilchenhorizont und Diagramm"), {
-        Pictures::tr("Der Teilchenhorizont (grün) ist die Entfernung der fernsten Orte, deren Licht uns "
-                     "seit dem Urknall erreichen konnte. Weiter können wir nicht sehen."),
-        Pictures::tr("Mit „konforme Zeit zeigen“ trägt das Diagramm die mitbewegte Entfernung gegen die "
-                     "konforme Zeit auf. Dort läuft Licht unter 45°, und Licht von jenseits des "
-                     "Ereignishorizonts erreicht die Linie des Beobachters nie."),
-    });
+std::string InLanguageShown(const char* german) {
+    return QCoreApplication::translate(orbivast::kInformationPagesContext, german).toStdString();
 }
 
 }  // namespace
@@ -387,18 +327,21 @@ QImage MakeLightConeAxes() {
     return image;
 }
 
-QImage MakeInformationPage() {
-    return MakePage([](QPainter& painter, PageWriter& page) {
-        page.Title(Pictures::tr("Die Flucht der Galaxien im expandierenden Universum"));
-        page.Skip(26);
-        WriteChainSection(painter, page);
-        page.Skip(26);
-        WritePhotonSection(painter, page);
-    });
+QImage MakeInformationPage(const orbivast::InformationPageText& page) {
+    QImage picture;
+    SetPage(picture, page);
+    return picture;
 }
 
-QImage MakeDarkEnergyPage() {
-    return MakePage([](QPainter&, PageWriter& page) { WriteDarkEnergyPage(page); });
+int InformationPageTextBottom(const orbivast::InformationPageText& page) {
+    QImage picture;
+    return SetPage(picture, page);
+}
+
+QImage MakeInformationPage() { return MakeInformationPage(orbivast::GalaxiesPageText(InLanguageShown)); }
+
+QImage MakeDarkEnergyPage(orbivast::ArrangementKind arrangement) {
+    return MakeInformationPage(orbivast::DarkEnergyPageText(arrangement, InLanguageShown));
 }
 
 QString CreditLine() { return Pictures::tr("Orbivast – Lehrprogramm"); }

@@ -106,10 +106,16 @@ EM_JS(void, PageSetSmallestText, (const char* id, int size), {
         if (size && parseFloat(getComputedStyle(element).fontSize) < size) element.style.fontSize = size + "px";
     }
 });
-EM_JS(void, PageSizeForm, (int width, int height), {
+EM_JS(void, PageSizeForm, (int width, int height, const char* arrangement, int cutOffBelow), {
     const form = document.getElementById("Form1");
     [form.style.width, form.style.height] = [width + "px", height + "px"];
+    // Clipped, not a scroll box: focusing a control must not scroll the window inside the page.
+    form.style.overflow = cutOffBelow ? "clip" : "";
     form.dataset.arranged = "1";
+    form.dataset.arrangement = UTF8ToString(arrangement);
+});
+EM_JS(void, PageSetHtml, (const char* id, const char* html), {
+    document.getElementById(UTF8ToString(id)).innerHTML = UTF8ToString(html);
 });
 EM_JS(void, PageScaleForm, (double scale), {
     document.getElementById("Form1").style.transform = scale === 1 ? "" : "scale(" + scale + ")";
@@ -187,7 +193,10 @@ void PlacePart(const std::string& id, int left, int top, double scale, bool show
     PagePlacePart(id.c_str(), left, top, scale, shown ? 1 : 0);
 }
 void SetSmallestText(const std::string& id, int size) { PageSetSmallestText(id.c_str(), size); }
-void SizeForm(int width, int height) { PageSizeForm(width, height); }
+void SizeForm(int width, int height, const char* arrangement, bool cutOffBelow) {
+    PageSizeForm(width, height, arrangement, cutOffBelow ? 1 : 0);
+}
+void SetHtml(const std::string& id, const std::string& html) { PageSetHtml(id.c_str(), html.c_str()); }
 void ScaleForm(double scale) { PageScaleForm(scale); }
 void RequestFullScreen(bool on) { PageRequestFullScreen(on ? 1 : 0); }
 

@@ -55,8 +55,12 @@ Box DesignedPlace(const std::string& id);
 void PlacePart(const std::string& id, int left, int top, double scale, bool shown);
 // Sets every text of the control `id` at least `size` px high; 0 for its own sizes.
 void SetSmallestText(const std::string& id, int size);
-// The window's size, its controls placed in it.
-void SizeForm(int width, int height);
+// The window's size, its controls placed in it, and the arrangement's
+// name ("designed", "side-column", "stacked"), which the style sheet reads;
+// `cutOffBelow`: what lies below that size is not shown.
+void SizeForm(int width, int height, const char* arrangement, bool cutOffBelow);
+// Sets the content of the element `id` to `html`, which the program wrote.
+void SetHtml(const std::string& id, const std::string& html);
 // Scales the window by `scale` from its top left corner; 1 shows it as made.
 void ScaleForm(double scale);
 // Asks the browser for full screen, or leaves it; a browser may refuse.

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "commands/front_end.h"
+#include "commands/information_pages.h"
 #include "commands/shortcuts.h"
 #include "instruments/texts.h"
+#include "web/information_html.h"
 #include "web/page.h"
 #include "instruments/measurement_csv.h"
 #include "models/light_cone.h"
@@ -163,6 +165,15 @@ std::optional<Switch> SwitchNamed(std::string_view name) {
     return std::nullopt;
 }
 
+const char* ArrangementName(ArrangementKind kind) {
+    switch (kind) {
+    case ArrangementKind::SideColumn: return "side-column";
+    case ArrangementKind::Stacked: return "stacked";
+    case ArrangementKind::Designed: break;
+    }
+    return "designed";
+}
+
 // The controls the commands show and hide.
 constexpr Control kShownByTheCommands[] = {Control::HubbleRadiusMarker, Control::SuperluminalMarker,
                                            Control::SubluminalMarker,   Control::LocationPanel,
@@ -239,8 +250,11 @@ void WebView::SetVisible(Control control, bool visible) {
     PageSetHidden(NameOf(control), visible ? 0 : 1);
     // As on the desktop, hiding the light-cone panel wipes its trace.
     if (control == Control::LightConePanel && !visible) ClearLightCone();
-    // Both change the room the arrangement needs.
-    if (control == Control::InformationPage || (control == Control::LightConePanel && changed)) Arrange();
+    // Each changes the room the arrangement needs: stacked, the page is as
+    // high as the text it shows.
+    if (control == Control::InformationPage || (control == Control::DarkEnergyPage && changed) ||
+        (control == Control::LightConePanel && changed))
+        Arrange();
 }
 
 void WebView::Present(const Bitmap& frame) {
@@ -326,8 +340,17 @@ void WebView::ShowLessonNotes() {
     Arrange();
 }
 
+void WebView::ShowInformationPages(std::optional<ArrangementKind> arrangement) {
+    informationPagesFor_ = arrangement;
+    const auto translate = [](const char* german) { return page::Translated(kInformationPagesContext, german); };
+    page::SetHtml(NameOf(Control::GalaxiesPage), InformationPageHtml(GalaxiesPageText(translate)));
+    page::SetHtml(NameOf(Control::DarkEnergyPage),
+                  InformationPageHtml(DarkEnergyPageText(arrangement.value_or(ArrangementKind::Designed), translate)));
+}
+
 void WebView::UseLanguage(const std::string& code) {
     page::ShowLanguage(code);
+    ShowInformationPages(informationPagesFor_);
     // Translations are longer or shorter.
     Arrange();
     if (!lesson_.problems.empty()) ShowLessonNotes();
@@ -416,13 +439,20 @@ void WebView::Arrange() {
                  .lightConePanel = visible_[int(Control::LightConePanel)],
                  .beamer = beamer_},
         [](std::string_view part) { return page::DesignedPlace(std::string(part)); });
+    if (arrangement.kind != informationPagesFor_) {
+        // The second information page says where the universe's controls
+        // stand; the text it sets is measured again.
+        ShowInformationPages(arrangement.kind);
+        Arrange();
+        return;
+    }
     for (const auto& [name, place] : arrangement.places) {
         page::PlaceControl(std::string(name), place.left, place.top, place.width, place.height);
         page::SetSmallestText(std::string(name), arrangement.SmallestTextOf(name));
     }
     for (const ScaledPart& part : arrangement.scaledParts)
         page::PlacePart(std::string(part.name), part.left, part.top, part.scale, part.shown);
-    page::SizeForm(arrangement.width, arrangement.height);
+    page::SizeForm(arrangement.width, arrangement.height, ArrangementName(arrangement.kind), arrangement.cutOffBelow);
     const Box readouts = arrangement.PlaceOf(ObjectName(Control::ReadoutPanel));
     const int readoutText = arrangement.SmallestTextOf(ObjectName(Control::ReadoutPanel));
     if (readouts != readoutPanel_ || readoutText != readoutText_) {

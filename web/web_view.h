@@ -97,6 +97,9 @@ private:
     void SetBeamer(bool on);
     // Shows the page in `code`, one of page::Languages().
     void UseLanguage(const std::string& code);
+    // Writes the information pages' text in the language shown, the second
+    // page's for `arrangement` (none: before the first arrangement).
+    void ShowInformationPages(std::optional<ArrangementKind> arrangement);
     // What was wrong with the lesson's options, in the language shown.
     void ShowLessonNotes();
     // Sets a switch as a person would, by its box.
@@ -150,6 +153,8 @@ private:
     // The descriptions the page's surfaces carry, by element id.
     std::map<std::string, std::string> descriptions_;
     LessonOptions lesson_;  // what the address asked for, and what was wrong with it
+    // The arrangement the information pages' text was written for.
+    std::optional<ArrangementKind> informationPagesFor_;
 };
 
 }  // namespace orbivast

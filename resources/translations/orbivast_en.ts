@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>InformationPages</name>
+    <message>
+        <source>Galaxienkette</source>
+        <translation>Galaxy chain</translation>
+    </message>
+    <message>
+        <source>Hubble-Gesetz:</source>
+        <translation>Hubble&apos;s law:</translation>
+    </message>
+    <message>
+        <source>mit</source>
+        <translation>with</translation>
+    </message>
+    <message>
+        <source>Der Streifen zeigt eine Linie durch das Weltall; das Gitter dehnt sich mit dem Raum.</source>
+        <translation>The strip shows a line through the universe; the grid stretches with space.</translation>
+    </message>
+    <message>
+        <source>Die Expansion wird langsamer: H(t) nimmt ab, wie in einem Universum nur aus Materie (Einstein-de-Sitter).</source>
+        <translation>The expansion slows down: H(t) falls, as in a universe made of matter alone (Einstein–de Sitter).</translation>
+    </message>
+    <message>
+        <source>Die Galaxien sitzen fest auf dem Gitter und werden so vom Beobachter am linken Rand fortgetragen.</source>
+        <translation>The galaxies sit fixed on the grid and so are carried away from the observer at the left edge.</translation>
+    </message>
+    <message>
+        <source>Eine doppelt so weit entfernte Galaxie entfernt sich doppelt so schnell.</source>
+        <translation>A galaxy twice as far away recedes twice as fast.</translation>
+    </message>
+    <message>
+        <source>Einheiten: Entfernungen in Pixeln, Zeiten in Zeiteinheiten. Licht legt in jeder Zeiteinheit 1 Pixel zurück (c = 1).</source>
+        <translation>Units: distances in pixels, times in time units. Light covers 1 pixel in each time unit (c = 1).</translation>
+    </message>
+    <message>
+        <source>Licht aus großer Entfernung</source>
+        <translation>Light from far away</translation>
+    </message>
+    <message>
+        <source>Hubble-Radius:</source>
+        <translation>Hubble radius:</translation>
+    </message>
+    <message>
+        <source>(dort ist die Fluchtgeschwindigkeit gleich c)</source>
+        <translation>(where the recession speed equals c)</translation>
+    </message>
+    <message>
+        <source>Ein Photon fliegt immer mit c durch den Raum an seinem Ort; zugleich trägt die Expansion es mit.</source>
+        <translation>A photon always flies at c through the space where it is; at the same time the expansion carries it along.</translation>
+    </message>
+    <message>
+        <source>Startet es jenseits des Hubble-Radius (rote Linie), wo die Fluchtgeschwindigkeit größer als c ist, wächst seine Entfernung zunächst, obwohl es auf uns zufliegt.</source>
+        <translation>If it starts beyond the Hubble radius (red line), where the recession speed exceeds c, its distance grows at first, although it flies towards us.</translation>
+    </message>
+    <message>
+        <source>Weil die Expansion langsamer wird, wächst der Hubble-Radius und überholt das Photon. Von da an nimmt seine Entfernung ab, bis es bei uns ankommt.</source>
+        <translation>Because the expansion slows down, the Hubble radius grows and overtakes the photon. From then on its distance shrinks until it reaches us.</translation>
+    </message>
+    <message>
+        <source>Der Lichtkegel zeichnet den Weg des Photons auf: seine Entfernung nach rechts, die Zeit nach oben.</source>
+        <translation>The light cone records the photon's path: its distance to the right, time upwards.</translation>
+    </message>
+    <message>
+        <source>Im statischen Universum dehnt sich nichts: Das Licht kommt mit c an, ohne Rotverschiebung.</source>
+        <translation>In the static universe nothing stretches: the light arrives at c, without redshift.</translation>
+    </message>
+    <message>
+        <source>Die Flucht der Galaxien im expandierenden Universum</source>
+        <translation>The recession of galaxies in the expanding universe</translation>
+    </message>
+    <message>
+        <source>Dunkle Energie und Horizonte</source>
+        <translation>Dark energy and horizons</translation>
+    </message>
+    <message>
+        <source>Dunkle Energie</source>
+        <translation>Dark energy</translation>
+    </message>
+    <message>
+        <source>Seit 1998 wissen wir: Die Expansion des Universums wird nicht langsamer, sondern schneller. Die Ursache nennt man dunkle Energie. Heute macht sie etwa 68,5 % des Universums aus, Materie etwa 31,5 % (ΩΛ = 0,685).</source>
+        <translation>Since 1998 we have known that the expansion of the universe is not slowing down but speeding up. Its cause is called dark energy. Today it makes up about 68.5 % of the universe, matter about 31.5 % (ΩΛ = 0.685).</translation>
+    </message>
+    <message>
+        <source>Hubble-Radius und Ereignishorizont</source>
+        <translation>Hubble radius and event horizon</translation>
+    </message>
+    <message>
+        <source>Am Hubble-Radius (rote Linie) entfernt sich der Raum gerade mit Lichtgeschwindigkeit von uns.</source>
+        <translation>At the Hubble radius (red line) space is receding from us at exactly the speed of light.</translation>
+    </message>
+    <message>
+        <source>Der Ereignishorizont (violette Linie) ist die größte Entfernung, aus der jetzt ausgesandtes Licht uns noch erreicht. Licht von jenseits kommt nie an: Die beschleunigte Expansion trägt es schneller fort, als es auf uns zukommt.</source>
+        <translation>The event horizon (violet line) is the greatest distance from which light sent now still reaches us. Light from beyond it never arrives: the accelerating expansion carries it away faster than it comes towards us.</translation>
+    </message>
+    <message>
+        <source>Licht zwischen Hubble-Radius und Ereignishorizont entfernt sich zuerst von uns. Der Hubble-Radius wächst aber, überholt das Licht, und es kommt doch an.</source>
+        <translation>Light from between the Hubble radius and the event horizon first recedes from us. But the Hubble radius grows, overtakes the light, and it arrives after all.</translation>
+    </message>
+    <message>
+        <source>Mit Materie oder Strahlung allein gibt es keinen Ereignishorizont: Jedes Licht kommt irgendwann an.</source>
+        <translation>With matter or radiation alone there is no event horizon: all light arrives in the end.</translation>
+    </message>
+    <message>
+        <source>Teilchenhorizont und Diagramm</source>
+        <translation>Particle horizon and diagram</translation>
+    </message>
+    <message>
+        <source>Der Teilchenhorizont (grün) ist die Entfernung der fernsten Orte, deren Licht uns seit dem Urknall erreichen konnte. Weiter können wir nicht sehen.</source>
+        <translation>The particle horizon (green) is the distance of the farthest places whose light has been able to reach us since the big bang. We cannot see any farther.</translation>
+    </message>
+    <message>
+        <source>Unter dem Rahmen wählst du das Universum und mit dem Schieberegler den Anteil der dunklen Energie. Ein Klick auf den Streifen setzt die Galaxie.</source>
+        <translation>Below the frame you choose the universe, and with the slider the share of dark energy. A click on the strip places the galaxy.</translation>
+    </message>
+    <message>
+        <source>Rechts neben dem Rahmen wählst du das Universum und mit dem Schieberegler den Anteil der dunklen Energie. Ein Klick auf den Streifen setzt die Galaxie.</source>
+        <translation>To the right of the frame you choose the universe, and with the slider the share of dark energy. A click on the strip places the galaxy.</translation>
+    </message>
+    <message>
+        <source>Weiter unten, unter dem Streifen und den Knöpfen, wählst du das Universum und mit dem Schieberegler den Anteil der dunklen Energie. Ein Klick auf den Streifen setzt die Galaxie.</source>
+        <translation>Further down, below the strip and the buttons, you choose the universe, and with the slider the share of dark energy. A click on the strip places the galaxy.</translation>
+    </message>
+    <message>
+        <source>Der Hubble-Radius c/H wächst, solange H abnimmt: mit Materie allein (H = 2/(3t), Seite 1) ohne Grenze, mit dunkler Energie nur bis zu einer Grenze, weil H auf einen festen Wert zugeht. Trotzdem wird die Expansion schneller: Die Entfernung jeder Galaxie wächst schneller, als H abnimmt, also wächst ihre Geschwindigkeit v = H · d.</source>
+        <translation>The Hubble radius c/H grows as long as H falls: with matter alone (H = 2/(3t), page 1) without limit, with dark energy only up to a limit, because H approaches a fixed value. Still the expansion speeds up: each galaxy’s distance grows faster than H falls, so its speed v = H · d grows.</translation>
+    </message>
+    <message>
+        <source>Die Eigenentfernung ist die Entfernung, die man in diesem Augenblick entlang der Linie misst.</source>
+        <translation>Proper distance is the distance measured along the line at this very moment.</translation>
+    </message>
+    <message>
+        <source>Die mitbewegte Entfernung ist auf das Gitter beim Start zurückgerechnet; die Expansion allein ändert sie nicht.</source>
+        <translation>Comoving distance is scaled back to the grid at the start; the expansion alone does not change it.</translation>
+    </message>
+    <message>
+        <source>Die konforme Zeit ist so gezählt, dass Licht in jeder ihrer Zeiteinheiten ein Pixel mitbewegte Entfernung zurücklegt: Mit „konforme Zeit zeigen“ laufen Lichtwege deshalb gerade unter 45°.</source>
+        <translation>Conformal time is counted so that light covers one pixel of comoving distance in each of its time units: with “show conformal time” light paths therefore run straight at 45°.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>Deutsch</source>
@@ -456,70 +595,6 @@
 <context>
     <name>Pictures</name>
     <message>
-        <source>Galaxienkette</source>
-        <translation>Galaxy chain</translation>
-    </message>
-    <message>
-        <source>Hubble-Gesetz:</source>
-        <translation>Hubble&apos;s law:</translation>
-    </message>
-    <message>
-        <source>mit</source>
-        <translation>with</translation>
-    </message>
-    <message>
-        <source>Der Streifen zeigt eine Linie durch das Weltall; das Gitter dehnt sich mit dem Raum.</source>
-        <translation>The strip shows a line through the universe; the grid stretches with space.</translation>
-    </message>
-    <message>
-        <source>Die Expansion wird langsamer: H(t) nimmt ab, wie in einem Universum nur aus Materie (Einstein-de-Sitter).</source>
-        <translation>The expansion slows down: H(t) falls, as in a universe made of matter alone (Einstein–de Sitter).</translation>
-    </message>
-    <message>
-        <source>Die Galaxien sitzen fest auf dem Gitter und werden so vom Beobachter am linken Rand fortgetragen.</source>
-        <translation>The galaxies sit fixed on the grid and so are carried away from the observer at the left edge.</translation>
-    </message>
-    <message>
-        <source>Eine doppelt so weit entfernte Galaxie entfernt sich doppelt so schnell.</source>
-        <translation>A galaxy twice as far away recedes twice as fast.</translation>
-    </message>
-    <message>
-        <source>Einheiten: Entfernungen in Pixeln, Zeiten in Zeiteinheiten. Licht legt in jeder Zeiteinheit 1 Pixel zurück (c = 1).</source>
-        <translation>Units: distances in pixels, times in time units. Light covers 1 pixel in each time unit (c = 1).</translation>
-    </message>
-    <message>
-        <source>Licht aus großer Entfernung</source>
-        <translation>Light from far away</translation>
-    </message>
-    <message>
-        <source>Hubble-Radius:</source>
-        <translation>Hubble radius:</translation>
-    </message>
-    <message>
-        <source>(dort ist die Fluchtgeschwindigkeit gleich c)</source>
-        <translation>(where the recession speed equals c)</translation>
-    </message>
-    <message>
-        <source>Ein Photon fliegt immer mit c durch den Raum an seinem Ort; zugleich trägt die Expansion es mit.</source>
-        <translation>A photon always flies at c through the space where it is; at the same time the expansion carries it along.</translation>
-    </message>
-    <message>
-        <source>Startet es jenseits des Hubble-Radius (rote Linie), wo die Fluchtgeschwindigkeit größer als c ist, wächst seine Entfernung zunächst, obwohl es auf uns zufliegt.</source>
-        <translation>If it starts beyond the Hubble radius (red line), where the recession speed exceeds c, its distance grows at first, although it flies towards us.</translation>
-    </message>
-    <message>
-        <source>Weil die Expansion langsamer wird, wächst der Hubble-Radius und überholt das Photon. Von da an nimmt seine Entfernung ab, bis es bei uns ankommt.</source>
-        <translation>Because the expansion slows down, the Hubble radius grows and overtakes the photon. From then on its distance shrinks until it reaches us.</translation>
-    </message>
-    <message>
-        <source>Der Lichtkegel zeichnet den Weg des Photons auf: seine Entfernung nach rechts, die Zeit nach oben.</source>
-        <translation>The light cone records the photon's path: its distance to the right, time upwards.</translation>
-    </message>
-    <message>
-        <source>Im statischen Universum dehnt sich nichts: Das Licht kommt mit c an, ohne Rotverschiebung.</source>
-        <translation>In the static universe nothing stretches: the light arrives at c, without redshift.</translation>
-    </message>
-    <message>
         <source>Zeit</source>
         <translation>Time</translation>
     </message>
@@ -528,60 +603,8 @@
         <translation>Distance</translation>
     </message>
     <message>
-        <source>Die Flucht der Galaxien im expandierenden Universum</source>
-        <translation>The recession of galaxies in the expanding universe</translation>
-    </message>
-    <message>
         <source>Orbivast – Lehrprogramm</source>
         <translation>Orbivast – teaching program</translation>
-    </message>
-    <message>
-        <source>Dunkle Energie und Horizonte</source>
-        <translation>Dark energy and horizons</translation>
-    </message>
-    <message>
-        <source>Dunkle Energie</source>
-        <translation>Dark energy</translation>
-    </message>
-    <message>
-        <source>Seit 1998 wissen wir: Die Expansion des Universums wird nicht langsamer, sondern schneller. Die Ursache nennt man dunkle Energie. Heute macht sie etwa 68,5 % des Universums aus, Materie etwa 31,5 % (ΩΛ = 0,685).</source>
-        <translation>Since 1998 we have known that the expansion of the universe is not slowing down but speeding up. Its cause is called dark energy. Today it makes up about 68.5 % of the universe, matter about 31.5 % (ΩΛ = 0.685).</translation>
-    </message>
-    <message>
-        <source>Unter dem Rahmen wählst du das Universum und mit dem Schieberegler den Anteil der dunklen Energie. Entfernungen zählen in Pixeln, Zeiten in Zeiteinheiten; Licht legt ein Pixel je Zeiteinheit zurück. Ein Klick auf den Streifen setzt die Galaxie.</source>
-        <translation>Below the frame you choose the universe, and with the slider the share of dark energy. Distances count in pixels, times in time units; light travels one pixel per time unit. A click on the strip places the galaxy.</translation>
-    </message>
-    <message>
-        <source>Hubble-Radius und Ereignishorizont</source>
-        <translation>Hubble radius and event horizon</translation>
-    </message>
-    <message>
-        <source>Am Hubble-Radius (rote Linie) entfernt sich der Raum gerade mit Lichtgeschwindigkeit von uns.</source>
-        <translation>At the Hubble radius (red line) space is receding from us at exactly the speed of light.</translation>
-    </message>
-    <message>
-        <source>Der Ereignishorizont (violette Linie) ist die größte Entfernung, aus der jetzt ausgesandtes Licht uns noch erreicht. Licht von jenseits kommt nie an: Die beschleunigte Expansion trägt es schneller fort, als es auf uns zukommt.</source>
-        <translation>The event horizon (violet line) is the greatest distance from which light sent now still reaches us. Light from beyond it never arrives: the accelerating expansion carries it away faster than it comes towards us.</translation>
-    </message>
-    <message>
-        <source>Licht zwischen Hubble-Radius und Ereignishorizont entfernt sich zuerst von uns. Der Hubble-Radius wächst aber, überholt das Licht, und es kommt doch an.</source>
-        <translation>Light from between the Hubble radius and the event horizon first recedes from us. But the Hubble radius grows, overtakes the light, and it arrives after all.</translation>
-    </message>
-    <message>
-        <source>Ohne dunkle Energie, nur mit Materie oder Strahlung, gibt es keinen Ereignishorizont: Jedes Licht kommt irgendwann an.</source>
-        <translation>Without dark energy, with only matter or radiation, there is no event horizon: all light arrives in the end.</translation>
-    </message>
-    <message>
-        <source>Teilchenhorizont und Diagramm</source>
-        <translation>Particle horizon and diagram</translation>
-    </message>
-    <message>
-        <source>Der Teilchenhorizont (grün) ist die Entfernung der fernsten Orte, deren Licht uns seit dem Urknall erreichen konnte. Weiter können wir nicht sehen.</source>
-        <translation>The particle horizon (green) is the distance of the farthest places whose light has been able to reach us since the big bang. We cannot see any farther.</translation>
-    </message>
-    <message>
-        <source>Mit „konforme Zeit zeigen“ trägt das Diagramm die mitbewegte Entfernung gegen die konforme Zeit auf. Dort läuft Licht unter 45°, und Licht von jenseits des Ereignishorizonts erreicht die Linie des Beobachters nie.</source>
-        <translation>With “show conformal time” the diagram plots comoving distance against conformal time. There light runs at 45°, and light from beyond the event horizon never reaches the observer’s line.</translation>
     </message>
 </context>
 <context>

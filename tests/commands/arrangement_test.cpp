@@ -247,6 +247,13 @@ Box DesignedPlace(std::string_view part) {
         {"RadioButton2",  {168, 16,  145,  17}},
         {"RadioButton3",  {32,  48,  217,  17}},
         {"RadioButton4",  {32,  72,  177,  17}},
+        // inside the information page
+        {"Image2",        {96,  16,  820,  600}},
+        {"DarkEnergyPage",{96,  16,  820,  600}},
+        {"Button7",       {448, 632, 113,  27}},
+        {"DarkEnergyPageButton", {600, 632, 190, 27}},
+        {"FirstPageButton",      {600, 632, 190, 27}},
+        {"Label8",        {816, 648, 182,  16}},
     };
     for (const auto& [name, place] : kParts) {
         if (name == part) return place;
@@ -369,6 +376,108 @@ TEST(BeamerTest, ReadoutsAndCaptionInLargerTextBesideTheWindowWhereThereIsRoom) 
         EXPECT_EQ(small.PlaceOf("ReadoutPanel"), ArrangementFor(width, height, Texts{}.Measure()).PlaceOf("ReadoutPanel"));
     }
 }
+
+// ---- the information page, while it is shown ----
+
+struct PageScreen {
+    const char* name;
+    int width, height;
+    bool partsMove;  // a front end that moves and scales the form's parts (the web page)
+    bool beamer;
+};
+void PrintTo(const PageScreen& c, std::ostream* out) { *out << c.name; }
+
+// The page's own parts, placed inside it.
+bool OnThePage(std::string_view name) {
+    for (std::string_view part : {"Image2", "DarkEnergyPage", "Button7", "DarkEnergyPageButton", "FirstPageButton", "Label8"})
+        if (name == part) return true;
+    return false;
+}
+
+// The first page's text as the front end sets it: 240 000 px² of it, so
+// 600 px high at 400 px wide; the second page is hidden, and sets none.
+TextHeightAt WithPageText(TextHeightAt others) {
+    return [others](std::string_view control, int width) {
+        return control == "Image2" ? 240000 / width : others(control, width);
+    };
+}
+
+class InformationPageTest : public ::testing::TestWithParam<PageScreen> {};
+
+// The page stops what runs and is read alone: nothing of the window may
+// show beside or below it (a strip of the diagram stood out right of it,
+// the laptop's column beside it), and its own text and buttons stand
+// inside it, the text as high as it sets where it reflows.
+TEST_P(InformationPageTest, CoversEveryOtherControlAndHoldsItsOwn) {
+    const PageScreen& c = GetParam();
+    const TextHeightAt measure = WithPageText(Texts{300, 3, 1718}.Measure());
+    const Arrangement arrangement = ArrangementFor(c.width, c.height, measure,
+                                                   {.informationPage = true, .beamer = c.beamer},
+                                                   c.partsMove ? DesignedPlaceOf(DesignedPlace) : DesignedPlaceOf{});
+    const Box page = arrangement.PlaceOf("Panel5");
+    EXPECT_TRUE(Inside(page, {0, 0, arrangement.width, arrangement.height})) << c.name << ": page " << page;
+    EXPECT_TRUE(Inside(kInformationPage, page) || arrangement.kind == ArrangementKind::Stacked)
+        << c.name << ": the page " << page << " is smaller than designed";
+    const bool stacked = arrangement.kind == ArrangementKind::Stacked;
+    // Stacked, the client area ends with the page; what lies below it is cut off.
+    EXPECT_EQ(arrangement.cutOffBelow, stacked) << c.name;
+    const Box client{0, 0, arrangement.width, arrangement.height};
+    // What of a place shows: all of it, or where the client area is cut off, the part above the cut.
+    const auto seenOf = [&](Box place) {
+        if (arrangement.cutOffBelow) place.height = std::min(place.Bottom(), client.Bottom()) - place.top;
+        return place;
+    };
+    const auto seen = [&](const Box& place) { return seenOf(place).height > 0; };
+    const auto diagram = [](std::string_view name) { return name == "SpaceTimeDiagram" || name == "HubbleDiagram"; };
+    for (const auto& [name, place] : arrangement.places) {
+        // Choices lie inside their panels; stacked, a diagram is seen scaled (below).
+        if (name == "Panel5" || name == "HelpOverlay" || OnThePage(name) || name.starts_with("RadioButton")) continue;
+        if ((stacked && diagram(name)) || !seen(place)) continue;
+        EXPECT_TRUE(Inside(seenOf(place), page)) << c.name << ": " << name << " " << place << " shows beside the page " << page;
+    }
+    for (const ScaledPart& part : arrangement.scaledParts) {
+        if (!part.shown || part.name == "Panel5") continue;
+        const Box designed = diagram(part.name) ? Box{0, 0, kDiagramWidth, kDiagramHeight} : DesignedPlace(part.name);
+        const Box box = part.ScaledBox(designed);
+        if (!seen(box)) continue;
+        EXPECT_TRUE(Inside(seenOf(box), page)) << c.name << ": " << part.name << " " << box << " shows beside the page " << page;
+    }
+    if (!c.partsMove) return;  // the desktop keeps the page's parts where they were made
+
+    const Box inside{0, 0, page.width, page.height};
+    const Box text = arrangement.PlaceOf("Image2");
+    EXPECT_EQ(arrangement.PlaceOf("DarkEnergyPage"), text) << c.name << ": one page at a time, in one place";
+    EXPECT_EQ(arrangement.PlaceOf("FirstPageButton"), arrangement.PlaceOf("DarkEnergyPageButton")) << c.name;
+    for (const char* part : {"Image2", "Button7", "DarkEnergyPageButton", "Label8"}) {
+        const Box place = arrangement.PlaceOf(part);
+        EXPECT_TRUE(Inside(place, inside)) << c.name << ": " << part << " " << place << " outside the page " << page;
+        for (const char* other : {"Image2", "Button7", "DarkEnergyPageButton", "Label8"}) {
+            if (part < std::string_view(other)) {
+                EXPECT_FALSE(Overlap(place, arrangement.PlaceOf(other))) << c.name << ": " << part << " over " << other;
+            }
+        }
+    }
+    if (stacked) {
+        EXPECT_EQ(text.height, measure("Image2", text.width)) << c.name << ": the text cut off or padded";
+        EXPECT_GE(text.width, page.width - 2 * 8 - 1) << c.name << ": the text not across the width";
+        EXPECT_GE(arrangement.PlaceOf("Button7").top, text.Bottom()) << c.name << ": a button over the text";
+        EXPECT_EQ(arrangement.width, c.width) << c.name;
+        EXPECT_EQ(arrangement.height, page.Bottom()) << c.name << ": the client area goes on below the page";
+    } else {
+        EXPECT_EQ(text, DesignedPlace("Image2")) << c.name << ": the text moved from its designed place";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InformationPageTest, ::testing::Values(
+    //         name                 width  height  parts move  beamer
+    PageScreen{"designed_window",   1052,  882,    false,      false},
+    PageScreen{"designed_page",     1920,  1080,   true,       false},
+    PageScreen{"projector_beamer",  1920,  1080,   true,       true},
+    PageScreen{"laptop_window",     1366,  768,    false,      false},
+    PageScreen{"laptop_page",       1366,  768,    true,       false},
+    PageScreen{"tablet",            1024,  768,    true,       false},
+    PageScreen{"phone",             390,   844,    true,       false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbivast

@@ -3,6 +3,8 @@
 
 #include "ui/pictures.h"
 
+#include "ui/language.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -18,12 +20,15 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <functional>
 #include <string>
+#include <vector>
 
 
 namespace {
@@ -317,6 +322,130 @@ TEST_F(InformationPage, HasOnlyGreys) {
         }
     }
 }
+
+// ---------------------------------------------------------------------------
+// Both information pages in every language and every arrangement the window
+// has: the texts are all translated, and each page fits its picture.
+
+// The pages in `language`, set as the window sets them, the second page
+// for `arrangement`. German is the program's own; any other language is
+// looked up in its translation file, a text it lacks comes back empty.
+struct PageInLanguage {
+    explicit PageInLanguage(const QString& language) {
+        if (language != "de") loaded = translator.load(QString(":/i18n/orbivast_%1.qm").arg(language));
+    }
+    std::string operator()(const char* german) {
+        looked.push_back(german);
+        if (!loaded) return german;
+        return translator.translate(orbivast::kInformationPagesContext, german).toStdString();
+    }
+    QTranslator translator;
+    bool loaded = false;
+    std::vector<std::string> looked;  // every German text looked up, in order
+};
+
+constexpr orbivast::ArrangementKind kEveryArrangement[] = {
+    orbivast::ArrangementKind::Designed, orbivast::ArrangementKind::SideColumn, orbivast::ArrangementKind::Stacked};
+
+// Every text of a page: title, headings, points and the words of formulas.
+std::vector<std::string> TextsOf(const orbivast::InformationPageText& page) {
+    std::vector<std::string> texts{page.title};
+    for (const orbivast::InformationSection& section : page.sections) {
+        texts.push_back(section.heading);
+        for (const orbivast::FormulaLine& line : section.formulas) {
+            for (const orbivast::FormulaRun& run : line) {
+                if (run.kind == orbivast::FormulaRun::Kind::Words) texts.push_back(run.text);
+            }
+        }
+        texts.insert(texts.end(), section.points.begin(), section.points.end());
+    }
+    return texts;
+}
+
+std::vector<orbivast::InformationPageText> EveryPage(const orbivast::TranslateText& translate) {
+    std::vector<orbivast::InformationPageText> pages{orbivast::GalaxiesPageText(translate)};
+    for (const orbivast::ArrangementKind arrangement : kEveryArrangement)
+        pages.push_back(orbivast::DarkEnergyPageText(arrangement, translate));
+    return pages;
+}
+
+// A text given to a front end without being looked up would stay German in
+// every language; one looked up but missing from a translation file too.
+TEST(InformationPageTexts, AreEachLookedUpAndTranslatedIntoEveryLanguage) {
+    const auto marked = [](const char* german) { return "\u00ab" + std::string(german) + "\u00bb"; };
+    for (const orbivast::InformationPageText& page : EveryPage(marked)) {
+        for (const std::string& text : TextsOf(page)) {
+            EXPECT_TRUE(text.starts_with("\u00ab") && text.ends_with("\u00bb")) << "not looked up: " << text;
+        }
+    }
+    const QStringList languages = LanguageSwitch::Available();
+    ASSERT_TRUE(languages.contains("en"));
+    for (const QString& language : languages) {
+        if (language == "de") continue;
+        PageInLanguage translate(language);
+        ASSERT_TRUE(translate.loaded) << language.toStdString();
+        EveryPage(std::ref(translate));
+        const std::vector<std::string> looked = translate.looked;
+        ASSERT_FALSE(looked.empty());
+        for (const std::string& german : looked) {
+            EXPECT_FALSE(translate(german.c_str()).empty())
+                << language.toStdString() << " has no translation of \"" << german << '"';
+        }
+    }
+}
+
+struct PageCase {
+    const char* name;
+    const char* language;
+    bool second;  // the page on dark energy, else the first
+    orbivast::ArrangementKind arrangement;
+};
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class InformationPageFit : public ::testing::TestWithParam<PageCase> {};
+
+// Every block ends above the bottom margin, and nothing, not even a long
+// formula line, reaches into any margin: a sentence added to a page (or a
+// longer translation) that does not fit shows here, not on a pupil's screen.
+TEST_P(InformationPageFit, KeepsItsMarginsWhite) {
+    const PageCase& c = GetParam();
+    PageInLanguage translate(c.language);
+    const orbivast::InformationPageText page = c.second ? orbivast::DarkEnergyPageText(c.arrangement, std::ref(translate))
+                                                        : orbivast::GalaxiesPageText(std::ref(translate));
+    const QImage picture = MakeInformationPage(page);
+    ASSERT_EQ(picture.size(), QSize(820, 600));
+    const int bottom = InformationPageTextBottom(page);
+    EXPECT_LE(bottom, picture.height() - kInformationPageMargin) << c.name << ": the text ends at row " << bottom;
+    const int m = kInformationPageMargin;
+    // clang-format off
+    struct Margin { const char* name; QRect area; };
+    const Margin margins[] = {
+        //  name       area
+        {"top",    QRect{0,       0,       820, m}},
+        {"bottom", QRect{0,       600 - m, 820, m}},
+        {"left",   QRect{0,       0,       m,   600}},
+        {"right",  QRect{820 - m, 0,       m,   600}},
+    };
+    // clang-format on
+    for (const Margin& margin : margins) {
+        const QRect ink = InkBounds(picture, margin.area);
+        EXPECT_TRUE(ink.isNull()) << c.name << ": " << margin.name << " margin has ink from " << Describe(ink.topLeft())
+                                  << " to " << Describe(ink.bottomRight()) << "; page written to "
+                                  << SaveForInspection(picture, QString("orbivast_%1.png").arg(c.name));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndArrangement, InformationPageFit, ::testing::Values(
+    //       name                            language  second  arrangement
+    PageCase{"galaxies_de",                  "de",     false,  orbivast::ArrangementKind::Designed},
+    PageCase{"galaxies_en",                  "en",     false,  orbivast::ArrangementKind::Designed},
+    PageCase{"dark_energy_designed_de",      "de",     true,   orbivast::ArrangementKind::Designed},
+    PageCase{"dark_energy_designed_en",      "en",     true,   orbivast::ArrangementKind::Designed},
+    PageCase{"dark_energy_side_column_de",   "de",     true,   orbivast::ArrangementKind::SideColumn},
+    PageCase{"dark_energy_side_column_en",   "en",     true,   orbivast::ArrangementKind::SideColumn}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Credit line and icon

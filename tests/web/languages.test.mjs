@@ -1,11 +1,13 @@
 // The page in the browser's language and switched by the language box while
-// a run goes on: texts, names, tooltips, the pictures with words and the
-// announcements follow; switching back restores the German page exactly.
+// a run goes on: texts, names, tooltips, the information page, the picture
+// with words and the announcements follow; switching back restores the
+// German page exactly.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { isShown, waitIdle, withFreshPage } from "./browser.mjs";
 
-// What a person reads and a screen reader says, and the two pictures with words.
+// What a person reads and a screen reader says, the information page's
+// text and the picture with words.
 function pageWords(page) {
   return page.evaluate(() => {
     const byId = (id) => document.getElementById(id);
@@ -20,7 +22,7 @@ function pageWords(page) {
       startDescription: byId("Button1").getAttribute("aria-description"),
       quitTooltip: byId("Button3").title,
       stripName: byId("PaintBox1").getAttribute("aria-label"),
-      informationPicture: byId("Image2").src,
+      informationText: byId("Image2").textContent,
       axesPicture: byId("Image3").src,
     };
   });
@@ -75,7 +77,7 @@ test("the language box switches while a run goes on, pictures included, and back
   const english = await pageWords(page);
   assertWords(english, kEnglish, "switched");
   assert.notEqual(english.startDescription, german.startDescription, "the description is translated");
-  assert.notEqual(english.informationPicture, german.informationPicture, "the information page is redrawn");
+  assert.notEqual(english.informationText, german.informationText, "the information page is translated");
   assert.notEqual(english.axesPicture, german.axesPicture, "the axes' words are redrawn");
   assert.equal(await isShown(page, "Button4"), true, "the run goes on: Pause shown");
   assert.equal(await page.evaluate(() => document.documentElement.dataset.idle), undefined, "the run goes on");

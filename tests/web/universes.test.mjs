@@ -110,8 +110,8 @@ test("the information page turns to its second page on dark energy and back", ()
   assert.equal(await isShown(page, "DarkEnergyPage"), true);
   assert.equal(await isShown(page, "DarkEnergyPageButton"), false);
   const [first, second] = await page.evaluate(() =>
-    [document.getElementById("Image2").src, document.getElementById("DarkEnergyPage").src]);
-  assert.notEqual(second, first, "a picture of its own");
+    [document.getElementById("Image2").textContent, document.getElementById("DarkEnergyPage").textContent]);
+  assert.notEqual(second, first, "a text of its own");
   await page.click("#FirstPageButton");
   await waitIdle(page, 5000);
   assert.equal(await isShown(page, "DarkEnergyPage"), false);

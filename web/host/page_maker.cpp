@@ -59,6 +59,14 @@ bool IsA(const QWidget* widget, const char* className) {
     return qstrcmp(widget->metaObject()->className(), className) == 0;
 }
 
+// The information page's two texts: the desktop draws them as pictures;
+// the page holds them as HTML text, which the program writes in the
+// language shown.
+bool IsInformationText(const QWidget& widget) {
+    const QString name = widget.objectName();
+    return name == NameOf(orbivast::Control::GalaxiesPage) || name == NameOf(orbivast::Control::DarkEnergyPage);
+}
+
 bool IsRich(const QLabel& label) {
     return label.textFormat() == Qt::RichText ||
            (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
@@ -135,7 +143,7 @@ QJsonObject LanguageTable(QWidget& form) {
         if (auto* box = qobject_cast<QComboBox*>(widget); box && box->objectName() != "LanguageBox") {
             html[id] = ComboOptions(*box);
         }
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !IsInformationText(*widget)) {
             if (label->pixmap().isNull()) {
                 html[id] = LabelHtml(*label);
             } else {
@@ -194,9 +202,9 @@ QJsonObject Languages(TForm1& form, const QDir& translations) {
     return page;
 }
 
-class PageWriter {
+class WebPageWriter {
 public:
-    explicit PageWriter(QWidget& form) : form_(form) { NumberTabStops(); }
+    explicit WebPageWriter(QWidget& form) : form_(form) { NumberTabStops(); }
 
     // `languages`: the table of every language, which the program shows from.
     QString Page(const QJsonObject& languages) {
@@ -241,9 +249,39 @@ private:
                    // there is, nothing of it may widen the page: a mobile
                    // browser would lay the page out that wide.
                    "#%5:not([data-arranged]) { max-width: 100vw; overflow: hidden; }\n")
-            .arg(Css(background), kFallbackFonts, Css(form_.palette().color(QPalette::BrightText)),
-                 Css(kFocusRingColour), form_.objectName())
-            .arg(Css(form_.palette().color(QPalette::Disabled, QPalette::ButtonText)));
+                   .arg(Css(background), kFallbackFonts, Css(form_.palette().color(QPalette::BrightText)),
+                        Css(kFocusRingColour), form_.objectName())
+                   .arg(Css(form_.palette().color(QPalette::Disabled, QPalette::ButtonText))) +
+               InformationStyleSheet();
+    }
+
+    // The information pages' text, set as the desktop sets its pictures of
+    // them: black on white, a centred title, underlined headings, bulleted
+    // points, formulas with letters in italics and fractions on a bar. On
+    // a phone (the stacked arrangement) the margin is narrower.
+    QString InformationStyleSheet() const {
+        return QString(
+                   ".information { background: #ffffff; color: #000000; box-sizing: border-box; padding: 36px; "
+                   "overflow: auto; overflow-wrap: break-word; font: 14px %1; }\n"
+                   "#%2[data-arrangement=stacked] .information { padding: 12px; }\n"
+                   ".information h2 { font-size: 23px; font-weight: bold; text-align: center; margin: 0 0 20px; }\n"
+                   ".information h3 { font-size: 17px; font-weight: bold; text-decoration: underline; "
+                   "margin: 21px 0 3px; }\n"
+                   ".information h2 + h3 { margin-top: 0; }\n"
+                   ".information ul { margin: 0; padding-left: 22px; }\n"
+                   ".information li { margin: 0 0 5px; font-size: 14px; }\n"
+                   ".information .formula { font-size: 18px; line-height: 1.3; margin: 10px 0 12px 22px; }\n"
+                   ".information .part { display: inline-block; }\n"
+                   ".information .math, .information .fraction { white-space: nowrap; }\n"
+                   ".information .space { display: inline-block; }\n"
+                   ".information sub { font-size: 12px; }\n"
+                   ".information .fraction { display: inline-flex; flex-direction: column; text-align: center; "
+                   "vertical-align: middle; line-height: 1.2; margin: 0 0.15em; }\n"
+                   ".information .numerator { border-bottom: 1px solid; padding: 0 0.15em; }\n"
+                   // Read by a screen reader, not seen.
+                   ".information .spoken { position: absolute; width: 1px; height: 1px; overflow: hidden; "
+                   "clip-path: inset(50%); white-space: nowrap; }\n")
+            .arg(kFallbackFonts, form_.objectName());
     }
 
     void NumberTabStops() {
@@ -341,6 +379,17 @@ private:
             outline.fill(Qt::transparent);
             widget.render(&outline, QPoint(), QRegion(), QWidget::DrawChildren);
             out += QString("<img alt=\"\" src=\"%1\"%2>\n").arg(PngDataUrl(outline), Attributes(widget));
+        } else if (IsInformationText(widget)) {
+            // Its own style sheet ("information") sets the text; the place is the picture's.
+            const QRect g = widget.geometry();
+            out += QString("<div id=\"%1\" class=\"control information\" role=\"region\" "
+                           "style=\"left:%2px;top:%3px;width:%4px;height:%5px;\"%6%7></div>\n")
+                       .arg(widget.objectName())
+                       .arg(g.x())
+                       .arg(g.y())
+                       .arg(g.width())
+                       .arg(g.height())
+                       .arg(AsHtmlAttributes(AccessibleAttributes(widget)), widget.isHidden() ? " hidden" : "");
         } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
             if (!label->pixmap().isNull()) {
                 out += QString("<img alt=\"\" src=\"%1\"%2>\n")
@@ -411,6 +460,6 @@ int main(int argc, char* argv[]) {
     QFile file(argv[1]);
     if (!OpenForWriting(file)) return 1;
     const QJsonObject languages = Languages(form, QDir(argv[2]));
-    QTextStream(&file) << PageWriter(form).Page(languages);
+    QTextStream(&file) << WebPageWriter(form).Page(languages);
     return 0;
 }

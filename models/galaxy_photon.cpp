@@ -23,6 +23,15 @@ void DrawHorizonLines(ModelState& state) {
 
 // The light-cone plot is drawn for a run starting at the original's start
 // time; other universes' runs are shifted there.
+// The three built-in locations in the original universe keep the plot's
+// designed scales; any other set-up would draw its path off them.
+bool HasItsOwnLightConeScale(const WindowPort& window, const Expansion& expansion, double startX) {
+    if (!IsOriginal(expansion)) return false;
+    if (window.IsChecked(Choice::Subluminal)) return startX == kSubluminalStartX;
+    if (window.IsChecked(Choice::Superluminal)) return startX == kSuperluminalStartX;
+    return window.IsChecked(Choice::StaticUniverse) && startX == kStaticStartX;
+}
+
 Extended LightConeTime(const Expansion& expansion, const Extended& time) {
     if (IsOriginal(expansion)) return time;
     return time - expansion.startTime + kPhotonStartTime;
@@ -102,7 +111,19 @@ void PhotonRun::ComposeFrame(ModelState& state, WindowPort& window) {
     const Extended photonX = state.PhotonX;
     state.PhotonX = double((hubbleRate * photonX) * timeStep_ + photonX - timeStep_ * kSpeedOfLight);
     DrawGalaxy(state.SceneBuffer, PixelColumn(state.PhotonX), kPhotonRow, kPhotonRadius, kRed);
-    PlotLightConePoint(window, state.PhotonX, LightConeTime(expansion_, time_));
+    if (!lightConeScaleChosen_) {
+        lightConeScaleChosen_ = true;
+        if (!HasItsOwnLightConeScale(window, expansion_, state.StartX)) {
+            fittedLightCone_ = FittedLightConeScale(expansion_, expanding, state.StartX,
+                                                    LightConeTime(expansion_, expansion_.startTime));
+        }
+    }
+    if (fittedLightCone_) {
+        const PlotPoint point = LightConePoint(*fittedLightCone_, state.PhotonX, LightConeTime(expansion_, time_));
+        window.PlotLightConePixel(int(point.px), int(point.py));
+    } else {
+        PlotLightConePoint(window, state.PhotonX, LightConeTime(expansion_, time_));
+    }
 
     // The galaxy is drawn after the photon so that it covers it.
     state.EmitterX = double(expansionFactor * state.EmitterX);

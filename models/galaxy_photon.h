@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "models/expanding_grid.h"
+#include "models/light_cone.h"
 #include "models/model_run.h"
 #include "models/window_port.h"
 
@@ -78,6 +79,9 @@ private:
 
     Expansion expansion_;
     EventHorizonLine eventHorizon_;
+    // Chosen at the run's first frame: none keeps the location's own scale.
+    bool lightConeScaleChosen_ = false;
+    std::optional<LightConeScale> fittedLightCone_;
 };
 
 // Runs the photon whole (see RunWhole).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/extended.h"
+#include "models/universe.h"
 #include "models/window_port.h"
 
 namespace orbivast {
@@ -18,6 +19,27 @@ struct PlotPoint {
 inline constexpr Color kLightConeTraceColour = kBlue;
 
 PlotPoint LightConePoint(const WindowPort& window, double photonX, const Extended& time);
+
+// A scale of the plot: column = round(distanceScale x) + observerColumn,
+// row = baseRow - round(timeScale t).
+struct LightConeScale {
+    Extended distanceScale;
+    long observerColumn;
+    Extended timeScale;
+    long baseRow;
+};
+
+// For a set-up other than the three built-in locations in the original
+// universe, whose scales would put the path off the plot: a scale that
+// holds the photon's whole path, from its emission at `startTime` at
+// `startX` to its arrival (or to twice its start's distance, where it never
+// arrives), the observer on the time axis. Both factors are round numbers
+// (2, 1.5, 1.2, 1, 0.8, ... 0.01), the largest that fit, so that a class can
+// read the scale and every machine chooses the same one.
+LightConeScale FittedLightConeScale(const Expansion& expansion, bool expanding, double startX,
+                                    const Extended& startTime);
+
+PlotPoint LightConePoint(const LightConeScale& scale, double photonX, const Extended& time);
 
 // Sets the trace pixel of (photonX, time); points off the plot are dropped.
 void PlotLightConePoint(WindowPort& window, double photonX, const Extended& time);

@@ -1,7 +1,7 @@
 // Keyboard and screen readers on the page: every shortcut presses its
 // control only while a person could click it, F1 shows the keys, the focus
 // stays visible and moves between Pause and Weiter, and (in Chromium) the
-// accessibility tree names every control and holds the live region.
+// accessibility tree names every control and holds the live regions.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { canvasPixels, comparePixels, engine, isShown, launch, openPage, referencePixels, waitIdle, waitTaken } from "./browser.mjs";
@@ -159,7 +159,7 @@ const kAccessible = [
 ];
 
 // The accessibility tree is read through Chromium's own protocol.
-test("the accessibility tree names and describes every control and holds the live region",
+test("the accessibility tree names and describes every control and holds the live regions",
      { skip: engine !== "chromium" && "reads Chromium's accessibility tree" }, async () => {
   const { page } = await openPage(browser.context, "?model=photon&lightcone=1&pace=off");
   const nodes = await accessibleNodes(page);
@@ -168,9 +168,10 @@ test("the accessibility tree names and describes every control and holds the liv
     assert.ok(node, `no ${role} "${name}" in the tree`);
     assert.ok(node.description.startsWith(description), `${role} "${name}" is described as "${node.description}"`);
   }
+  // Two texts speak their changes: the status line and the key moment's caption.
   const status = nodes.filter((node) => node.role === "status");
-  assert.equal(status.length, 1, "one status region");
-  assert.equal(status[0].live, "polite");
+  assert.equal(status.length, 2, "two status regions");
+  for (const region of status) assert.equal(region.live, "polite");
 
   // What Announce says reaches the tree.
   await page.click("#Button1");

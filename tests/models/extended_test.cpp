@@ -6,7 +6,9 @@
 // double is the 80-bit format.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "models/extended.h"
 #include "models/model_state.h"
@@ -314,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, SoftExtendedAgainstLongDouble, ::testing::V
 
 // ---- Sums that Boost 1.74 on its own gets wrong ------------------------
 
+constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+
 struct SumCase {
     std::string name;
     long double a;
@@ -345,12 +350,188 @@ INSTANTIATE_TEST_SUITE_P(Gaps, SoftExtendedSum, ::testing::Values(
     SumCase{"PhotonFarOutMinusStep",          0x8.000000000000001p+56L,  -0.02L}),
     RowName());
 
+// Where rounding, its sticky bit, zero signs and the ends of the range meet.
+INSTANTIATE_TEST_SUITE_P(Edges, SoftExtendedSum, ::testing::Values(
+    //      name                              a                          b
+    SumCase{"Gap63",                          0xc.bb54dd82138f2e9p+2L,   -0xc.8000000000000f1p-61L},
+    SumCase{"Gap127",                         0xc.bb54dd82138f2e9p+2L,   -0xcp-125L},
+    SumCase{"Gap128",                         0xc.bb54dd82138f2e9p+2L,   -0xcp-126L},
+    SumCase{"Gap129",                         0x8p+2L,                   -0xfp-127L},
+    // Exactly half a unit below 32 but for the lowest bit of b, which falls
+    // out of the aligned sum: only the sticky bit keeps the result off 32.
+    SumCase{"Gap65StickyBelowHalf",           0x8p+2L,                   -0x8.000000000000001p-63L},
+    SumCase{"Gap66StickyBelowHalf",           0x8p+2L,                   -0x8.000000000000001p-64L},
+    SumCase{"TieCarriesToTheNextPower",       0xf.fffffffffffffffp+0L,   0x1p-61L},
+    SumCase{"TieStaysEven",                   0xf.ffffffffffffffep+0L,   0x1p-61L},
+    SumCase{"SameSignsCarryAndRound",         0xf.fffffffffffffffp+0L,   0xf.fffffffffffffffp-63L},
+    SumCase{"EqualMagnitudesCancel",          0x1.8p+0L,                 -0x1.8p+0L},
+    SumCase{"NearlyAllBitsCancel",            0xc.bb54dd82138f2e9p+2L,   -0xc.bb54dd82138f2e8p+2L},
+    SumCase{"NegativeZeros",                  -0.0L,                     -0.0L},
+    SumCase{"ZerosOfBothSigns",               0.0L,                      -0.0L},
+    SumCase{"NegativeZeroAndNumber",          -0.0L,                     0x1p-5L},
+    SumCase{"RoundsUpToInfinity",             LDBL_MAX,                  0x1p16319L},
+    SumCase{"StaysJustBelowInfinity",         LDBL_MAX,                  0x1.fffffffffffffffep16318L},
+    SumCase{"InfinityAndNumber",              kInfinity,                 -5.0L},
+    SumCase{"InfinitiesOfBothSigns",          kInfinity,                 -kInfinity}),
+    RowName());
+
 TEST(SoftExtendedDifference, OfEqualValuesIsPositiveZeroWithADoubleOperand) {
     const double x = 32;
     const SoftExtended y = 32;
     EXPECT_TRUE(Same([&] { return "32.0 - 32"; }, x - 32.0L, x - y));
     EXPECT_TRUE(Same([&] { return "32 - 32.0"; }, 32.0L - x, y - x));
 }
+
+// ---- Edges of every operation ------------------------------------------
+
+// A long double in the software type, also where Boost's type cannot hold
+// it (subnormal numbers): its integer significand, scaled by powers of two
+// that each leave it exact, since the result is representable.
+SoftExtended SoftOf(long double x) {
+    if (std::isnan(x)) return SoftExtended(std::numeric_limits<double>::quiet_NaN());
+    if (std::isinf(x) || x == 0) return SoftExtended(double(x));
+    int exponent = 0;
+    const long double fraction = std::frexp(std::fabs(x), &exponent);
+    SoftExtended soft(static_cast<std::uint64_t>(std::ldexp(fraction, 64)));
+    for (exponent -= 64; exponent != 0;) {
+        const int step = std::clamp(exponent, -1000, 1000);
+        soft = soft * SoftExtended(std::ldexp(1.0, step));
+        exponent -= step;
+    }
+    return std::signbit(x) ? -soft : soft;
+}
+
+// Results compared through long double, which holds the software type's
+// every number exactly, subnormal ones included.
+::testing::AssertionResult SameValue(const std::string& what, long double hard, const SoftExtended& soft) {
+    return Same([&] { return what; }, hard, static_cast<long double>(soft));
+}
+
+struct EdgeCase {
+    std::string name;
+    long double a;
+    long double b;
+};
+
+class SoftExtendedEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(SoftExtendedEdge, EveryOperationGivesWhatTheProcessorGives) {
+    const EdgeCase& c = GetParam();
+    const SoftExtended a = SoftOf(c.a);
+    const SoftExtended b = SoftOf(c.b);
+    ASSERT_TRUE(SameValue("a", c.a, a));
+    ASSERT_TRUE(SameValue("b", c.b, b));
+    EXPECT_TRUE(SameValue(Operands("+", c.a, c.b), c.a + c.b, a + b));
+    EXPECT_TRUE(SameValue(Operands("-", c.a, c.b), c.a - c.b, a - b));
+    EXPECT_TRUE(SameValue(Operands("-", c.b, c.a), c.b - c.a, b - a));
+    EXPECT_TRUE(SameValue(Operands("*", c.a, c.b), c.a * c.b, a * b));
+    EXPECT_TRUE(SameValue(Operands("*", -c.a, c.b), -c.a * c.b, -a * b));
+    EXPECT_TRUE(SameValue(Operands("/", c.a, c.b), c.a / c.b, a / b));
+    EXPECT_TRUE(SameValue(Operands("/", c.b, c.a), c.b / c.a, b / a));
+    const auto relations = [](const auto& x, const auto& y) {
+        return long(x < y) | long(x <= y) << 1 | long(x == y) << 2 | long(x != y) << 3 | long(x >= y) << 4 |
+               long(x > y) << 5;
+    };
+    EXPECT_TRUE(Same([&] { return "compare " + Operands("with", c.a, c.b); }, relations(c.a, c.b), relations(a, b)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Operands, SoftExtendedEdge, ::testing::Values(
+    //       name                                    a                             b
+    // Products whose low half is exactly one half, and one that rounds up
+    // out of its 64 bits.
+    EdgeCase{"ProductTieStaysEven",                  0x8.00000008p+0L,             0x8.00000028p+0L},
+    EdgeCase{"ProductTieRoundsUp",                   0x8.00000008p+0L,             0x8.00000018p+0L},
+    EdgeCase{"ProductCarriesToTheNextPower",         0xc.000000000000003p-3L,      0xa.aaaaaaaaaaaaaa8p-3L},
+    EdgeCase{"ProductOverflows",                     LDBL_MAX,                     2.0L},
+    EdgeCase{"ProductIsSubnormal",                   0x1.8p-8000L,                 0x1.4p-8410L},
+    EdgeCase{"ProductBelowHalfTheSmallest",          0x1p-8000L,                   0x1p-8500L},
+    // A quotient is never exactly half-way between two numbers of 64 bits,
+    // but it can be between two subnormal ones.
+    EdgeCase{"QuotientTieInSubnormalsRoundsUp",      0x1.8p-16382L,                0x1p+63L},
+    EdgeCase{"QuotientTieInSubnormalsStaysEven",     0x1.4p-16381L,                0x1p+63L},
+    // Above a subnormal tie by a third of the last of the quotient's 64 bits.
+    EdgeCase{"QuotientJustAboveASubnormalTie",       0x8.000000000000002p-16384L,  3.0L},
+    EdgeCase{"QuotientJustBelowOne",                 0xf.fffffffffffffffp+0L,      0x8.000000000000001p+1L},
+    EdgeCase{"SubnormalOperands",                    0x3p-16445L,                  0x1.0000000000000002p-16440L},
+    EdgeCase{"SubnormalsSumToTheSmallestNormal",     0x7fffffffffffffffp-16445L,   0x1p-16445L},
+    EdgeCase{"DifferenceIsTheSmallestSubnormal",     0x1.0000000000000002p-16382L, 0x1p-16382L},
+    EdgeCase{"LargestAndSmallest",                   LDBL_MAX,                     0x1p-16445L},
+    EdgeCase{"ZerosOfBothSigns",                     0.0L,                         -0.0L},
+    EdgeCase{"NegativeZeroAndNegativeNumber",        -0.0L,                        -3.0L},
+    EdgeCase{"ZeroAndInfinity",                      0.0L,                         kInfinity},
+    EdgeCase{"NegativeInfinityAndNumber",            -kInfinity,                   0x1.8p-3L},
+    EdgeCase{"InfinitiesOfBothSigns",                kInfinity,                    -kInfinity},
+    EdgeCase{"NotANumberAndNumber",                  std::nanl(""),                1.0L},
+    EdgeCase{"NumberAndNegativeZero",                -0x1.8p+3L,                   -0.0L}),
+    RowName());
+
+// ---- Conversions --------------------------------------------------------
+
+struct IntegerCase {
+    std::string name;
+    long double hard;
+    SoftExtended soft;
+};
+
+template <class T>
+IntegerCase FromInteger(std::string name, T n) {
+    return {std::move(name), static_cast<long double>(n), SoftExtended(n)};
+}
+
+class SoftExtendedFromInteger : public ::testing::TestWithParam<IntegerCase> {};
+
+TEST_P(SoftExtendedFromInteger, IsExactAndRoundsBackAsTheProcessorDoes) {
+    const IntegerCase& c = GetParam();
+    EXPECT_TRUE(Same([&] { return "from " + c.name; }, c.hard, c.soft));
+    EXPECT_TRUE(Same([&] { return "back from " + c.name; }, RoundTiesToEven(c.hard), RoundTiesToEven(c.soft)));
+}
+
+// Beyond long's range RoundTiesToEven gives what the processor's
+// conversion gives there.
+INSTANTIATE_TEST_SUITE_P(Integers, SoftExtendedFromInteger, ::testing::Values(
+    FromInteger("Int64Min",            std::numeric_limits<std::int64_t>::min()),
+    FromInteger("Int64Max",            std::numeric_limits<std::int64_t>::max()),
+    FromInteger("Uint64Max",           std::numeric_limits<std::uint64_t>::max()),
+    FromInteger("Uint64TopBitOnly",    std::uint64_t(1) << 63),
+    FromInteger("Int32Min",            std::numeric_limits<std::int32_t>::min()),
+    FromInteger("Uint32Max",           std::numeric_limits<std::uint32_t>::max()),
+    FromInteger("ShortMin",            std::numeric_limits<short>::min()),
+    FromInteger("MinusOne",            -1),
+    FromInteger("Zero",                0),
+    FromInteger("UnsignedCharMax",     static_cast<unsigned char>(255))),
+    RowName());
+
+struct ToDoubleCase {
+    std::string name;
+    long double x;
+};
+
+class SoftExtendedToDouble : public ::testing::TestWithParam<ToDoubleCase> {};
+
+TEST_P(SoftExtendedToDouble, RoundsAsTheProcessorDoes) {
+    const ToDoubleCase& c = GetParam();
+    const SoftExtended x(SoftExtended::Number(c.x));
+    EXPECT_TRUE(Same([&] { return "to double " + Show(c.x); }, double(c.x), double(x)));
+    EXPECT_TRUE(Same([&] { return "to double " + Show(-c.x); }, double(-c.x), double(-x)));
+}
+
+// Half-way between two doubles, and just either side.
+INSTANTIATE_TEST_SUITE_P(Ties, SoftExtendedToDouble, ::testing::Values(
+    //           name                             x
+    ToDoubleCase{"TieStaysEven",                  0x1.00000000000008p+0L},
+    ToDoubleCase{"TieRoundsUp",                   0x1.00000000000018p+0L},
+    ToDoubleCase{"JustAboveATie",                 0x1.0000000000000802p+0L},
+    ToDoubleCase{"JustBelowATie",                 0x1.00000000000007fep+0L},
+    ToDoubleCase{"TieCarriesToTheNextPower",      0x1.fffffffffffff8p+0L},
+    ToDoubleCase{"TieRoundsUpToInfinity",         0x1.fffffffffffff8p+1023L},
+    ToDoubleCase{"JustBelowInfinity",             0x1.fffffffffffff7fep+1023L},
+    ToDoubleCase{"SubnormalTieToZero",            0x1p-1075L},
+    ToDoubleCase{"SubnormalTieRoundsUp",          0x1.8p-1074L},
+    ToDoubleCase{"SubnormalTieStaysEven",         0x1.4p-1073L},
+    ToDoubleCase{"BelowHalfTheSmallest",          0x1.fffffffffffffffep-1076L},
+    ToDoubleCase{"JustAboveHalfTheSmallest",      0x1.0000000000000002p-1075L},
+    ToDoubleCase{"SubnormalTieToTheSmallestNormal", 0x1.fffffffffffffp-1023L}),
+    RowName());
 
 // ---- Decimal constants --------------------------------------------------
 

@@ -10,7 +10,7 @@
 //
 // Every page offers what the tests of all engines use, with Playwright's
 // names and arguments: goto, evaluate(fn, arg), waitForFunction(fn, arg,
-// { timeout }), click(selector), focus(selector), keyboard.press(key) with
+// { timeout }), click(selector), mouse.click(x, y), focus(selector), keyboard.press(key) with
 // keys such as "S", "Escape", "Control+q", waitForTimeout(ms), screenshot()
 // (a PNG of the view), on("pageerror" | "console", ...), isClosed() and
 // close().
@@ -87,6 +87,7 @@ function puppeteerPage(page) {
     waitForFunction: (fn, arg, { timeout = 30_000 } = {}) =>
       page.waitForFunction(fn, { timeout, polling: 50 }, arg),
     click: (selector) => page.click(selector),
+    mouse: { click: (x, y) => page.mouse.click(x, y) },
     focus: (selector) => page.focus(selector),
     keyboard: {
       async press(key) {
@@ -175,6 +176,10 @@ function webDriverPage(driver) {
     waitForFunction: (fn, arg, { timeout = 30_000 } = {}) =>
       pollUntil(() => evaluate(fn, arg), timeout, String(fn)),
     click: async (selector) => (await driver.findElement(By.css(selector))).click(),
+    // Classic WebDriver moves the pointer to whole CSS pixels only.
+    mouse: {
+      click: (x, y) => driver.actions().move({ x: Math.round(x), y: Math.round(y) }).click().perform(),
+    },
     focus: (selector) => evaluate((css) => document.querySelector(css).focus(), selector),
     keyboard: {
       async press(key) {

@@ -5,7 +5,7 @@
 // same up; and the information's second page, on dark energy.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { isShown, textOf, waitIdle, withFreshPage } from "./browser.mjs";
+import { engine, isShown, textOf, waitIdle, withFreshPage } from "./browser.mjs";
 
 let page;
 // Opens the page at `query`, unpaced to be quick, in a fresh German browser
@@ -85,12 +85,16 @@ test("a click places the galaxy at the pixel pointed at, named by where it start
     const { left, top } = document.getElementById("PaintBox1").getBoundingClientRect();
     return { left, top };
   });
-  await page.mouse.click(box.left + 70.6, box.top + 10.5);
+  // Only Chromium delivers a pointer between CSS pixels here (Firefox's events
+  // come rounded to whole pixels, WebKit's driver points at whole ones):
+  // elsewhere the pixel's left edge.
+  const inPixel = (x) => x + (engine === "chromium" ? 0.6 : 0);
+  await page.mouse.click(box.left + inPixel(70), box.top + 10);
   await waitIdle(page, 5000);
   assert.equal(await textOf(page, "#ReadoutGalaxyDistance"), "70,00");
   const checked = () => page.evaluate(() => ["RadioButton3", "RadioButton4"].filter((id) => document.getElementById(id).checked));
   assert.deepEqual(await checked(), ["RadioButton3"], "v < c: inside the Hubble radius");
-  await page.mouse.click(box.left + 400.6, box.top + 10.5);
+  await page.mouse.click(box.left + inPixel(400), box.top + 10);
   await waitIdle(page, 5000);
   assert.equal(await textOf(page, "#ReadoutGalaxyDistance"), "400,00");
   assert.deepEqual(await checked(), ["RadioButton4"], "v > c: beyond it");

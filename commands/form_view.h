@@ -25,6 +25,12 @@ inline const char* NameOf(Choice choice) { return NameOf(ControlOf(choice)); }
 // slider counts ΩΛ in thousandths (0..1000), its steps are hundredths.
 inline constexpr UniverseKind kUniverseBoxEntries[] = {UniverseKind::Matter, UniverseKind::MatterAndDarkEnergy,
                                                       UniverseKind::DarkEnergy, UniverseKind::Radiation};
+// The box's entry of `kind`; every kind has one.
+inline constexpr int UniverseBoxEntry(UniverseKind kind) {
+    int entry = 0;
+    while (kUniverseBoxEntries[entry] != kind) ++entry;
+    return entry;
+}
 inline constexpr int kDarkEnergySliderStep = 10;
 inline constexpr int kDarkEnergySliderPage = 100;
 

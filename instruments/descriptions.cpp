@@ -76,10 +76,10 @@ Description DescribeStrip(const InstrumentState& state, const RunSnapshot& now, 
 }
 
 std::optional<Description> DescribeEventHorizon(const RunSnapshot& now, char decimalMark) {
-    if (!IsPhotonScene(now.scene)) return std::nullopt;
-    const Measurement m = Measure(TakeSample(now, 0), now.scene, now.expansion);
-    if (!m.eventHorizon) return std::nullopt;
-    return Description{kEventHorizon, {FormatNumber(*m.eventHorizon, kDistanceDecimals, decimalMark)}};
+    if (!IsPhotonScene(now.scene) || !Expands(now.scene)) return std::nullopt;
+    const std::optional<long double> horizon = EventHorizonAt(now.expansion, now.time);
+    if (!horizon) return std::nullopt;
+    return Description{kEventHorizon, {FormatNumber(*horizon, kDistanceDecimals, decimalMark)}};
 }
 
 Description DescribeDiagram(const InstrumentState& state, const RunSnapshot& now, char decimalMark) {

@@ -77,8 +77,6 @@ std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a
     return moment;
 }
 
-constexpr int kDistanceProbes = 32;
-
 void ExpectJourney(InstrumentState& state, const RunSnapshot& start) {
     state.expectedArrival.reset();
     state.expectedStretch.reset();
@@ -93,11 +91,7 @@ void ExpectJourney(InstrumentState& state, const RunSnapshot& start) {
     state.expectedStretch = ArrivalStretchOf(start.expansion, start.startX, start.startTime);
     if (IsOriginalUniverse(start.expansion)) return;
     const long double end = state.expectedArrival.value_or(start.startTime + kNeverArrivingFollowedFor);
-    for (int i = 0; i <= kDistanceProbes; ++i) {
-        const long double t = start.startTime + (end - start.startTime) * i / kDistanceProbes;
-        state.farthestExpected =
-            std::max(state.farthestExpected, double(PhotonDistanceAt(start.expansion, start.startX, start.startTime, t)));
-    }
+    state.farthestExpected = double(FarthestPhotonDistance(start.expansion, start.startX, start.startTime, end));
 }
 
 }  // namespace

@@ -189,14 +189,23 @@ std::string FormatCell(const Cell& cell, int decimals, char decimalMark, std::st
 
 std::span<const Quantity> ArrivalQuantities() { return kArrivalQuantities; }
 
-Measurement MeasuredArrival(const InstrumentState& state) {
-    Measurement m = MeasureAtArrival(*state.arrival, state.scene, state.expansion);
-    m.galaxyDistance = state.photonStartX * state.arrival->stretch;  // the galaxy moves with the grid
-    m.recessionSpeed = m.hubbleRate * m.galaxyDistance;
+namespace {
+
+// What the photon's arrival measured: its travel time and 1 + z.
+void AddArrival(Measurement& m, const InstrumentState& state) {
     m.travelTime = state.arrival->time - state.startTime;
     // The grid measures the stretch since the start, when the photon left its galaxy.
     m.redshift = state.arrival->stretch;
     m.redshiftExpected = state.expectedStretch;
+}
+
+}  // namespace
+
+Measurement MeasuredArrival(const InstrumentState& state) {
+    Measurement m = MeasureAtArrival(*state.arrival, state.scene, state.expansion);
+    m.galaxyDistance = state.photonStartX * state.arrival->stretch;  // the galaxy moves with the grid
+    m.recessionSpeed = m.hubbleRate * m.galaxyDistance;
+    AddArrival(m, state);
     return m;
 }
 
@@ -221,12 +230,7 @@ std::vector<Readout> Readouts(const InstrumentState& state, const RunSnapshot& n
         AppendReadouts(readouts, logged, m, decimalMark);
     }
     if (!IsPhotonScene(now.scene)) return readouts;
-    if (arrived) {
-        m.travelTime = state.arrival->time - now.startTime;
-        // The grid measures the stretch since the start, when the photon left its galaxy.
-        m.redshift = state.arrival->stretch;
-        m.redshiftExpected = state.expectedStretch;
-    }
+    if (arrived) AddArrival(m, state);
     AppendReadouts(readouts, kArrivalQuantities, m, decimalMark);
     return readouts;
 }

@@ -62,7 +62,6 @@ Extended RoundFactorFor(long double span, long double room) {
 // Followed this long at most when looking for where a photon that never
 // arrives is twice as far as at its start.
 constexpr long double kLongestFollowed = 20000;
-constexpr int kPathProbes = 64;
 
 }  // namespace
 
@@ -88,8 +87,7 @@ LightConeScale FittedLightConeScale(const Expansion& expansion, bool expanding, 
             end = high;
         }
     }
-    long double farthest = startX;
-    for (int i = 0; i <= kPathProbes; ++i) farthest = std::max(farthest, distanceAt(start + (end - start) * i / kPathProbes));
+    const long double farthest = expanding ? FarthestPhotonDistance(expansion, startX, start, end) : startX;
 
     LightConeScale scale;
     scale.distanceScale = RoundFactorFor(farthest, kFittedReach);

@@ -236,6 +236,14 @@ long double PhotonDistanceAt(const Expansion& e, long double d0, long double t0,
     }
 }
 
+long double FarthestPhotonDistance(const Expansion& expansion, long double d0, long double t0, long double end) {
+    constexpr int kProbes = 32;
+    long double farthest = d0;
+    for (int i = 0; i <= kProbes; ++i)
+        farthest = std::max(farthest, PhotonDistanceAt(expansion, d0, t0, t0 + (end - t0) * i / kProbes));
+    return farthest;
+}
+
 std::optional<long double> ArrivalTimeOf(const Expansion& e, long double d0, long double t0) {
     if (const auto horizon = EventHorizonAt(e, t0); horizon && d0 >= *horizon) return std::nullopt;
     switch (e.kind) {

@@ -108,6 +108,9 @@ std::optional<long double> ParticleHorizonAt(const Expansion& expansion, long do
 // A photon sent towards the observer from proper distance d0 at t0.
 // Its distance at `time`:
 long double PhotonDistanceAt(const Expansion& expansion, long double d0, long double t0, long double time);
+// The largest of its distances from t0 to `end`, probed at 33 evenly spaced
+// times (its path has one hump at most, so that is within a pixel or two).
+long double FarthestPhotonDistance(const Expansion& expansion, long double d0, long double t0, long double end);
 // When it arrives; none when it was sent from beyond the event horizon.
 std::optional<long double> ArrivalTimeOf(const Expansion& expansion, long double d0, long double t0);
 // Its 1 + z on arrival, a(t_arrival) / a(t0); none when it never arrives.

@@ -223,9 +223,7 @@ void TForm1::AddUniverseChoice() {
 void TForm1::ShowUniverse(const Universe& universe) {
     const QSignalBlocker boxQuiet(UniverseBox);
     const QSignalBlocker sliderQuiet(DarkEnergySlider);
-    for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) {
-        if (kUniverseBoxEntries[i] == universe.kind) UniverseBox->setCurrentIndex(int(i));
-    }
+    UniverseBox->setCurrentIndex(UniverseBoxEntry(universe.kind));
     DarkEnergySlider->setValue(universe.darkEnergyPermille);
     ShowDarkEnergy(universe.darkEnergyPermille);
 }

@@ -369,9 +369,7 @@ void WebView::UseLanguage(const std::string& code) {
 }
 
 void WebView::ShowUniverse(const Universe& universe) {
-    for (std::size_t i = 0; i < std::size(kUniverseBoxEntries); ++i) {
-        if (kUniverseBoxEntries[i] == universe.kind) page::SetControlValue(NameOf(Control::UniverseBox), int(i));
-    }
+    page::SetControlValue(NameOf(Control::UniverseBox), UniverseBoxEntry(universe.kind));
     page::SetControlValue(NameOf(Control::DarkEnergySlider), universe.darkEnergyPermille);
     SetText(kDarkEnergyLabel, DarkEnergyText(universe.darkEnergyPermille, decimalMark_));
 }

@@ -169,8 +169,7 @@ TEST_P(PlacedLocation, IsChosenByWhereTheGalaxyStarts) {
     const PlacedLocationCase& c = GetParam();
     Window w;
     w.ChoosePhotonAt(c.before);
-    const int entry = int(std::find(std::begin(kUniverseBoxEntries), std::end(kUniverseBoxEntries), c.universe) -
-                          std::begin(kUniverseBoxEntries));
+    const int entry = UniverseBoxEntry(c.universe);
     w.commands.UniverseBoxChange(entry);
     if (c.byLesson) {
         // The lesson's universes are listed as the box lists them.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "models/light_cone.h"
 #include "tests/models/fake_window.h"
@@ -157,6 +159,66 @@ INSTANTIATE_TEST_SUITE_P(Locations, LightConeTrace, ::testing::Values(
     TraceCase{"Superluminal",   Choice::Superluminal,    100,   0.01,  100,   360,    550,  3,     Exit::TopLeftCorner,   167},
     TraceCase{"Subluminal",     Choice::Subluminal,      107,   0.5,    98,   360,    328,  1.5,   Exit::LeftEdge,         98},
     TraceCase{"StaticUniverse", Choice::StaticUniverse,  107,   0.5,    99,   360,    344,  1.5,   Exit::LeftEdge,         99}),
+    RowName());
+
+// ---- the light cone of every set-up ---------------------------------------
+
+// A placed galaxy or another universe gets a scale that holds the photon's
+// whole path; the three built-in locations keep theirs (above).
+struct SetUpCase {
+    std::string name;
+    UniverseKind universe;
+    Choice location;
+    double startX;
+    bool arrives;  // else followed until it is twice as far
+};
+void PrintTo(const SetUpCase& c, std::ostream* out) { *out << c.name; }
+
+class LightConeOfEverySetUp : public ::testing::TestWithParam<SetUpCase> {};
+
+// The trace grows on the plot from the emission at its bottom to the
+// arrival on the time axis, or up to where the photon is twice as far.
+TEST_P(LightConeOfEverySetUp, GrowsInsideThePlotAllTheWay) {
+    const SetUpCase& c = GetParam();
+    ModelState state;
+    FakeWindow window(state);
+    window.speed = 200;
+    state.ChosenUniverse = UniverseOfKind(c.universe);
+    state.ChosenStartX = c.startX;
+    PreparePhotonRun(state, window, c.location);
+    std::vector<std::pair<int, int>> onPlot;
+    window.onPump = [&](long) {
+        if (window.lastPlotX >= 0 && window.lastPlotX < window.plot.Width() &&
+            window.lastPlotY >= 0 && window.lastPlotY < window.plot.Height())
+            onPlot.emplace_back(window.lastPlotX, window.lastPlotY);
+        // The run ends where its path does.
+        if (state.PhotonX <= 0 || (!c.arrives && state.PhotonX >= 2 * c.startX)) state.StopFlag = true;
+    };
+    RunPhoton(state, window);
+
+    ASSERT_GT(onPlot.size(), 100u) << "the trace stays off the plot";
+    const auto [lowest, highest] = std::minmax_element(onPlot.begin(), onPlot.end(),
+                                                       [](const auto& a, const auto& b) { return a.second > b.second; });
+    EXPECT_GE(lowest->second, 300) << "the emission near the plot's bottom";
+    EXPECT_LE(highest->second, 200) << "the trace climbs the plot";
+    if (c.arrives) {
+        EXPECT_LE(onPlot.back().first, 2) << "the arrival on the observer's axis, at the left";
+    } else {
+        EXPECT_GE(onPlot.back().first, onPlot.front().first) << "twice as far: further right than the start";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SetUps, LightConeOfEverySetUp, ::testing::Values(
+    //       name                        universe                           location                 startX  arrives
+    SetUpCase{"original_at_161",          UniverseKind::Matter,              Choice::Superluminal,    161,    true},
+    SetUpCase{"original_at_400",          UniverseKind::Matter,              Choice::Superluminal,    400,    true},
+    SetUpCase{"static_at_400",            UniverseKind::Matter,              Choice::StaticUniverse,  400,    true},
+    SetUpCase{"dark_energy_at_70",        UniverseKind::MatterAndDarkEnergy, Choice::Subluminal,       70,    true},
+    SetUpCase{"dark_energy_at_150",       UniverseKind::MatterAndDarkEnergy, Choice::Superluminal,    150,    true},
+    SetUpCase{"dark_energy_at_161",       UniverseKind::MatterAndDarkEnergy, Choice::Superluminal,    161,    true},
+    SetUpCase{"dark_energy_at_300_never", UniverseKind::MatterAndDarkEnergy, Choice::Superluminal,    300,    false},
+    SetUpCase{"de_sitter_at_140",         UniverseKind::DarkEnergy,          Choice::Subluminal,      140,    true},
+    SetUpCase{"radiation_at_300",         UniverseKind::Radiation,           Choice::Superluminal,    300,    true}),
     RowName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 #include "commands/controls.h"
 #include "commands/front_end.h"
@@ -203,32 +204,106 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
 constexpr Control kFormParts[] = {Control::WhiteFrame,         Control::StripPanel,         Control::SubluminalMarker,
                                   Control::HubbleRadiusMarker, Control::SuperluminalMarker, Control::RunPanel,
                                   Control::LocationPanel,      Control::LightConePanel,     Control::InformationPage};
-// A finger needs 40 px to hit a control; each panel grows until its lowest
-// button is that high, as far as the screen's width allows ("Lichtkegel"
-// 22 px, Start and the light cone's "X" 25 px), and its choices grow
-// downwards into the free room below them as far as they need.
-constexpr int kTouchTarget = 40;
-int LowestButtonIn(Control panel) { return panel == Control::LocationPanel ? 22 : 25; }
+// A finger needs 44 px to hit a control.
+constexpr int kTouchTarget = 44;
+// The light-cone panel is a picture and grows as a whole, until its "X"
+// (25 px) is as large as a finger needs, as far as the width allows.
+constexpr int kCloseLightConeSize = 25;
 // Text a pupil reads on a tablet held at arm's length.
 constexpr int kTouchText = 13;
-// Each choice, its panel and the room below its top that is free of the
-// next control, in the panel's pixels.
-struct ChoiceRoom {
-    Control choice;
-    Control panel;
-    int room;
+
+// The panels with the run's and the location's controls are laid out anew
+// for a finger, not enlarged as blocks: each control as high as a finger
+// needs and as wide as its words, in groups that stay together on a line
+// (the model's choices, the run's buttons), as many groups on a line as
+// the width holds. A control in a group's place of another (Pause and
+// Weiter) shares it.
+struct PanelItem {
+    Control control;
+    int width;
+    int height = kTouchTarget;
+    std::optional<Control> sharedBy = std::nullopt;
 };
-constexpr ChoiceRoom kChoiceRooms[] = {
-    {Control::ChainChoice, Control::RunPanel, 48},  // down to the buttons
-    {Control::PhotonChoice, Control::RunPanel, 48},
-    {Control::SubluminalChoice, Control::LocationPanel, 24},    // down to the next choice
-    {Control::SuperluminalChoice, Control::LocationPanel, 30},  // down to "Lichtkegel"
+constexpr int kButtonWidth = 104;
+const std::vector<std::vector<PanelItem>> kRunPanelGroups = {
+    {{Control::ChainChoice, 150}, {Control::PhotonChoice, 176}},
+    {{Control::StartButton, kButtonWidth}, {Control::ContinueButton, kButtonWidth, kTouchTarget, Control::PauseButton},
+     {Control::ResetButton, kButtonWidth}},
+    {{Control::SpeedCaption, 196, 20}, {Control::SpeedBar, 150}},
+    {{Control::InformationButton, kButtonWidth}, {Control::EndButton, kButtonWidth}},
 };
+const std::vector<std::vector<PanelItem>> kLocationPanelGroups = {
+    {{Control::LocationCaption, 200, 20}},
+    {{Control::SubluminalChoice, 200}, {Control::SuperluminalChoice, 210}},
+    {{Control::LightConeButton, 170}, {Control::StaticChoice, 220}},
+};
+constexpr int kPanelInset = 8;
+
+// Lays `groups` out in a panel `width` wide and places each control in the
+// panel's pixels; returns how high the panel is.
+int LayOutPanel(Arrangement& arrangement, const std::vector<std::vector<PanelItem>>& groups, int width) {
+    const int inner = width - 2 * kPanelInset;
+    struct Line {
+        std::vector<std::pair<PanelItem, int>> items;  // with their left
+        int right = 0;
+        int height = 0;
+    };
+    std::vector<Line> lines(1);
+    const auto add = [&](const PanelItem& item) {
+        Line& line = lines.back();
+        const int itemWidth = std::min(item.width, inner);
+        const int left = line.items.empty() ? 0 : line.right + kMargin;
+        line.items.push_back({{item.control, itemWidth, item.height, item.sharedBy}, left});
+        line.right = left + itemWidth;
+        line.height = std::max(line.height, item.height);
+    };
+    const auto fits = [&](int width) { return lines.back().items.empty() || lines.back().right + kMargin + width <= inner; };
+    for (const auto& group : groups) {
+        int groupWidth = -kMargin;
+        for (const PanelItem& item : group) groupWidth += kMargin + item.width;
+        if (!fits(groupWidth)) lines.emplace_back();
+        for (const PanelItem& item : group) {
+            if (!fits(std::min(item.width, inner))) lines.emplace_back();
+            add(item);
+        }
+    }
+    int top = kPanelInset;
+    for (const Line& line : lines) {
+        for (const auto& [item, left] : line.items) {
+            // A lower control (a caption) stands in the middle of its line.
+            const Box place{kPanelInset + left, top + (line.height - item.height) / 2, item.width, item.height};
+            arrangement.places.push_back({ObjectName(item.control), place});
+            if (item.sharedBy) arrangement.places.push_back({ObjectName(*item.sharedBy), place});
+        }
+        top += line.height + kMargin;
+    }
+    return top - kMargin + kPanelInset;
+}
+
+// The controls a stacked panel places anew, to be given their designed places back.
+std::vector<Control> ControlsOf(const std::vector<std::vector<PanelItem>>& groups) {
+    std::vector<Control> controls;
+    for (const auto& group : groups) {
+        for (const PanelItem& item : group) {
+            controls.push_back(item.control);
+            if (item.sharedBy) controls.push_back(*item.sharedBy);
+        }
+    }
+    return controls;
+}
+
 // The readout rows of the fullest panel: a photon's with both horizons.
 constexpr int kMostReadoutRows = 13;
-constexpr int kStackedCaptionHeight = 90;  // the longest caption at the readouts' width
-// Room for the longest readout label and value beside it in the larger text.
+constexpr int kStackedCaptionHeight = 90;  // the longest caption at a phone's width
+// From this width the run's controls and the caption stand side by side,
+// as the diagram and the readouts do (a tablet held wide); the run's panel
+// then holds its choices, its buttons and the speed with "Info" and "Ende"
+// on three lines.
+constexpr int kTwoColumnWidth = 1000;
+constexpr int kRunPanelBesideCaption = 600;
 constexpr int kStackedReadoutWidth = 700;
+constexpr int kStepWidth = 150;  // "Einzelschritt", "Schritt zurück" and the moments' jumps
+constexpr int kTimeBarWidth = 300;
 
 // Places boxes left to right, starting a new row where the next does not fit.
 class Flow {
@@ -248,6 +323,12 @@ public:
         x_ = left_;
         y_ = rowBottom_ + kMargin;
     }
+    // A new row below `bottom` too (what another flow placed beside this one).
+    void NewRowBelow(int bottom) {
+        NewRow();
+        rowBottom_ = std::max(rowBottom_, bottom);
+        y_ = std::max(y_, bottom + kMargin);
+    }
     int Bottom() const { return rowBottom_; }
 
 private:
@@ -255,9 +336,15 @@ private:
     int x_, y_, rowBottom_;
 };
 
+// A tablet or a phone: what a paused run must show together comes first,
+// so that it is in view without scrolling (the strip, the run's buttons,
+// why it paused, the diagram); then the location's choice and the light
+// cone, then the switches. Held wide, a tablet puts two things side by side.
 Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const DesignedPlaceOf& formParts,
                     bool lightConePanelShown) {
     const int width = availableWidth - 2 * kMargin;
+    const bool twoColumns = width >= kTwoColumnWidth;
+    const int runWidth = twoColumns ? kRunPanelBesideCaption : width;
     Arrangement arrangement;
     arrangement.kind = ArrangementKind::Stacked;
     arrangement.smallestText = kTouchText;
@@ -269,11 +356,15 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
             flow.Next(int(std::ceil(designed.width * scale)), int(std::ceil(designed.height * scale)), atLeast);
         arrangement.scaledParts.push_back({name, place.left, place.top, scale});
     };
-    const auto touchScale = [&](Control panel) {
-        return std::min(double(kTouchTarget) / LowestButtonIn(panel), double(width) / formParts(ObjectName(panel)).width);
-    };
     const auto place = [&](Control control, int placeWidth, int placeHeight) {
         arrangement.places.push_back({ObjectName(control), flow.Next(std::min(placeWidth, width), placeHeight)});
+    };
+    // A panel laid out anew: its own size, unscaled.
+    const auto panel = [&](Control control, const std::vector<std::vector<PanelItem>>& groups, int panelWidth) {
+        const Box box = flow.Next(panelWidth, LayOutPanel(arrangement, groups, panelWidth));
+        arrangement.places.push_back({ObjectName(control), box});
+        arrangement.scaledParts.push_back({ObjectName(control), box.left, box.top});
+        return box;
     };
 
     // The frame only marks the form's edge where it stands whole.
@@ -292,24 +383,57 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     } else {
         arrangement.places.push_back({ObjectName(Control::LessonNotes), {kMargin, kMargin, width, 0}});
     }
-    const double runScale = touchScale(Control::RunPanel);
-    part(Control::RunPanel, runScale);
-    // Right below the run's buttons, so that an auto-pause shows why it stopped.
-    const int readoutWidth = std::min(width, kStackedReadoutWidth);
-    flow.NewRow();
-    place(Control::EventCaption, readoutWidth, kStackedCaptionHeight);
-    flow.NewRow();
-    const double locationScale = touchScale(Control::LocationPanel);
-    part(Control::LocationPanel, locationScale);
-    for (const ChoiceRoom& choice : kChoiceRooms) {
-        Box inPanel = formParts(ObjectName(choice.choice));
-        const double scale = choice.panel == Control::RunPanel ? runScale : locationScale;
-        inPanel.height = std::clamp(int(std::ceil(kTouchTarget / scale)), inPanel.height, choice.room);
-        arrangement.places.push_back({ObjectName(choice.choice), inPanel});
+    const Box run = panel(Control::RunPanel, kRunPanelGroups, runWidth);
+    // Right beside or below the run's buttons, so that an auto-pause shows why it stopped.
+    if (twoColumns) {
+        const int captionWidth = width - runWidth - kMargin;
+        place(Control::EventCaption, captionWidth,
+              std::max(run.height, textHeight(ObjectName(Control::EventCaption), captionWidth)));
+    } else {
+        flow.NewRow();
+        place(Control::EventCaption, width, kStackedCaptionHeight);
     }
+    flow.NewRow();
+
+    // A diagram is a picture of its designed size, scaled down where the screen is narrower.
+    const double diagramScale = std::min(1.0, double(width) / kDiagramWidth);
+    const Box diagram = flow.Next(int(std::ceil(kDiagramWidth * diagramScale)), int(std::ceil(kDiagramHeight * diagramScale)));
+    for (const Control picture : kDiagrams) {
+        arrangement.places.push_back({ObjectName(picture), {diagram.left, diagram.top, kDiagramWidth, kDiagramHeight}});
+        arrangement.scaledParts.push_back({ObjectName(picture), diagram.left, diagram.top, diagramScale});
+    }
+    // The run's steps and time bar beside the diagram where the width
+    // leaves room for them (a tablet held wide), else below it.
+    const int roomBeside = width - diagram.width - kMargin;
+    Flow beside(diagram.Right() + kMargin, roomBeside, diagram.top);
+    Flow& timeFlow = roomBeside >= kTimeBarWidth ? beside : flow;
+    if (&timeFlow == &flow) flow.NewRow();
+    const auto placeInTime = [&](Control control, int placeWidth) {
+        arrangement.places.push_back({ObjectName(control), timeFlow.Next(std::min(placeWidth, width), kTouchTarget)});
+    };
+    // The steps, the time bar and the moments' jumps, each on a line of its own.
+    placeInTime(Control::StepButton, kStepWidth);
+    placeInTime(Control::StepBackButton, kStepWidth);
+    timeFlow.NewRow();
+    placeInTime(Control::TimeBar, kTimeBarWidth);
+    timeFlow.NewRow();
+    placeInTime(Control::PreviousMomentButton, kStepWidth);
+    placeInTime(Control::NextMomentButton, kStepWidth);
+    flow.NewRowBelow(beside.Bottom());
+    const int readoutWidth = std::min(width, kStackedReadoutWidth);
+    place(Control::ReadoutPanel, readoutWidth, ReadoutPanelHeightFor(kMostReadoutRows, readoutWidth));
+    flow.NewRow();
+
+    panel(Control::LocationPanel, kLocationPanelGroups, std::min(width, 460));
     // Closed, the light-cone panel leaves no gap; it opens where it is seen.
     if (lightConePanelShown) {
-        part(Control::LightConePanel, touchScale(Control::LightConePanel));
+        const Box designed = formParts(ObjectName(Control::LightConePanel));
+        const double scale = std::min(double(kTouchTarget) / kCloseLightConeSize, double(width) / designed.width);
+        part(Control::LightConePanel, scale);
+        // Its "X" as large as a finger needs, in the panel's top right corner.
+        const Box close = formParts(ObjectName(Control::CloseLightConeButton));
+        const int side = std::max(close.width, int(std::ceil(kTouchTarget / scale)));
+        arrangement.places.push_back({ObjectName(Control::CloseLightConeButton), {close.Right() - side, close.top, side, side}});
     } else {
         arrangement.scaledParts.push_back({ObjectName(Control::LightConePanel), kMargin, kMargin});
     }
@@ -319,26 +443,11 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     place(Control::BeamerBox, 120, kTouchTarget);
     place(Control::InstrumentsToggle, 200, kTouchTarget);
     place(Control::AutoPauseBox, 240, kTouchTarget);
-    place(Control::StepButton, 150, kTouchTarget);
-    place(Control::StepBackButton, 150, kTouchTarget);
-    place(Control::TimeBar, 300, kTouchTarget);
-    place(Control::PreviousMomentButton, 150, kTouchTarget);
-    place(Control::NextMomentButton, 150, kTouchTarget);
     flow.NewRow();
     place(Control::UniverseLabel, 100, kTouchTarget);
     place(Control::UniverseBox, 230, kTouchTarget);
     place(Control::DarkEnergyLabel, 90, kTouchTarget);
     place(Control::DarkEnergySlider, 180, kTouchTarget);
-    flow.NewRow();
-
-    place(Control::ReadoutPanel, readoutWidth, ReadoutPanelHeightFor(kMostReadoutRows, readoutWidth));
-    // A diagram is a picture of its designed size, scaled down where the screen is narrower.
-    const double diagramScale = std::min(1.0, double(width) / kDiagramWidth);
-    const Box diagram = flow.Next(int(std::ceil(kDiagramWidth * diagramScale)), int(std::ceil(kDiagramHeight * diagramScale)));
-    for (const Control picture : kDiagrams) {
-        arrangement.places.push_back({ObjectName(picture), {diagram.left, diagram.top, kDiagramWidth, kDiagramHeight}});
-        arrangement.scaledParts.push_back({ObjectName(picture), diagram.left, diagram.top, diagramScale});
-    }
     flow.NewRow();
     place(Control::ComovingBox, 250, kTouchTarget);
     place(Control::ConformalBox, 250, kTouchTarget);
@@ -391,8 +500,13 @@ void KeepTheFormAsDesigned(Arrangement& arrangement, const DesignedPlaceOf& form
         const Box designed = formParts(ObjectName(control));
         arrangement.scaledParts.push_back({ObjectName(control), designed.left, designed.top});
     }
-    for (const ChoiceRoom& choice : kChoiceRooms)
-        arrangement.places.push_back({ObjectName(choice.choice), formParts(ObjectName(choice.choice))});
+    // The panels a stacked page lays out anew, and their controls, as designed.
+    for (const Control panel : {Control::RunPanel, Control::LocationPanel, Control::CloseLightConeButton})
+        arrangement.places.push_back({ObjectName(panel), formParts(ObjectName(panel))});
+    for (const auto* groups : {&kRunPanelGroups, &kLocationPanelGroups}) {
+        for (const Control control : ControlsOf(*groups))
+            arrangement.places.push_back({ObjectName(control), formParts(ObjectName(control))});
+    }
     for (const Control picture : kDiagrams) {
         const Box place = arrangement.PlaceOf(ObjectName(picture));
         arrangement.scaledParts.push_back({ObjectName(picture), place.left, place.top});

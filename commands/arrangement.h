@@ -113,9 +113,11 @@ using DesignedPlaceOf = std::function<Box(std::string_view part)>;
 // text, to be read from the back of the room.
 // A front end that can move and scale the form's parts gives their designed
 // places: where the form is too wide for the screen (a tablet, a phone) it
-// gets the stacked arrangement, with every part inside the width and every
-// button large enough for a finger; there a closed light-cone panel leaves
-// no gap.
+// gets the stacked arrangement, with every part inside the width: the run's
+// and the location's panels laid out anew with every control large enough
+// for a finger (each placed in its panel's pixels), and what a paused run
+// shows (the strip, the run's buttons, the caption, the diagram) on the
+// first screen; there a closed light-cone panel leaves no gap.
 Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
                            const ShownNow& shown = {}, const DesignedPlaceOf& formParts = {});
 

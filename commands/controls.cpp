@@ -73,6 +73,7 @@ constexpr std::array<ControlRow, kControlCount> kControls{{
     {Control::RunPanel,               "Panel3",            nullptr,                       nullptr,                  "",       Role::Group},
     {Control::SpeedCaption,           "Label5",            nullptr,                       nullptr,                  "",       Role::Text},
     {Control::CreditLine,             "Label8",            nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::LocationCaption,        "Label4",            nullptr,                       nullptr,                  "",       Role::Text},
 }};
 // clang-format on
 

@@ -73,8 +73,9 @@ enum class Control {
     RunPanel,  // Start, Pause, Reset, the speed and the model's choice
     SpeedCaption,  // "Simulationsgeschwindigkeit" above the speed bar
     CreditLine,    // who made the program, on the information page
+    LocationCaption,  // "Standort der Galaxie" over the location's choices
 };
-inline constexpr int kControlCount = int(Control::CreditLine) + 1;
+inline constexpr int kControlCount = int(Control::LocationCaption) + 1;
 
 // What a control is to a screen reader. News is a text whose every change a
 // screen reader speaks, whatever has the focus.

@@ -84,8 +84,11 @@ constexpr int kReadoutLabelLeft = 8;
 constexpr int kReadoutLabelWidth = 330;
 constexpr int kReadoutValueWidth = 144;  // room for "innerhalb des Hubble-Radius"
 constexpr int kReadoutValueIndent = 16;  // under its label, on a narrow panel
-// A narrow panel's row: a label of up to two lines, its value on the third.
+// A narrow panel's row: a label of up to two lines, standing on its value
+// on the third, and a gap to the next row's label, so that a value is seen
+// with its own label, not the next.
 constexpr int kLinesBelow = 3;
+constexpr int kGapBelow = 8;
 
 bool ValueBelowLabel(int panelWidth) { return panelWidth < kReadoutPanelWidth; }
 // A line of text with room above and below it.
@@ -113,8 +116,10 @@ Control DiagramFor(Choice scene) {
 ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight, int panelWidth, int textSize) {
     const bool below = ValueBelowLabel(panelWidth);
     const int linesPerRow = below ? kLinesBelow : 1;
-    const int line = std::min(ReadoutLineHeight(textSize), (panelHeight - kFirstReadoutTop) / (std::max(rows, 1) * linesPerRow));
-    const int top = kFirstReadoutTop + row * line * linesPerRow;
+    const int gap = below ? kGapBelow : 0;
+    const int line = std::min(ReadoutLineHeight(textSize),
+                              ((panelHeight - kFirstReadoutTop) / std::max(rows, 1) - gap) / linesPerRow);
+    const int top = kFirstReadoutTop + row * (line * linesPerRow + gap);
     if (!below) {
         // Labels are the longer texts: they get three quarters of any extra width.
         const int extra = panelWidth - kReadoutPanelWidth;
@@ -129,7 +134,8 @@ ReadoutRowPlace PlaceOfReadoutRow(int row, int rows, int panelHeight, int panelW
 }
 
 int ReadoutPanelHeightFor(int rows, int panelWidth, int textSize) {
-    return kFirstReadoutTop + rows * ReadoutLineHeight(textSize) * (ValueBelowLabel(panelWidth) ? kLinesBelow : 1) +
+    const bool below = ValueBelowLabel(panelWidth);
+    return kFirstReadoutTop + rows * (ReadoutLineHeight(textSize) * (below ? kLinesBelow : 1) + (below ? kGapBelow : 0)) +
            kReadoutLabelLeft;
 }
 

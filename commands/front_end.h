@@ -73,7 +73,8 @@ std::vector<LessonStep> LessonSteps(const LessonSetup& setup);
 // row (0 the top one) of `rows`, in the panel's pixels: the label from the
 // left, the value right-aligned beside it (a wider panel gives both more
 // room), or below it where the panel is narrower than designed (a phone),
-// the label then wrapping onto a second line. Rows stand closer together
+// the label then wrapping onto a second line and standing on its value
+// (its last line right above it), the next row a gap further down. Rows stand closer together
 // when more than the usual number must fit in the panel.
 inline constexpr int kReadoutPanelWidth = 490;
 inline constexpr int kReadoutPanelHeight = 252;

@@ -82,10 +82,6 @@ EM_JS(void, PagePlaceControl, (const char* id, int left, int top, int width, int
 // The designed place of a part of the form: as the page was made, before any move.
 EM_JS(int, PageDesignedPlace, (const char* id, int which), {
     const element = document.getElementById(UTF8ToString(id)).closest(".control");
-    if (!element.dataset.designed) {
-        const style = element.style;
-        element.dataset.designed = [style.left, style.top, style.width, style.height].map(parseFloat).join(" ");
-    }
     return Number(element.dataset.designed.split(" ")[which]);
 });
 EM_JS(void, PagePlacePart, (const char* id, int left, int top, double scale, int shown), {

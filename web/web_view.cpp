@@ -62,8 +62,10 @@ EM_JS(void, PageSetPlace, (const char* id, int left, int top, int width, int hei
     [style.left, style.top, style.width, style.height] = [left + "px", top + "px", width + "px", height + "px"];
     if (style.minWidth) style.minWidth = width + "px";
 });
+// A wrapping label stands on what is below it: its last line at its bottom.
 EM_JS(void, PageSetWrapping, (const char* id, int wraps), {
-    document.getElementById(UTF8ToString(id)).style.whiteSpace = wraps ? "normal" : "";
+    const style = document.getElementById(UTF8ToString(id)).style;
+    [style.whiteSpace, style.display, style.alignItems] = wraps ? ["normal", "flex", "flex-end"] : ["", "", ""];
 });
 EM_JS(void, PageSetEnabled, (const char* id, int enabled), {
     document.getElementById(UTF8ToString(id)).disabled = enabled === 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -247,6 +248,18 @@ Box DesignedPlace(std::string_view part) {
         {"RadioButton2",  {168, 16,  145,  17}},
         {"RadioButton3",  {32,  48,  217,  17}},
         {"RadioButton4",  {32,  72,  177,  17}},
+        {"RadioButton5",  {32,  144, 201,  33}},
+        {"Label4",        {32,  24,  143,  16}},
+        {"Button9",       {32,  104, 161,  22}},
+        {"Label5",        {32,  112, 192,  16}},
+        {"Button1",       {38,  64,  75,   25}},
+        {"Button4",       {126, 64,  75,   25}},
+        {"Button5",       {126, 64,  75,   25}},
+        {"Button6",       {214, 64,  75,   25}},
+        {"Button2",       {86,  176, 75,   25}},
+        {"Button3",       {174, 176, 75,   25}},
+        {"ScrollBar1",    {32,  136, 249,  12}},
+        {"Button8",       {176, 8,   25,   25}},
         // inside the information page
         {"Image2",        {96,  16,  820,  600}},
         {"DarkEnergyPage",{96,  16,  820,  600}},
@@ -260,6 +273,20 @@ Box DesignedPlace(std::string_view part) {
     }
     ADD_FAILURE() << "no designed place for " << part;
     return {};
+}
+
+// The controls placed in their panel's pixels, by panel.
+const std::pair<std::string_view, std::vector<std::string_view>> kPanelControls[] = {
+    {"Panel3", {"RadioButton1", "RadioButton2", "Button1", "Button4", "Button5", "Button6", "Label5", "ScrollBar1",
+                "Button2", "Button3"}},
+    {"Panel2", {"Label4", "RadioButton3", "RadioButton4", "Button9", "RadioButton5"}},
+    {"Panel4", {"Button8"}},
+};
+bool InAPanel(std::string_view name) {
+    for (const auto& [panel, controls] : kPanelControls) {
+        if (std::find(controls.begin(), controls.end(), name) != controls.end()) return true;
+    }
+    return false;
 }
 
 struct TouchScreen {
@@ -283,7 +310,7 @@ TEST_P(StackedTest, FitsTheWidthWithNothingCovered) {
     const Box page{0, 0, c.width, arrangement.height};
     std::vector<std::pair<std::string_view, Box>> seen;
     for (const auto& [name, place] : arrangement.places) {
-        if (name.starts_with("RadioButton")) continue;  // inside their panels
+        if (InAPanel(name)) continue;  // below
         if (name == "HelpOverlay" || name == "SpaceTimeDiagram" || name == "HubbleDiagram") continue;  // below
         seen.push_back({name, place});
     }
@@ -291,6 +318,10 @@ TEST_P(StackedTest, FitsTheWidthWithNothingCovered) {
         // The information page covers the others while it is shown.
         if (!part.shown || part.name == "Panel5") continue;
         if (part.name == "Panel4" && !c.lightConeOpen) continue;
+        // A panel laid out anew has its place among the others.
+        if (std::any_of(arrangement.places.begin(), arrangement.places.end(),
+                        [&](const auto& place) { return place.first == part.name; }))
+            continue;
         const Box designed = part.name == "SpaceTimeDiagram" || part.name == "HubbleDiagram"
                                  ? Box{0, 0, kDiagramWidth, kDiagramHeight}
                                  : DesignedPlace(part.name);
@@ -314,6 +345,42 @@ TEST_P(StackedTest, FitsTheWidthWithNothingCovered) {
     };
     EXPECT_GE(scaled("Panel1").width, std::min(1000, c.width - 16)) << c.name << ": the strip not across the width";
     EXPECT_GE(arrangement.smallestText, 12) << c.name;
+
+    // A panel's controls inside it, apart (Pause and Weiter share a place),
+    // each as large as a finger needs; captions are read, not pressed.
+    for (const auto& [panel, controls] : kPanelControls) {
+        if (panel == "Panel4" && !c.lightConeOpen) continue;
+        const Box box = panel == "Panel4" ? Box{0, 0, DesignedPlace(panel).width, DesignedPlace(panel).height}
+                                          : Box{0, 0, arrangement.PlaceOf(panel).width, arrangement.PlaceOf(panel).height};
+        double scale = 1;
+        for (const ScaledPart& part : arrangement.scaledParts) {
+            if (part.name == panel) scale = part.scale;
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Box place = arrangement.PlaceOf(controls[i]);
+            EXPECT_TRUE(Inside(place, box)) << c.name << ": " << controls[i] << " " << place << " outside " << panel;
+            if (!controls[i].starts_with("Label"))
+                EXPECT_GE(place.height * scale, 44 - 0.5) << c.name << ": " << controls[i] << " too low for a finger";
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                if (controls[i] == "Button4" && controls[j] == "Button5") continue;
+                EXPECT_FALSE(Overlap(place, arrangement.PlaceOf(controls[j])))
+                    << c.name << ": " << controls[i] << " " << place << " overlaps " << controls[j];
+            }
+        }
+    }
+    // At a pause, the strip, the run's buttons, why it paused and the
+    // diagram are seen together without scrolling.
+    const Box diagram = [&] {
+        for (const ScaledPart& part : arrangement.scaledParts) {
+            if (part.name == "SpaceTimeDiagram") return part.ScaledBox({0, 0, kDiagramWidth, kDiagramHeight});
+        }
+        return Box{};
+    }();
+    for (const auto& [name, seenPlace] : {std::pair{"strip", scaled("Panel1")}, std::pair{"run", arrangement.PlaceOf("Panel3")},
+                                          std::pair{"caption", arrangement.PlaceOf("EventCaption")},
+                                          std::pair{"diagram", diagram}}) {
+        EXPECT_LE(seenPlace.Bottom(), c.height) << c.name << ": the " << name << " " << seenPlace << " below the first screen";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StackedTest, ::testing::Values(

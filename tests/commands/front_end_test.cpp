@@ -246,7 +246,9 @@ TEST(ReadoutRowPlaceTest, OnANarrowPanelEachValueStandsBelowItsLabelInsideThePan
         EXPECT_TRUE(place.labelWraps) << "row " << row;
         EXPECT_GE(place.labelHeight, 2 * place.height) << "row " << row << ": no room for a label's second line";
         EXPECT_EQ(place.valueTop, place.top + place.labelHeight) << "row " << row;
-        EXPECT_EQ(next.top, place.valueTop + place.height) << "row " << row;
+        // The value nearer its own label than the next row's.
+        EXPECT_GT(next.top, place.valueTop + place.height) << "row " << row;
+        EXPECT_LE(next.top, place.valueTop + place.height + place.height) << "row " << row;
         EXPECT_LE(place.labelLeft + place.labelWidth, kPhonePanelWidth) << "row " << row;
         EXPECT_LE(place.valueLeft + place.valueWidth, kPhonePanelWidth) << "row " << row;
     }

@@ -247,11 +247,11 @@ const kTouchViews = [
   // name                 view                              for a finger  language  device pixels
   ["tablet, landscape",   { width: 1024, height: 768 },    true,         "de",     2],
   ["tablet, portrait",    { width: 768, height: 1024 },    true,         "de",     2],
-  ["phone",               { width: 390, height: 844 },     false,        "en",     3],
+  ["phone",               { width: 390, height: 844 },     true,         "en",     3],
 ];
 const kSmallestText = 13;
 const kTurnOnATablet = "model=photon&location=superluminal&speed=200&autopause=1&lightcone=1&beamer=maybe&pace=off";
-const kTouchTarget = 40;
+const kTouchTarget = 44;
 
 // The visible controls a finger presses, with their boxes; the text sizes in use.
 function touchControls(page) {
@@ -312,10 +312,13 @@ for (const [name, view, forAFinger, language, devicePixels] of kTouchViews) {
                                  null, { timeout: 120_000 });
       await waitIdle(page, 10_000);
       if (forAFinger) {
-        // Why the run stopped is on the first screen, with the strip and "Weiter".
-        const seen = await layout(page, ["PaintBox1", "Button5", "EventCaption"]);
-        for (const id of ["PaintBox1", "Button5", "EventCaption"])
-          assert.ok(within(seen.boxes[id], view), `${id} at ${JSON.stringify(seen.boxes[id])} is out of view`);
+        // Why the run stopped is on the first screen, with the strip, "Weiter" and the diagram.
+        const kAtAPause = ["PaintBox1", "Button5", "EventCaption", "SpaceTimeDiagram"];
+        const seen = await layout(page, kAtAPause);
+        // The engine's own window where it keeps one wider (WebKitGTK's).
+        const shown = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+        for (const id of kAtAPause)
+          assert.ok(within(seen.boxes[id], shown), `${id} at ${JSON.stringify(seen.boxes[id])} is out of view`);
       }
       // WebKitGTK's test browser keeps its window at least 447 px wide
       // inside; the page fits the width it gets: the window's inside less
@@ -336,8 +339,8 @@ for (const [name, view, forAFinger, language, devicePixels] of kTouchViews) {
       const small = textSizes.filter((text) => text.size < kSmallestText - 0.01);
       assert.deepEqual(small, [], `texts below ${kSmallestText} px`);
       if (forAFinger) {
-        const tiny = targets.filter((target) => target.height < kTouchTarget - 0.5);
-        assert.deepEqual(tiny, [], "controls too low for a finger");
+        const tiny = targets.filter((target) => Math.min(target.width, target.height) < kTouchTarget - 0.5);
+        assert.deepEqual(tiny, [], "controls too small for a finger");
       }
       const output = process.env.ORBIVAST_TEST_OUTPUT ?? tmpdir();
       mkdirSync(output, { recursive: true });

@@ -239,6 +239,9 @@ private:
                    ".choice { display: flex; align-items: flex-start; gap: 4px; }\n"
                    ".choice input { margin: 1px 0 0 0; flex: none; }\n"
                    ".choice label { white-space: normal; }\n"
+                   // For a finger (stacked): the box larger, its words beside its middle.
+                   "#%5[data-arrangement=stacked] .choice { align-items: center; gap: 8px; }\n"
+                   "#%5[data-arrangement=stacked] .choice input { width: 20px; height: 20px; margin: 0; }\n"
                    "#EndNotice { font: 16px %2; color: %3; margin: 2em; }\n"
                    ".control p { margin: 0 0 0.5em 0; }\n"
                    // Where the keyboard is, on every control, even on grey.
@@ -318,6 +321,10 @@ private:
     QString Placement(const QWidget& widget, const QString& extraStyle = {},
                       const QString& classes = "control") const {
         QString placement = QString(" class=\"%1\" style=\"%2%3\"").arg(classes, Style(widget), extraStyle);
+        // Where it was made, for a front end that moves it and gives it back.
+        const QRect designed = widget.geometry();
+        placement += QString(" data-designed=\"%1 %2 %3 %4\"")
+                         .arg(designed.x()).arg(designed.y()).arg(designed.width()).arg(designed.height());
         // The window itself is never shown here; only its controls carry a visibility.
         if (!widget.isWindow() && widget.isHidden()) placement += " hidden";
         return placement;

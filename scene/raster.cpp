@@ -1,6 +1,7 @@
 #include "scene/raster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,6 +22,35 @@ int FirstDabOffset(int width) { return -(width / 2); }
 int LastDabOffset(int width) { return FirstDabOffset(width) + width - 1; }
 
 }  // namespace
+
+namespace {
+
+int Lightness(Pixel p) { return 299 * int((p >> 16) & 0xFF) + 587 * int((p >> 8) & 0xFF) + 114 * int(p & 0xFF); }
+
+// The first of `sourceSize` pixels that reduced pixel `i` of `size` covers.
+int FirstCovered(int i, int size, int sourceSize) { return int(std::int64_t(i) * sourceSize / size); }
+
+}  // namespace
+
+Bitmap ReducedKeepingLines(const Bitmap& source, int width, int height) {
+    Bitmap reduced(width, height);
+    for (int y = 0; y < height; ++y) {
+        const int top = FirstCovered(y, height, source.Height());
+        const int bottom = std::max(top + 1, FirstCovered(y + 1, height, source.Height()));
+        for (int x = 0; x < width; ++x) {
+            const int left = FirstCovered(x, width, source.Width());
+            const int right = std::max(left + 1, FirstCovered(x + 1, width, source.Width()));
+            Pixel darkest = source.At(left, top);
+            for (int sy = top; sy < bottom; ++sy) {
+                for (int sx = left; sx < right; ++sx) {
+                    if (Lightness(source.At(sx, sy)) < Lightness(darkest)) darkest = source.At(sx, sy);
+                }
+            }
+            reduced.At(x, y) = darkest;
+        }
+    }
+    return reduced;
+}
 
 PixelRect DifferingArea(const Bitmap& before, const Bitmap& after) {
     PixelRect area{0, 0, 0, 0};

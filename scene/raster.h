@@ -95,6 +95,14 @@ inline PixelRect ClipToBitmap(PixelRect rect, const Bitmap& bitmap) {
 // `before`; empty when they are the same. Precondition: both of one size.
 PixelRect DifferingArea(const Bitmap& before, const Bitmap& after);
 
+// `source` in fewer pixels, `width` x `height` (each at most its own), for
+// a screen that shows it smaller: each pixel the darkest of the source
+// pixels it covers. A browser that shows a picture smaller samples it, and
+// a one-pixel line that falls between two samples is gone; on the white
+// ground every line and disc is darker than what lies beside it, and so
+// keeps at least one pixel.
+Bitmap ReducedKeepingLines(const Bitmap& source, int width, int height);
+
 // Every pixel a LineTo from (x0, y0) to (x1, y1) with a pen of `penWidth`
 // may paint, before clipping.
 PixelRect LineBounds(int x0, int y0, int x1, int y1, int penWidth);

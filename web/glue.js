@@ -60,9 +60,11 @@ Module.pageEvents = (() => {
   // half to the next pixel.
   strip.addEventListener("click", (event) => {
     const box = strip.getBoundingClientRect();
-    const x = Math.min(strip.width - 1, Math.floor(((event.clientX - box.left) * strip.width) / box.width));
-    const y = Math.min(strip.height - 1, Math.floor(((event.clientY - box.top) * strip.height) / box.height));
-    push({ name: strip.id, value: y * strip.width + x });
+    // The strip's own pixels, also where its canvas holds fewer (a narrow screen).
+    const [width, height] = [strip.offsetWidth, strip.offsetHeight];
+    const x = Math.min(width - 1, Math.floor(((event.clientX - box.left) * width) / box.width));
+    const y = Math.min(height - 1, Math.floor(((event.clientY - box.top) * height) / box.height));
+    push({ name: strip.id, value: y * width + x });
   });
   for (const bar of document.querySelectorAll("input[type=range]")) {
     bar.addEventListener("input", () => push({ name: bar.id, value: Number(bar.value) }));

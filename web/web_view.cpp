@@ -67,6 +67,11 @@ EM_JS(void, PageSetWrapping, (const char* id, int wraps), {
     const style = document.getElementById(UTF8ToString(id)).style;
     [style.whiteSpace, style.display, style.alignItems] = wraps ? ["normal", "flex", "flex-end"] : ["", "", ""];
 });
+// A canvas's own pixels; its size on the page stays.
+EM_JS(void, PageSetCanvasSize, (const char* id, int width, int height), {
+    const canvas = document.getElementById(UTF8ToString(id));
+    [canvas.width, canvas.height] = [width, height];
+});
 EM_JS(void, PageSetEnabled, (const char* id, int enabled), {
     document.getElementById(UTF8ToString(id)).disabled = enabled === 0;
 });
@@ -450,8 +455,11 @@ void WebView::Arrange() {
         page::PlaceControl(std::string(name), place.left, place.top, place.width, place.height);
         page::SetSmallestText(std::string(name), arrangement.SmallestTextOf(name));
     }
-    for (const ScaledPart& part : arrangement.scaledParts)
+    for (const ScaledPart& part : arrangement.scaledParts) {
         page::PlacePart(std::string(part.name), part.left, part.top, part.scale, part.shown);
+        if (part.name == ObjectName(Control::StripPanel)) stripScale_ = part.scale;
+    }
+    ShowStripInScreenPixels();
     page::SizeForm(arrangement.width, arrangement.height, ArrangementName(arrangement.kind), arrangement.cutOffBelow);
     const Box readouts = arrangement.PlaceOf(ObjectName(Control::ReadoutPanel));
     const int readoutText = arrangement.SmallestTextOf(ObjectName(Control::ReadoutPanel));
@@ -468,13 +476,30 @@ void WebView::Arrange() {
 }
 
 void WebView::ApplyZoom() {
-    if (!zoomed_) {
-        page::ScaleForm(1);
-        return;
-    }
     const page::ZoomRoom room = page::MeasureZoomRoom();
-    page::ScaleForm(
-        FitScale(room.width, room.height, room.formWidth, room.formHeight, room.devicePixelRatio));
+    zoomScale_ = zoomed_ ? FitScale(room.width, room.height, room.formWidth, room.formHeight, room.devicePixelRatio) : 1;
+    page::ScaleForm(zoomScale_);
+    ShowStripInScreenPixels();
+}
+
+void WebView::ShowStripInScreenPixels() {
+    const double screenPixels = stripScale_ * zoomScale_ * page::MeasureZoomRoom().devicePixelRatio;
+    const auto shown = [screenPixels](int pixels) {
+        return screenPixels < 1 ? std::max(1, int(std::lround(pixels * screenPixels))) : pixels;
+    };
+    if (shown(kStripWidth) == stripWidth_ && shown(kStripHeight) == stripHeight_) return;
+    stripWidth_ = shown(kStripWidth);
+    stripHeight_ = shown(kStripHeight);
+    PageSetCanvasSize(kStrip, stripWidth_, stripHeight_);
+    presentedChanged_ = true;  // a canvas of another size is cleared
+}
+
+void WebView::PutStrip() {
+    if (stripWidth_ == kStripWidth && stripHeight_ == kStripHeight) {
+        PutImage(kStrip, *presented_, rgba_);
+    } else {
+        PutImage(kStrip, ReducedKeepingLines(*presented_, stripWidth_, stripHeight_), rgba_);
+    }
 }
 
 // ---- the runs' clock and the calls from the page ----
@@ -534,7 +559,7 @@ void WebView::ReturnToBrowser() {
 void WebView::DrawIfChanged() {
     // Whole: a frame of a run moves grid lines and galaxies across the
     // whole strip, and putting only the changed places measured no cheaper.
-    if (presentedChanged_ && presented_) PutImage(kStrip, *presented_, rgba_);
+    if (presentedChanged_ && presented_) PutStrip();
     if (traceChanged_) PutImage(kPlot, trace_, rgba_);
     presentedChanged_ = false;
     traceChanged_ = false;
@@ -594,11 +619,7 @@ void WebView::Deliver(std::string_view name, int value) {
         return;
     }
     if (name == kPngExport) {
-        DrawIfChanged();
-        const SavedPictureLayout layout = commands_->PictureLayout();
-        PageDownloadPicture(kPictureFileName, layout.width, layout.height, NameOf(layout.strip.control),
-                            layout.strip.place.left, layout.strip.place.top, NameOf(layout.diagram.control),
-                            layout.diagram.place.left, layout.diagram.place.top);
+        DownloadPicture();
         return;
     }
     if (const std::optional<Switch> which = SwitchNamed(name)) on_[int(*which)] = value != 0;
@@ -736,6 +757,24 @@ void WebView::DescribeSurfaces(const InstrumentDisplay& display) {
     describe(kStrip, display.stripText);
     describe(NameOf(Control::SpaceTimeDiagram), display.spaceTimeText);
     describe(NameOf(Control::HubbleDiagram), display.hubbleText);
+}
+
+void WebView::DownloadPicture() {
+    DrawIfChanged();
+    // The picture holds the strip's own pixels, also where the screen shows fewer.
+    const bool reduced = stripWidth_ != kStripWidth || stripHeight_ != kStripHeight;
+    if (reduced && presented_) {
+        PageSetCanvasSize(kStrip, kStripWidth, kStripHeight);
+        PutImage(kStrip, *presented_, rgba_);
+    }
+    const SavedPictureLayout layout = commands_->PictureLayout();
+    PageDownloadPicture(kPictureFileName, layout.width, layout.height, NameOf(layout.strip.control),
+                        layout.strip.place.left, layout.strip.place.top, NameOf(layout.diagram.control),
+                        layout.diagram.place.left, layout.diagram.place.top);
+    if (reduced && presented_) {
+        PageSetCanvasSize(kStrip, stripWidth_, stripHeight_);
+        PutStrip();
+    }
 }
 
 void WebView::DownloadMeasurements() {

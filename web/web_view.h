@@ -113,6 +113,12 @@ private:
     void ShowDiagram(const char* id, const InstrumentDisplay& display);
     // "Messreihe speichern…" and "Bild speichern…": downloads.
     void DownloadMeasurements();
+    void DownloadPicture();
+    // The strip's canvas in as many pixels as the screen shows it with,
+    // where that is fewer than its own (a narrow screen at one device pixel
+    // per CSS pixel), so that the browser does not drop lines sampling it.
+    void ShowStripInScreenPixels();
+    void PutStrip();
 
     FormCommands* commands_ = nullptr;
     int speed_;
@@ -133,6 +139,10 @@ private:
 
     // The strip's presented frame; it stays as presented until the next one.
     const Bitmap* presented_ = nullptr;
+    double stripScale_ = 1;  // as arranged
+    double zoomScale_ = 1;
+    int stripWidth_ = kStripWidth;  // the canvas's pixels
+    int stripHeight_ = kStripHeight;
     Bitmap trace_;
     std::vector<unsigned char> rgba_;  // scratch for drawing, R, G, B, A
     bool helpShown_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -374,6 +375,60 @@ TEST(Colour, StoredPixelSwapsRedAndBlueAndIsOpaque) {
     EXPECT_EQ(ToPixel(kSilver), 0xFFC0C0C0u);
     EXPECT_EQ(ToColor(ToPixel(0x123456)), Color(0x123456));
 }
+
+// ---- a picture shown smaller ----
+
+// A strip's worth of one-pixel lines: columns every 50 pixels and some in
+// between, rows every 30, and a one-pixel disc.
+struct ReducedCase {
+    std::string name;
+    int width, height;
+};
+void PrintTo(const ReducedCase& c, std::ostream* out) { *out << c.name; }
+
+class Reduced : public ::testing::TestWithParam<ReducedCase> {};
+
+TEST_P(Reduced, KeepsEveryOnePixelLineAndDisc) {
+    const ReducedCase& c = GetParam();
+    Bitmap picture(kWidth, kHeight, kWhite);
+    std::vector<int> columns;
+    for (int x = 25; x < kWidth; x += 50) columns.push_back(x);
+    for (int x : {333, 767, 998}) columns.push_back(x);
+    for (int x : columns)
+        for (int y = 0; y < kHeight; ++y) picture.At(x, y) = ToPixel(x % 50 == 25 ? kSilver : kBlue);
+    const std::vector<int> rows{29, 59, 89};
+    for (int y : rows)
+        for (int x = 0; x < kWidth; ++x) picture.At(x, y) = ToPixel(kSilver);
+    picture.At(612, 7) = ToPixel(kRed);
+
+    const Bitmap reduced = ReducedKeepingLines(picture, c.width, c.height);
+    ASSERT_EQ(reduced.Width(), c.width);
+    ASSERT_EQ(reduced.Height(), c.height);
+    // Across a row between the grid rows: one run of line pixels per column line.
+    const auto runsAlong = [](int count, auto lineAt) {
+        int runs = 0;
+        for (int i = 0; i < count; ++i) runs += lineAt(i) && (i == 0 || !lineAt(i - 1));
+        return runs;
+    };
+    const int betweenRows = c.height * 44 / kHeight;
+    EXPECT_EQ(runsAlong(c.width, [&](int x) { return reduced.ColorAt(x, betweenRows) != kWhite; }), int(columns.size()));
+    const int betweenColumns = c.width * 10 / kWidth;
+    EXPECT_EQ(runsAlong(c.height, [&](int y) { return reduced.ColorAt(betweenColumns, y) != kWhite; }), int(rows.size()));
+    // The darker line wins where a grid line and another share a pixel; the disc stays.
+    EXPECT_EQ(runsAlong(c.width, [&](int x) { return reduced.ColorAt(x, betweenRows) == kBlue; }), 3);
+    int red = 0;
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) red += reduced.ColorAt(x, y) == kRed;
+    EXPECT_EQ(red, 1);
+    if (c.width == kWidth && c.height == kHeight) EXPECT_EQ(reduced, picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Reduced, ::testing::Values(
+    //           name             width  height
+    ReducedCase{"whole",          1000,  120},
+    ReducedCase{"tablet_upright", 752,   90},
+    ReducedCase{"phone",          374,   45}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace orbivast::testing

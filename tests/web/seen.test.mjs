@@ -10,7 +10,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { canvasPixels, engine, launch, openPage, resizeView, waitIdle } from "./browser.mjs";
+import { canvasPixels, engine, launch, openPage, resizeView, screenshotPixels, waitIdle } from "./browser.mjs";
 import { contrastFaults, layoutFaults, visibleTexts } from "./seen.mjs";
 
 const kView = { width: 1920, height: 1080 };
@@ -379,3 +379,46 @@ test("a narrow page widened shows the designed window again", async () => {
     await device.close();
   }
 });
+
+// A strip shown narrower than its 1000 pixels at one device pixel per CSS
+// pixel (an upright tablet, a phone's width in a desktop browser) keeps
+// every line: as many grid columns, the galaxy's and the Hubble radius's
+// lines and grid rows as the strip has, none dropped between two pixels.
+const kLineCounts = (pixels, width, height) => {
+  const dark = (x, y) => {
+    const i = (y * width + x) * 4;
+    return pixels[i] + pixels[i + 1] + pixels[i + 2] < 3 * 250;
+  };
+  const runs = (count, at) => {
+    let found = 0;
+    for (let i = 0; i < count; ++i) if (at(i) && (i === 0 || !at(i - 1))) ++found;
+    return found;
+  };
+  // Along a line near the top, clear of the discs; down a column near the left edge, clear of the lines.
+  const row = Math.round(height * 0.1);
+  const column = Math.max(1, Math.round(width * 0.005));
+  return { columns: runs(width, (x) => dark(x, row)), rows: runs(height, (y) => dark(column, y)) };
+};
+for (const width of [768, 390]) {
+  test(`the strip at ${width - 16} CSS px keeps its lines`, async () => {
+    const query = "?model=photon&location=superluminal&pace=off";
+    const { page: whole } = await openPage(browser.context, query);
+    const expected = kLineCounts(await canvasPixels(whole, "PaintBox1"), 1000, 120);
+    await whole.close();
+    const device = await launch({ viewport: { width, height: 900 } });
+    try {
+      const { page, errors } = await openPage(device.context, query);
+      await waitIdle(page, 10_000);
+      const box = await page.evaluate(() => {
+        const r = document.getElementById("PaintBox1").getBoundingClientRect();
+        return { width: Math.round(r.width * devicePixelRatio), height: Math.round(r.height * devicePixelRatio) };
+      });
+      assert.ok(box.width < 1000, `the strip is ${box.width} device pixels wide`);
+      const seen = kLineCounts(await screenshotPixels(page, "PaintBox1"), box.width, box.height);
+      assert.deepEqual(seen, expected, `${box.width} x ${box.height} device pixels`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await device.close();
+    }
+  });
+}

@@ -320,14 +320,17 @@ private:
     // Where and how the control shows, without its name.
     QString Placement(const QWidget& widget, const QString& extraStyle = {},
                       const QString& classes = "control") const {
-        QString placement = QString(" class=\"%1\" style=\"%2%3\"").arg(classes, Style(widget), extraStyle);
-        // Where it was made, for a front end that moves it and gives it back.
-        const QRect designed = widget.geometry();
-        placement += QString(" data-designed=\"%1 %2 %3 %4\"")
-                         .arg(designed.x()).arg(designed.y()).arg(designed.width()).arg(designed.height());
+        QString placement =
+            QString(" class=\"%1\" style=\"%2%3\"").arg(classes, Style(widget), extraStyle) + DesignedPlace(widget);
         // The window itself is never shown here; only its controls carry a visibility.
         if (!widget.isWindow() && widget.isHidden()) placement += " hidden";
         return placement;
+    }
+
+    // Where it was made, for a front end that moves it and gives it back.
+    static QString DesignedPlace(const QWidget& widget) {
+        const QRect g = widget.geometry();
+        return QString(" data-designed=\"%1 %2 %3 %4\"").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
     }
 
     QString Attributes(const QWidget& widget, const QString& extraStyle = {}) const {
@@ -390,13 +393,14 @@ private:
             // Its own style sheet ("information") sets the text; the place is the picture's.
             const QRect g = widget.geometry();
             out += QString("<div id=\"%1\" class=\"control information\" role=\"region\" "
-                           "style=\"left:%2px;top:%3px;width:%4px;height:%5px;\"%6%7></div>\n")
+                           "style=\"left:%2px;top:%3px;width:%4px;height:%5px;\"%6%7%8></div>\n")
                        .arg(widget.objectName())
                        .arg(g.x())
                        .arg(g.y())
                        .arg(g.width())
                        .arg(g.height())
-                       .arg(AsHtmlAttributes(AccessibleAttributes(widget)), widget.isHidden() ? " hidden" : "");
+                       .arg(DesignedPlace(widget), AsHtmlAttributes(AccessibleAttributes(widget)),
+                            widget.isHidden() ? " hidden" : "");
         } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
             if (!label->pixmap().isNull()) {
                 out += QString("<img alt=\"\" src=\"%1\"%2>\n")

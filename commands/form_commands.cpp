@@ -17,6 +17,8 @@ namespace {
 
 const char* const kRunCompleted = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
 const char* const kRunStopped = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf wurde abgebrochen.");
+const char* const kZoomHasNoRoom =
+    QT_TRANSLATE_NOOP("Orbivast", "Z vergrößert nicht: Der Bildschirm hat keinen Platz für ein größeres Fenster.");
 const char* const kInnerRunCompleted = QT_TRANSLATE_NOOP(
     "Orbivast", "Der innere Lauf hat die Modellzeit 2000 erreicht; der Lauf, in dem er gestartet wurde, geht weiter.");
 // The caption beside the strip says what the moment is; the status line only
@@ -141,6 +143,8 @@ void FormCommands::EndInnermostRun() {
     const char* news = state_.StopFlag ? kRunStopped : runs_.empty() ? kRunCompleted : kInnerRunCompleted;
     view_.Announce(view_.Translated(news));
 }
+
+void FormCommands::ZoomHasNoRoom() { view_.Announce(view_.Translated(kZoomHasNoRoom)); }
 
 std::optional<FramePacer::Clock::time_point> FormCommands::NextAdvance() const {
     if (runs_.empty() || ended_) return std::nullopt;

@@ -602,7 +602,10 @@ void TForm1::InstallShortcuts() {
     auto* fullScreen = new QShortcut(KeyOf(kFullScreenKey), this);
     connect(fullScreen, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
     auto* zoom = new QShortcut(KeyOf(kZoomKey), this);
-    connect(zoom, &QShortcut::activated, this, [this] { SetZoomed(!Zoomed()); });
+    connect(zoom, &QShortcut::activated, this, [this] {
+        SetZoomed(!Zoomed());
+        if (Zoomed() && clientView_->ZoomFactor() <= 1) commands_.ZoomHasNoRoom();
+    });
 }
 
 void TForm1::ToggleHelp() {

@@ -405,6 +405,8 @@ void WebView::PressKey(std::string_view key) {
         ToggleFullScreen();
     } else if (key == kZoomKey) {
         SetZoomed(!zoomed_);
+        // A zoom that fits the page into a smaller window is no enlargement.
+        if (zoomed_ && zoomScale_ <= 1) commands_->ZoomHasNoRoom();
     } else {
         const std::string_view control =
             ControlForKey(key, [this](std::string_view name) { return Reachable(name); });

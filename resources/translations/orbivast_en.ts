@@ -198,6 +198,10 @@
         <translation>The run was stopped.</translation>
     </message>
     <message>
+        <source>Z vergrößert nicht: Der Bildschirm hat keinen Platz für ein größeres Fenster.</source>
+        <translation>Z does not enlarge: the screen has no room for a larger window.</translation>
+    </message>
+    <message>
         <source>Zeit t (Zeiteinheiten)</source>
         <translation>Time t (time units)</translation>
     </message>

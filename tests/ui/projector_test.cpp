@@ -224,5 +224,33 @@ TEST_F(ProjectorTest, ClicksAndKeysReachTheZoomedControlsAndZoomOffRestoresTheWi
     EXPECT_TRUE(Visible("Button1"));
 }
 
+// "Z" where the window cannot be shown larger says so on the status line,
+// instead of doing nothing; where it enlarges, it says nothing.
+struct ZoomRoomCase {
+    const char* name;
+    QSize window;
+    bool enlarges;
+};
+void PrintTo(const ZoomRoomCase& c, std::ostream* out) { *out << c.name; }
+
+class ZoomRoom : public WindowTest, public ::testing::WithParamInterface<ZoomRoomCase> {};
+
+TEST_P(ZoomRoom, SaysWhyWhereItCannotEnlarge) {
+    const ZoomRoomCase& c = GetParam();
+    form_->resize(c.window);
+    Settle();
+    QTest::keyClick(form_.get(), Qt::Key_Z);
+    Settle();
+    EXPECT_EQ(form_->ZoomFactor() > 1, c.enlarges);
+    const QString status = qobject_cast<QLabel*>(Control("StatusLine"))->text();
+    EXPECT_EQ(status.startsWith("Z vergrößert nicht"), !c.enlarges) << status.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ZoomRoom, ::testing::Values(
+    //           name        window               enlarges
+    ZoomRoomCase{"laptop",   QSize(1366, 768),    false},
+    ZoomRoomCase{"full_hd",  QSize(1920, 1080),   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orbivast::testing

@@ -36,3 +36,14 @@ for (const [name, key, [width, height], deviceScaleFactor, blockSize] of kScreen
     assert.deepEqual(errors, []);
   }));
 }
+
+// Where the window has no room to show the page larger (a laptop), "Z"
+// says so on the status line instead of doing nothing.
+test("Z says why where it cannot enlarge", () => withFreshPage({ viewport: { width: 1366, height: 768 } }, "?pace=off", async ({ page, errors }) => {
+  await page.keyboard.press("Z");
+  await page.waitForFunction(() => document.getElementById("StatusLine").textContent.startsWith("Z vergrößert nicht"),
+                             null, { timeout: 5000 });
+  const form = await page.$eval("#Form1", (element) => element.getBoundingClientRect().toJSON());
+  assert.ok(form.right <= 1366 && form.bottom <= 768, `nothing cut off: ${JSON.stringify(form)}`);
+  assert.deepEqual(errors, []);
+}));

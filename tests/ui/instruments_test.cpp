@@ -402,7 +402,15 @@ TEST_P(FailedSave, SaysWhyInGermanAndLeavesNoFile) {
 INSTANTIATE_TEST_SUITE_P(Instruments, FailedSave, ::testing::ValuesIn(kFailedSaves),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InstrumentsTest, SavesThePictureOfStripAndDiagram) {
+// Dark pixels (every channel below 128) of `image`.
+int DarkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qMax(qMax(qRed(image.pixel(x, y)), qGreen(image.pixel(x, y))), qBlue(image.pixel(x, y))) < 128;
+    return dark;
+}
+
+TEST_F(InstrumentsTest, SavesThePictureOfTitleStripAndDiagram) {
     QTemporaryDir folder;
     const QString path = folder.filePath("bild.png");
     form_->SetSavePathChooser([&](const QString&, const QString&, const QString&) { return path; });
@@ -411,10 +419,12 @@ TEST_F(InstrumentsTest, SavesThePictureOfStripAndDiagram) {
 
     const QImage saved(path);
     ASSERT_FALSE(saved.isNull()) << path.toStdString();
-    ASSERT_EQ(saved.size(), QSize(kStripWidth, kStripHeight + kDiagramHeight));
-    const QImage strip = saved.copy(0, 0, kStripWidth, kStripHeight).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(saved.size(), QSize(kStripWidth, kPictureTitleHeight + kStripHeight + kDiagramHeight));
+    EXPECT_GT(DarkPixels(saved.copy(0, 0, kStripWidth, kPictureTitleHeight)), 200) << "a title line above the strip";
+    const QImage strip = saved.copy(0, kPictureTitleHeight, kStripWidth, kStripHeight).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(strip == Strip().convertToFormat(QImage::Format_RGB32)) << "the strip is not the one shown";
-    const QImage diagram = saved.copy(0, kStripHeight, kDiagramWidth, kDiagramHeight).convertToFormat(QImage::Format_RGB32);
+    const QImage diagram = saved.copy(0, kPictureTitleHeight + kStripHeight, kDiagramWidth, kDiagramHeight)
+                               .convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(diagram == Control<DiagramView>("SpaceTimeDiagram")->Picture().convertToFormat(QImage::Format_RGB32));
 }
 

@@ -480,5 +480,55 @@ TEST_F(InstrumentsTest, UniverseBoxSliderAndPlacedGalaxyWorkThroughTheRealContro
     EXPECT_TRUE(slider->isVisible());
 }
 
+// The strip as the window shows it, labels included, against the frame the
+// models presented: the same in the original's set-ups, and written on
+// only beside the new lines elsewhere.
+struct StripLabelCase {
+    const char* name;
+    const char* location;
+    int universeEntry;
+    int placedAt;  // a click on the strip there; 0 for none
+    int labelledFrom, labelledTo;  // the columns that may differ; none when equal
+};
+
+class StripLabelsShown : public InstrumentsTest, public ::testing::WithParamInterface<StripLabelCase> {};
+
+TEST_P(StripLabelsShown, WriteOnlyBesideTheNewLines) {
+    const StripLabelCase& c = GetParam();
+    ChoosePhotonAt(c.location);
+    Control<QComboBox>("UniverseBox")->setCurrentIndex(c.universeEntry);
+    Settle();
+    if (c.placedAt > 0) {
+        QTest::mouseClick(Control("PaintBox1"), Qt::LeftButton, Qt::NoModifier, QPoint(c.placedAt, 10));
+        Settle();
+    }
+    const QImage shown = Control("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage frame = Strip().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), frame.size());
+    int differing = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (shown.pixel(x, y) == frame.pixel(x, y)) continue;
+            ++differing;
+            ASSERT_TRUE(x >= c.labelledFrom && x < c.labelledTo) << "written at (" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_EQ(differing > 0, c.labelledTo > c.labelledFrom) << differing << " pixels written";
+}
+
+const StripLabelCase kStripLabelCases[] = {
+    // name                     location        universe  placed  labelled columns
+    {"original_superluminal",   "RadioButton4", 0,        0,      0,   0},
+    {"original_subluminal",     "RadioButton3", 0,        0,      0,   0},
+    {"original_static",         "RadioButton5", 0,        0,      0,   0},
+    {"original_placed_400",     "RadioButton4", 0,        400,    401, 460},
+    {"dark_energy_horizon",     "RadioButton4", 1,        0,      173, 290},
+    {"de_sitter_horizon",       "RadioButton3", 2,        0,      151, 270},
+    {"radiation_nothing_new",   "RadioButton4", 3,        0,      0,   0},
+};
+
+INSTANTIATE_TEST_SUITE_P(SetUps, StripLabelsShown, ::testing::ValuesIn(kStripLabelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orbivast::testing

@@ -156,8 +156,8 @@ std::string PictureTitle(const PictureSubject& subject, char decimalMark,
         QT_TRANSLATE_NOOP("Orbivast", "Universum: nur Strahlung"),
     };
     const bool photon = IsPhotonScene(subject.scene);
-    std::string title = translate(photon ? QT_TRANSLATE_NOOP("Orbivast", "Galaxie + Photon")
-                                         : QT_TRANSLATE_NOOP("Orbivast", "Galaxienkette"));
+    std::string title = translate(photon ? QT_TRANSLATE_NOOP("Orbivast", "Modell: Galaxie + Photon")
+                                         : QT_TRANSLATE_NOOP("Orbivast", "Modell: Galaxienkette"));
     if (subject.scene == Choice::StaticUniverse)
         title += " (" + translate(QT_TRANSLATE_NOOP("Orbivast", "statisches Universum")) + ")";
     title += " · " + translate(kUniverses[UniverseBoxEntry(subject.universe.kind)]);

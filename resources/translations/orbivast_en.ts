@@ -647,6 +647,14 @@
         <source>Entfernung der Galaxie: %1 px</source>
         <translation>Galaxy's distance: %1 px</translation>
     </message>
+    <message>
+        <source>Modell: Galaxie + Photon</source>
+        <translation>Model: galaxy + photon</translation>
+    </message>
+    <message>
+        <source>Modell: Galaxienkette</source>
+        <translation>Model: galaxy chain</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -25,23 +25,24 @@ struct SetUpCase {
     int universeEntry;  // 0 matter, 1 matter + dark energy, 2 de Sitter, 3 radiation
     Choice location;
     int placedAt;  // 0: the location's own place
+    const char* legendName;  // of its universe, once it is an earlier run
 };
 
 const SetUpCase kSetUps[] = {
-    // name                      universe  location                 placed
-    {"original_at_70",           0,        Choice::Subluminal,      0},
-    {"original_at_150",          0,        Choice::Superluminal,    150},
-    {"original_at_161",          0,        Choice::Superluminal,    161},
-    {"original_at_300",          0,        Choice::Superluminal,    0},
-    {"original_at_400",          0,        Choice::Superluminal,    400},
-    {"dark_energy_at_70",        1,        Choice::Subluminal,      0},
-    {"dark_energy_at_150",       1,        Choice::Superluminal,    150},
-    {"dark_energy_at_161",       1,        Choice::Superluminal,    161},
-    {"dark_energy_at_300",       1,        Choice::Superluminal,    0},
-    {"dark_energy_at_400",       1,        Choice::Superluminal,    400},
-    {"de_sitter_at_140",         2,        Choice::Subluminal,      140},
-    {"radiation_at_300",         3,        Choice::Superluminal,    0},
-    {"static_at_200",            0,        Choice::StaticUniverse,  0},
+    // name                      universe  location                 placed  legend
+    {"original_at_70",           0,        Choice::Subluminal,      0,      "Materie"},
+    {"original_at_150",          0,        Choice::Superluminal,    150,    "Materie"},
+    {"original_at_161",          0,        Choice::Superluminal,    161,    "Materie"},
+    {"original_at_300",          0,        Choice::Superluminal,    0,      "Materie"},
+    {"original_at_400",          0,        Choice::Superluminal,    400,    "Materie"},
+    {"dark_energy_at_70",        1,        Choice::Subluminal,      0,      "Materie + Λ"},
+    {"dark_energy_at_150",       1,        Choice::Superluminal,    150,    "Materie + Λ"},
+    {"dark_energy_at_161",       1,        Choice::Superluminal,    161,    "Materie + Λ"},
+    {"dark_energy_at_300",       1,        Choice::Superluminal,    0,      "Materie + Λ"},
+    {"dark_energy_at_400",       1,        Choice::Superluminal,    400,    "Materie + Λ"},
+    {"de_sitter_at_140",         2,        Choice::Subluminal,      140,    "de Sitter"},
+    {"radiation_at_300",         3,        Choice::Superluminal,    0,      "Strahlung"},
+    {"static_at_200",            0,        Choice::StaticUniverse,  0,      "statisch"},
 };
 
 // The numbers at the ticks of the diagram's time axis (right-aligned left
@@ -113,7 +114,7 @@ KeyMoments RunToItsLastKeyMoment(Window& w, const SetUpCase& s) {
 
 class EverySetUp : public ::testing::TestWithParam<SetUpCase> {};
 
-TEST_P(EverySetUp, ItsDiagramAndItsFileHoldEveryKeyMoment) {
+TEST_P(EverySetUp, ItsDiagramsAndItsFileHoldEveryKeyMoment) {
     Window w;
     const KeyMoments key = RunToItsLastKeyMoment(w, GetParam());
     ASSERT_FALSE(key.moments.empty()) << "the run reached no key moment";
@@ -134,16 +135,12 @@ TEST_P(EverySetUp, ItsDiagramAndItsFileHoldEveryKeyMoment) {
         EXPECT_EQ(rows[i].first, key.moments[i].first);
         EXPECT_NEAR(rows[i].second, double(key.moments[i].second), 0.005) << rows[i].first;
     }
-}
 
-// A run that follows, from the original's nearest built-in place (whose
-// axes end at t = 250), keeps the earlier one whole in its axes and names
-// it in its legend by its universe and distance.
-TEST_P(EverySetUp, StaysWholeAndNamedInTheNextRunsDiagram) {
+    // A run that follows, from the original's nearest built-in place (whose
+    // axes end at t = 250), keeps this one whole in its axes and names it in
+    // its legend by its universe and distance. (One test with the above:
+    // the run to the key moment is the costly part under an emulator.)
     const SetUpCase& s = GetParam();
-    Window w;
-    const KeyMoments key = RunToItsLastKeyMoment(w, s);
-    ASSERT_FALSE(key.moments.empty());
     const long double end = key.moments.back().second;
 
     w.ChoosePhotonAt(Choice::Subluminal);
@@ -155,18 +152,13 @@ TEST_P(EverySetUp, StaysWholeAndNamedInTheNextRunsDiagram) {
     w.Click("Button1");
     ASSERT_EQ(w.commands.Instruments().previousRuns.size(), 1u);
     ASSERT_TRUE(w.view.diagram);
-    const Ticks ticks = TicksOf(*w.view.diagram);
-    ASSERT_FALSE(ticks.time.empty());
-    EXPECT_GE(ticks.time.back(), double(end)) << "the earlier run's last key moment";
-    EXPECT_GE(ticks.distance.back(), key.farthest) << "the earlier run's farthest distance";
+    const Ticks next = TicksOf(*w.view.diagram);
+    ASSERT_FALSE(next.time.empty());
+    EXPECT_GE(next.time.back(), double(end)) << "the earlier run's last key moment";
+    EXPECT_GE(next.distance.back(), key.farthest) << "the earlier run's farthest distance";
 
-    const char* universe = s.location == Choice::StaticUniverse ? "statisch"
-                           : s.universeEntry == 1             ? "Materie + Λ"
-                           : s.universeEntry == 2             ? "de Sitter"
-                           : s.universeEntry == 3             ? "Strahlung"
-                                                              : "Materie";
     const int distance = s.placedAt > 0 ? s.placedAt : int(BuiltInStartX(s.location));
-    EXPECT_TRUE(HasLabel(*w.view.diagram, universe)) << universe;
+    EXPECT_TRUE(HasLabel(*w.view.diagram, s.legendName)) << s.legendName;
     EXPECT_TRUE(HasLabel(*w.view.diagram, std::to_string(distance) + " px")) << distance;
 }
 

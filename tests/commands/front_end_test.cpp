@@ -269,11 +269,11 @@ struct PictureTitleCase {
 
 const PictureTitleCase kPictureTitles[] = {
     {"chain_original", {Choice::GalaxyChain, Universe{}, 0, 200.5L}, ',',
-     "Galaxienkette · Universum: nur Materie · ΩΛ = 0,00 · t = 200,50"},
+     "Modell: Galaxienkette · Universum: nur Materie · ΩΛ = 0,00 · t = 200,50"},
     {"photon_planck", {Choice::Superluminal, UniverseOfKind(UniverseKind::MatterAndDarkEnergy), 160, 616.144L}, ',',
-     "Galaxie + Photon · Universum: Materie + dunkle Energie · ΩΛ = 0,685 · Entfernung der Galaxie: 160 px · t = 616,14"},
+     "Modell: Galaxie + Photon · Universum: Materie + dunkle Energie · ΩΛ = 0,685 · Entfernung der Galaxie: 160 px · t = 616,14"},
     {"static_de_sitter_point", {Choice::StaticUniverse, UniverseOfKind(UniverseKind::DarkEnergy), 200, 100}, '.',
-     "Galaxie + Photon (statisches Universum) · Universum: nur dunkle Energie (de Sitter) · ΩΛ = 1.00 · "
+     "Modell: Galaxie + Photon (statisches Universum) · Universum: nur dunkle Energie (de Sitter) · ΩΛ = 1.00 · "
      "Entfernung der Galaxie: 200 px · t = 100.00"},
 };
 
@@ -290,10 +290,10 @@ INSTANTIATE_TEST_SUITE_P(Subjects, PictureTitleTest, ::testing::ValuesIn(kPictur
 TEST(PictureTitleTest, IsInTheLanguageShown) {
     const auto english = [](const char* german) {
         const std::string text(german);
-        return text == "Galaxienkette" ? std::string("Galaxy chain") : "[" + text + "]";
+        return text == "Modell: Galaxienkette" ? std::string("Model: galaxy chain") : "[" + text + "]";
     };
     const std::string title = PictureTitle({Choice::GalaxyChain, Universe{}, 0, 100}, '.', english);
-    EXPECT_EQ(title.rfind("Galaxy chain · [Universum: nur Materie]", 0), 0u) << title;
+    EXPECT_EQ(title.rfind("Model: galaxy chain · [Universum: nur Materie]", 0), 0u) << title;
 }
 
 }  // namespace

@@ -112,10 +112,17 @@ KeyMoments RunToItsLastKeyMoment(Window& w, const SetUpCase& s) {
     return key;
 }
 
+// A window whose clock stands still while a run goes on: the instruments
+// then draw and describe only where the run stops, not at a display rate of
+// the machine's clock, which under an emulator would come nearly every frame.
+struct StillClockWindow : Window {
+    StillClockWindow() : Window(FramePacer::Clock::time_point{}) { commands.SetPaced(false); }
+};
+
 class EverySetUp : public ::testing::TestWithParam<SetUpCase> {};
 
 TEST_P(EverySetUp, ItsDiagramsAndItsFileHoldEveryKeyMoment) {
-    Window w;
+    StillClockWindow w;
     const KeyMoments key = RunToItsLastKeyMoment(w, GetParam());
     ASSERT_FALSE(key.moments.empty()) << "the run reached no key moment";
     ASSERT_TRUE(w.view.diagram);

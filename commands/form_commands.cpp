@@ -594,7 +594,26 @@ void FormCommands::SetDiagramHeight(int height) {
     Display();
 }
 
+SavedPictureLayout FormCommands::PictureLayout() const {
+    const PictureSubject subject{CheckedScene(), ChosenUniverse(), state_.StartX,
+                                 static_cast<long double>(state_.ModelTime)};
+    return SavedPicture(CheckedScene(), diagram_.picture.Width(), diagram_.picture.Height(),
+                        PictureTitle(subject, decimalMark_, [this](const char* german) { return view_.Translated(german); }));
+}
+
+void FormCommands::ShowPictureLabels() {
+    const Choice scene = CheckedScene();
+    const auto translate = [this](const char* german) { return view_.Translated(german); };
+    PictureLabels labels{StripLabels(scene, state_, translate),
+                         IsPhotonScene(scene) ? LightConeScaleLabels(state_.FittedLightCone, decimalMark_, translate)
+                                              : std::vector<DiagramLabel>()};
+    if (pictureLabels_ == labels) return;
+    pictureLabels_ = std::move(labels);
+    view_.ShowPictureLabels(*pictureLabels_);
+}
+
 void FormCommands::Display(Refresh refresh) {
+    ShowPictureLabels();
     InstrumentDisplay display;
     display.shown = InstrumentsShown();
     display.now = Snapshot();
@@ -701,6 +720,7 @@ void FormCommands::Present(const Bitmap& frame) {
 
 void FormCommands::PresentStrip() {
     if (lastFrame_) Present(*lastFrame_);
+    ShowPictureLabels();
 }
 
 void FormCommands::Button9Click() { view_.SetVisible(Control::LightConePanel, true); }

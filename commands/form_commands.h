@@ -164,9 +164,8 @@ public:
     // The instruments' view of the models now.
     RunSnapshot Snapshot() const;
     // Where "Bild speichern" puts the strip and the diagram shown now.
-    SavedPictureLayout PictureLayout() const {
-        return SavedPicture(CheckedScene(), diagram_.picture.Width(), diagram_.picture.Height());
-    }
+    // With its title in the language shown.
+    SavedPictureLayout PictureLayout() const;
     // How many runs are active, one inside another.
     int RunDepth() const { return int(runs_.size()); }
     bool Ended() const { return ended_; }
@@ -244,6 +243,8 @@ private:
     bool InstrumentsShown() const { return view_.IsOn(Switch::InstrumentsToggle); }
     bool MarksGalaxy() const;
     void PresentStrip();
+    // Hands the strip's and the light cone's labels over where they changed.
+    void ShowPictureLabels();
     // A display during a running run shows numbers at the readout rate and
     // descriptions when their sentence changes; any other display shows
     // everything as it is now.
@@ -266,6 +267,7 @@ private:
     std::string stripText_;     // the descriptions finished
     std::string spaceTimeText_;
     std::string hubbleText_;
+    std::optional<PictureLabels> pictureLabels_;  // as handed over last
     FramePacer::Clock::time_point nextReadouts_{};
     Bitmap markedStrip_{kStripWidth, kStripHeight};
     const Bitmap* lastFrame_ = nullptr;  // as presented by the models; stays until the next
@@ -303,7 +305,7 @@ private:
     struct StoppedRun {
         StartedRun run;
         std::vector<Sample> log;
-        std::vector<std::vector<Sample>> previousRuns;
+        std::vector<EarlierRun> previousRuns;
     };
     std::optional<StoppedRun> stoppedRun_;
     bool keepStoppedRun_ = false;  // the information page stopped the runs

@@ -13,6 +13,7 @@
 #include "commands/frame_pacer.h"
 #include "instruments/descriptions.h"
 #include "instruments/diagrams.h"
+#include "instruments/picture_labels.h"
 #include "instruments/readouts.h"
 #include "models/window_port.h"
 #include "scene/raster.h"
@@ -112,6 +113,9 @@ public:
     // plot is hidden, it is dropped.
     virtual void PlotLightConePixel(int px, int py) = 0;
     virtual void ClearLightCone() = 0;
+    // Writes `labels` over the strip and the light-cone plot, in place of
+    // those written before; their places are pixels of each picture.
+    virtual void ShowPictureLabels(const PictureLabels& labels) = 0;
 
     // Gives "Start" the keyboard focus.
     virtual void FocusStart() = 0;

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "commands/form_view.h"
+#include "instruments/descriptions.h"
 #include "instruments/observation.h"
+#include "instruments/readouts.h"
+#include "instruments/texts.h"
 #include "scene/scene.h"
 
 namespace orbivast {
@@ -139,10 +142,37 @@ int ReadoutPanelHeightFor(int rows, int panelWidth, int textSize) {
            kReadoutLabelLeft;
 }
 
-SavedPictureLayout SavedPicture(Choice scene, int diagramWidth, int diagramHeight) {
-    return {std::max(kStripWidth, diagramWidth), kStripHeight + diagramHeight,
-            {Control::Strip, {0, 0, kStripWidth, kStripHeight}},
-            {DiagramFor(scene), {0, kStripHeight, diagramWidth, diagramHeight}}};
+SavedPictureLayout SavedPicture(Choice scene, int diagramWidth, int diagramHeight, std::string title) {
+    constexpr int kTitleInset = 4;
+    const int width = std::max(kStripWidth, diagramWidth);
+    return {width,
+            kPictureTitleHeight + kStripHeight + diagramHeight,
+            {Control::Strip, {0, kPictureTitleHeight, kStripWidth, kStripHeight}},
+            {DiagramFor(scene), {0, kPictureTitleHeight + kStripHeight, diagramWidth, diagramHeight}},
+            std::move(title),
+            {kTitleInset, kTitleInset, width - 2 * kTitleInset, kPictureTitleHeight - kTitleInset}};
+}
+
+std::string PictureTitle(const PictureSubject& subject, char decimalMark,
+                         const std::function<std::string(const char* german)>& translate) {
+    static constexpr const char* kUniverses[] = {
+        QT_TRANSLATE_NOOP("Orbivast", "Universum: nur Materie"),
+        QT_TRANSLATE_NOOP("Orbivast", "Universum: Materie + dunkle Energie"),
+        QT_TRANSLATE_NOOP("Orbivast", "Universum: nur dunkle Energie (de Sitter)"),
+        QT_TRANSLATE_NOOP("Orbivast", "Universum: nur Strahlung"),
+    };
+    const bool photon = IsPhotonScene(subject.scene);
+    std::string title = translate(photon ? QT_TRANSLATE_NOOP("Orbivast", "Modell: Galaxie + Photon")
+                                         : QT_TRANSLATE_NOOP("Orbivast", "Modell: Galaxienkette"));
+    if (subject.scene == Choice::StaticUniverse)
+        title += " (" + translate(QT_TRANSLATE_NOOP("Orbivast", "statisches Universum")) + ")";
+    title += " · " + translate(kUniverses[UniverseBoxEntry(subject.universe.kind)]);
+    title += " · " + DarkEnergyText(subject.universe.darkEnergyPermille, decimalMark);
+    if (photon) {
+        title += " · " + Filled(translate(QT_TRANSLATE_NOOP("Orbivast", "Entfernung der Galaxie: %1 px")),
+                                {FormatNumber(subject.startX, 0, decimalMark)});
+    }
+    return title + " · t = " + FormatNumber(subject.time, 2, decimalMark);
 }
 
 }  // namespace orbivast

@@ -3,6 +3,7 @@
 // controls set a prepared lesson up.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "commands/controls.h"
 #include "commands/lesson_options.h"
 #include "commands/shortcuts.h"
+#include "models/universe.h"
 
 namespace orbivast {
 
@@ -106,11 +108,29 @@ struct PicturePart {
     Control control;
     Box place;
 };
+// Above both, a line in black that says what the picture shows; each front
+// end writes `title` there in its 11-pixel sans font, from `titlePlace`'s
+// top left.
 struct SavedPictureLayout {
     int width, height;
     PicturePart strip, diagram;
+    std::string title;
+    Box titlePlace;
 };
-SavedPictureLayout SavedPicture(Choice scene, int diagramWidth, int diagramHeight);
+inline constexpr int kPictureTitleHeight = 20;
+SavedPictureLayout SavedPicture(Choice scene, int diagramWidth, int diagramHeight, std::string title = {});
+
+// What a saved picture shows: the model, the universe with its ΩΛ, the
+// photon's galaxy's distance and the model time, in one line in the
+// language of `translate`.
+struct PictureSubject {
+    Choice scene;
+    Universe universe;
+    double startX;  // the photon model's galaxy
+    long double time;
+};
+std::string PictureTitle(const PictureSubject& subject, char decimalMark,
+                         const std::function<std::string(const char* german)>& translate);
 
 // The panel's title ("Messwerte") across its top, for the rows' `textSize`
 // (0 as designed).

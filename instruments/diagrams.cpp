@@ -193,12 +193,6 @@ const SpaceTimeAxes* AxesOf(Choice scene) {
     return nullptr;
 }
 
-double StandardStartX(Choice scene) {
-    if (scene == Choice::Subluminal) return kSubluminalStartX;
-    if (scene == Choice::StaticUniverse) return kStaticStartX;
-    return kSuperluminalStartX;
-}
-
 // 1, 2 or 5 times a power of ten, so that `span` gets at most this many ticks.
 constexpr double kMostTicks = 7;
 double TickFor(double span) {
@@ -228,12 +222,14 @@ constexpr long double kArrivalRoom = 1.1;
 constexpr double kDistanceRoom = 1.2;
 
 // Axes for a run the fixed ones were not made for: another universe or a
-// placed galaxy. They reach a little past the photon's arrival (or a while
-// when it never arrives) and across the farthest it gets and the horizons
-// at the start.
+// placed galaxy, or earlier runs that reach past them. They reach a little
+// past the photon's arrival (or a while when it never arrives) and across
+// the farthest it gets and the horizons at the start, and hold every
+// earlier run up to its last key moment.
 SpaceTimeAxes AxesFor(const InstrumentState& state) {
     const long double runStart = static_cast<long double>(state.expansion.startTime);
-    const long double end = std::min(
+    long double start = runStart;
+    long double end = std::min(
         state.expectedArrival ? runStart + kArrivalRoom * (*state.expectedArrival - runStart) : runStart + kNeverArrivingFollowedFor,
         static_cast<long double>(kEndTime));
     const double startX = state.photonStartX;
@@ -242,12 +238,31 @@ SpaceTimeAxes AxesFor(const InstrumentState& state) {
         horizon = double(HubbleRadiusAt(state.expansion, runStart));
         if (const auto event = EventHorizonAt(state.expansion, runStart)) horizon = std::max(horizon, double(*event));
     }
-    const Axis time = AxisFrom(double(runStart), double(end));
-    const double comovingReach = std::max(startX, horizon) * kDistanceRoom;
-    const double conformalReach = double(ConformalClockIn(state.scene, state.expansion, end)) - time.low;
-    return {state.scene, AxisFrom(0, std::max(state.farthestExpected, horizon) * kDistanceRoom),
-            AxisFrom(0, comovingReach), time,
+    double properReach = std::max(state.farthestExpected, horizon);
+    double comovingReach = std::max(startX, horizon);
+    long double conformalEnd = ConformalClockIn(state.scene, state.expansion, end);
+    for (const EarlierRun& earlier : state.previousRuns) {
+        start = std::min(start, earlier.startTime);
+        end = std::max(end, earlier.endTime);
+        properReach = std::max(properReach, earlier.properReach);
+        comovingReach = std::max(comovingReach, earlier.comovingReach);
+        conformalEnd = std::max(conformalEnd, earlier.conformalEnd);
+    }
+    const Axis time = AxisFrom(double(start), double(end));
+    comovingReach *= kDistanceRoom;
+    const double conformalReach = double(conformalEnd) - time.low;
+    return {state.scene, AxisFrom(0, properReach * kDistanceRoom), AxisFrom(0, comovingReach), time,
             AxisFrom(0, std::max(comovingReach, conformalReach * kPlotWidth / kPlotHeight))};
+}
+
+// Whether the fixed axes hold every earlier run up to its last key moment.
+bool HoldEarlierRuns(const SpaceTimeAxes& axes, const InstrumentState& state) {
+    for (const EarlierRun& earlier : state.previousRuns) {
+        if (earlier.startTime < axes.time.low || earlier.endTime > axes.time.high ||
+            earlier.properReach > axes.proper.high || earlier.comovingReach > axes.comoving.high)
+            return false;
+    }
+    return true;
 }
 
 PlotScale ScaleOf(const SpaceTimeAxes& axes, SpaceTimeView view, int height) {
@@ -267,7 +282,7 @@ PixelPoint PointOnPlot(const PlotScale& scale, SpaceTimeView view, long double p
 }
 
 bool HasFixedAxes(const InstrumentState& state) {
-    return IsOriginalUniverse(state.expansion) && state.photonStartX == StandardStartX(state.scene);
+    return IsOriginalUniverse(state.expansion) && state.photonStartX == BuiltInStartX(state.scene);
 }
 
 // The samples a diagram shows: the log and the latest observation after it.
@@ -290,13 +305,35 @@ std::vector<PixelPoint> Worldline(const std::vector<Sample>& samples, const Plot
 }
 
 
+// An earlier run's log up to its last key moment, and the sample after it,
+// so that its line reaches the moment.
+std::vector<Sample> UntilItsEnd(const EarlierRun& run) {
+    auto end = run.log.begin();
+    while (end != run.log.end() && end->time < run.endTime) ++end;
+    if (end != run.log.end()) ++end;
+    return {run.log.begin(), end};
+}
+
+// The universe of an earlier run, briefly, for the legend.
+std::string_view UniverseName(const EarlierRun& run) {
+    if (!Expands(run.scene)) return QT_TRANSLATE_NOOP("Orbivast", "statisch");
+    switch (run.expansion.kind) {
+        case UniverseKind::MatterAndDarkEnergy: return QT_TRANSLATE_NOOP("Orbivast", "Materie + Λ");
+        case UniverseKind::DarkEnergy: return QT_TRANSLATE_NOOP("Orbivast", "de Sitter");
+        case UniverseKind::Radiation: return QT_TRANSLATE_NOOP("Orbivast", "Strahlung");
+        case UniverseKind::Matter: break;
+    }
+    return QT_TRANSLATE_NOOP("Orbivast", "Materie");
+}
+
 }  // namespace
 
 void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     StartPicture(diagram);
     const SpaceTimeAxes* fixedAxes = AxesOf(state.scene);
     if (!fixedAxes || !state.latest) return;
-    const SpaceTimeAxes axes = HasFixedAxes(state) ? *fixedAxes : AxesFor(state);
+    const SpaceTimeAxes axes =
+        HasFixedAxes(state) && HoldEarlierRuns(*fixedAxes, state) ? *fixedAxes : AxesFor(state);
     const SpaceTimeView view = state.spaceTimeView;
     const bool expanding = Expands(state.scene);
     const bool horizons = expanding && !IsOriginalUniverse(state.expansion);
@@ -309,8 +346,11 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     // Curves are drawn on the plot area alone, which clips them to it.
     Bitmap plot(kPlotWidth + 1, scale.height + 1);
     Canvas canvas(plot);
-    for (const std::vector<Sample>& earlier : state.previousRuns)
-        DrawPolyline(canvas, Worldline(earlier, scale, view, photonOf), kPreviousRunColour, width);
+    for (std::size_t i = 0; i < state.previousRuns.size(); ++i) {
+        const EarlierRun& earlier = state.previousRuns[i];
+        DrawPolyline(canvas, Worldline(UntilItsEnd(earlier), scale, view, photonOf),
+                     EarlierRunColour(i, state.previousRuns.size()), width);
+    }
     if (expanding) {
         // The original's line, as it has always been drawn: c t / k.
         const auto hubbleRadius = [&](const Sample& s) {
@@ -346,8 +386,16 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     if (hasEventHorizon) AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "Ereignishorizont"), kEventHorizonColour);
     if (hasParticleHorizon)
         AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "Teilchenhorizont"), kParticleHorizonColour);
-    if (!state.previousRuns.empty())
-        AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "frühere Läufe"), kPreviousRunColour);
+    // Each earlier run by its universe and its galaxy's distance, the latest
+    // first, as many as the picture has rows for.
+    const int lastRow = (diagram.picture.Height() - kPlotTop - kLegendRowSpacing / 2) / kLegendRowSpacing - (state.turnAround ? 1 : 0);
+    for (std::size_t i = state.previousRuns.size(); i-- > 0 && entry <= lastRow;) {
+        const EarlierRun& earlier = state.previousRuns[i];
+        AddLegendEntry(diagram, entry, UniverseName(earlier), EarlierRunColour(i, state.previousRuns.size()));
+        AddLabel(diagram, FormatNumber(earlier.startX, 0, ',') + " px", kDiagramWidth - kLabelGap,
+                 kPlotTop + entry * kLegendRowSpacing, Align::End, Align::Centre);
+        ++entry;
+    }
 
     if (state.turnAround) {
         // Marked at its point and named in the legend: a name beside the

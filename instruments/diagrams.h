@@ -12,6 +12,8 @@
 // ticks outwards. The legend stands right of the plot.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,15 @@ inline constexpr Color kAxisColour = 0x808080;
 inline constexpr Color kPhotonColour = kLightConeTraceColour;  // as in the light cone
 inline constexpr Color kGalaxyWorldlineColour = 0x808000;       // teal: the photon has the blue
 inline constexpr Color kParticleHorizonColour = 0x008000;  // green
-inline constexpr Color kPreviousRunColour = 0xB0B0B0;      // earlier runs' photons, in grey
+inline constexpr Color kPreviousRunColour = 0xB0B0B0;      // the last earlier run's photon, in grey
+// The runs before it, each in a grey of another tint, so that the legend
+// tells them apart: the one before the last first.
+inline constexpr Color kOlderRunColours[] = {0xC8A0A0, 0xA0C0A0, 0xA0A0C8, 0xC0C0A0, 0xC0A0C0};
+// The colour of earlier run `index` of `count` (oldest 0).
+inline constexpr Color EarlierRunColour(std::size_t index, std::size_t count) {
+    const std::size_t age = count - 1 - index;
+    return age == 0 ? kPreviousRunColour : kOlderRunColours[(age - 1) % std::size(kOlderRunColours)];
+}
 
 // Curves' width in pixels: a projector's back row needs them wider.
 inline constexpr int kLineWidth = 1;
@@ -51,6 +61,8 @@ struct DiagramLabel {
     Align horizontal = Align::Start;
     Align vertical = Align::Start;
     Color colour = kBlack;
+    // On a white box of its own size, where lines of the picture cross its place.
+    bool boxed = false;
 
     bool operator==(const DiagramLabel&) const = default;
 };

@@ -89,7 +89,6 @@ void ExpectJourney(InstrumentState& state, const RunSnapshot& start) {
     }
     state.expectedArrival = ArrivalTimeOf(start.expansion, start.startX, start.startTime);
     state.expectedStretch = ArrivalStretchOf(start.expansion, start.startX, start.startTime);
-    if (IsOriginalUniverse(start.expansion)) return;
     const long double end = state.expectedArrival.value_or(start.startTime + kNeverArrivingFollowedFor);
     state.farthestExpected = double(FarthestPhotonDistance(start.expansion, start.startX, start.startTime, end));
 }
@@ -147,10 +146,28 @@ void AddClosedFormValues(const InstrumentState& state, Sample& sample) {
     sample.particleHorizon = double(ParticleHorizonAt(state.expansion, sample.time).value_or(0));
 }
 
+namespace {
+
+EarlierRun Archived(InstrumentState& state) {
+    EarlierRun run{.log = std::move(state.log), .scene = state.scene, .expansion = state.expansion,
+                   .startX = state.photonStartX, .startTime = state.startTime};
+    const std::optional<Crossing>& key = state.arrival ? state.arrival : state.doubled;
+    run.endTime = key ? key->time : run.log.back().time;
+    for (const Sample& s : run.log) {
+        if (s.time > run.endTime) break;
+        run.properReach = std::max(run.properReach, s.photonX);
+        run.comovingReach = std::max(run.comovingReach, s.photonX / s.stretch);
+    }
+    run.conformalEnd = ConformalClockIn(run.scene, run.expansion, run.endTime);
+    return run;
+}
+
+}  // namespace
+
 void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     // A photon run that got anywhere stays in the diagram, in grey.
     if (IsPhotonScene(state.scene) && state.log.size() > 1) {
-        state.previousRuns.push_back(std::move(state.log));
+        state.previousRuns.push_back(Archived(state));
         if (state.previousRuns.size() > kKeptPreviousRuns) state.previousRuns.erase(state.previousRuns.begin());
     }
     state.scene = start.scene;

@@ -76,6 +76,22 @@ enum class KeyMoment {
     PhotonDistanceDoubled,  // such a photon is twice as far as where it started
 };
 
+// A photon run observed before the present one, as the space-time diagram
+// keeps it: its log, its universe and start, and how far it reached up to
+// its last key moment (its arrival, or where it was twice as far as at its
+// start), or up to where it ended before any.
+struct EarlierRun {
+    std::vector<Sample> log;
+    Choice scene = Choice::Superluminal;
+    Expansion expansion;
+    double startX = 0;
+    long double startTime = 0;
+    long double endTime = 0;
+    double properReach = 0;      // its photon's largest proper distance until endTime
+    double comovingReach = 0;    // and comoving distance
+    long double conformalEnd = 0;  // the conformal clock at endTime
+};
+
 // What the space-time diagram plots: proper distance against time,
 // comoving distance against time, or comoving distance against conformal
 // time, in which light runs at 45 degrees.
@@ -107,7 +123,7 @@ struct InstrumentState {
     std::optional<KeyMoment> lastMoment;
     // The photon runs observed before this one, oldest first, for the
     // space-time diagram to show in grey until Reset.
-    std::vector<std::vector<Sample>> previousRuns;
+    std::vector<EarlierRun> previousRuns;
 };
 
 // The space-time diagram keeps this many earlier runs.

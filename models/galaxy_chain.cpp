@@ -11,6 +11,7 @@ void ShowChainStart(ModelState& state, WindowPort& window) {
     window.SetMarkersVisible(false);
     state.StopFlag = true;
     ResetGridLines(state);
+    state.FittedLightCone.reset();
     StartClock(state, ChainExpansion(state).startTime);
     for (int i = 1; i <= kGalaxyCount; ++i) {
         state.GalaxyX[i] = kChainGalaxySpacing * i;

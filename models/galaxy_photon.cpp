@@ -62,6 +62,12 @@ double EventHorizonLine::At(const Extended& time) {
     return x_;
 }
 
+double BuiltInStartX(Choice location) {
+    if (location == Choice::Subluminal) return kSubluminalStartX;
+    if (location == Choice::StaticUniverse) return kStaticStartX;
+    return kSuperluminalStartX;
+}
+
 Expansion PhotonExpansion(const ModelState& state) { return ExpansionOf(state.ChosenUniverse, kPhotonStartTime); }
 
 void ShowPhotonStart(ModelState& state, WindowPort& window) {
@@ -79,6 +85,7 @@ void ShowPhotonStart(ModelState& state, WindowPort& window) {
     StartClock(state, expansion.startTime);
 
     state.PhotonX = state.StartX;
+    state.FittedLightCone.reset();
     state.EmitterX = state.PhotonX;
     state.HubbleX = IsOriginal(expansion) ? kInitialHubbleX : HubbleLineX(expansion, expansion.startTime, HubbleRate(expansion, expansion.startTime));
     state.EventHorizonX = expanding ? EventHorizonLine(expansion).At(expansion.startTime) : 0;
@@ -118,6 +125,7 @@ void PhotonRun::ComposeFrame(ModelState& state, WindowPort& window) {
                                                     LightConeTime(expansion_, expansion_.startTime));
         }
     }
+    state.FittedLightCone = fittedLightCone_;
     if (fittedLightCone_) {
         const PlotPoint point = LightConePoint(*fittedLightCone_, state.PhotonX, LightConeTime(expansion_, time_));
         window.PlotLightConePixel(int(point.px), int(point.py));

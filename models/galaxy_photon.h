@@ -57,6 +57,9 @@ private:
     long evaluations_ = 0;
 };
 
+// Where the galaxy of the photon's `location` starts unless placed elsewhere.
+double BuiltInStartX(Choice location);
+
 // The chosen universe in the photon's scene.
 Expansion PhotonExpansion(const ModelState& state);
 

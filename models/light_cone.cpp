@@ -72,10 +72,12 @@ LightConeScale FittedLightConeScale(const Expansion& expansion, bool expanding, 
         return expanding ? PhotonDistanceAt(expansion, startX, start, time) : startX - (time - start);
     };
     long double end = start + startX;  // the static universe: at the speed of light
+    bool arrives = true;
     if (expanding) {
         if (const std::optional<long double> arrival = ArrivalTimeOf(expansion, startX, start)) {
             end = *arrival;
         } else {
+            arrives = false;
             // Doubling the followed time until the photon is twice as far, then halving the step back to it.
             long double step = 1;
             while (distanceAt(start + step) < 2 * startX && step < kLongestFollowed) step *= 2;
@@ -94,6 +96,7 @@ LightConeScale FittedLightConeScale(const Expansion& expansion, bool expanding, 
     scale.observerColumn = 0;
     scale.timeScale = RoundFactorFor(end - start, kFittedHeight);
     scale.baseRow = kBottomRow + PixelRound(scale.timeScale * startTime);
+    scale.endsAtObserver = arrives;
     return scale;
 }
 

@@ -27,6 +27,9 @@ struct LightConeScale {
     long observerColumn;
     Extended timeScale;
     long baseRow;
+    // Whether the path it was fitted to ends on the observer's axis (at the
+    // plot's top left) rather than twice as far as it began (top right).
+    bool endsAtObserver = true;
 };
 
 // For a set-up other than the three built-in locations in the original

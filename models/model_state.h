@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "models/extended.h"
+#include "models/light_cone.h"
 #include "models/universe.h"
 #include "scene/scene.h"
 
@@ -31,6 +33,9 @@ struct ModelState {
     double EmitterX = 0;  // the galaxy that sent it
     double HubbleX = 0;   // the Hubble radius line
     double EventHorizonX = 0;  // the event horizon line, in universes that have one
+    // The light-cone plot's scale, where the photon's run fitted one (none:
+    // the location's own, or no photon run since its scene was shown).
+    std::optional<LightConeScale> FittedLightCone;
 
     // The universe both models expand in, and where the teacher placed the
     // photon model's galaxy (0: where the checked location puts it).

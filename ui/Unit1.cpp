@@ -698,6 +698,11 @@ void TForm1::PlotLightConePixel(int px, int py) { PaintBox2->SetPoint(px, py, kT
 
 void TForm1::ClearLightCone() { PaintBox2->Clear(); }
 
+void TForm1::ShowPictureLabels(const PictureLabels& labels) {
+    PaintBox1->SetLabels(labels.strip);
+    PaintBox2->SetLabels(labels.lightCone);
+}
+
 void TForm1::FocusStart() { Button1->setFocus(); }
 
 void TForm1::HandFocus(Control from, Control to) {
@@ -830,8 +835,12 @@ QImage TForm1::InstrumentsPicture() const {
     QImage picture(layout.width, layout.height, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.drawImage(layout.strip.place.left, layout.strip.place.top, PaintBox1->PresentedFrame());
     painter.drawImage(layout.diagram.place.left, layout.diagram.place.top, plot);
+    // The title in the labels' font; the strip with its labels, as shown.
+    PaintLabels(painter, {{layout.title, layout.titlePlace.left, layout.titlePlace.top}});
+    painter.translate(layout.strip.place.left, layout.strip.place.top);
+    painter.drawImage(0, 0, PaintBox1->PresentedFrame());
+    PaintLabels(painter, PaintBox1->Labels());
     return picture;
 }
 

@@ -46,6 +46,7 @@ public:
     void Present(const orbivast::Bitmap& frame) override;
     void PlotLightConePixel(int px, int py) override;
     void ClearLightCone() override;
+    void ShowPictureLabels(const orbivast::PictureLabels& labels) override;
     void FocusStart() override;
     void HandFocus(orbivast::Control from, orbivast::Control to) override;
     void CloseWindow() override;

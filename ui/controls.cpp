@@ -11,6 +11,8 @@
 #include <QStylePainter>
 #include <cstring>
 
+#include "ui/instrument_views.h"
+
 namespace {
 
 // About one display refresh; the models may present a thousand frames a second.
@@ -122,10 +124,16 @@ void RetainedImageView::RequestRefresh() {
     if (!screenRefresh_.isActive()) screenRefresh_.start();
 }
 
+void RetainedImageView::SetLabels(const std::vector<orbivast::DiagramLabel>& labels) {
+    if (labels == labels_) return;
+    labels_ = labels;
+    update();
+}
+
 void RetainedImageView::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    if (!image_.isNull()) painter.drawImage(0, 0, image_);
+    PaintLabels(painter, labels_);
 }
 
 void StripView::ShowFrame(const orbivast::Bitmap& frame) {

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <vector>
+
+#include "instruments/diagrams.h"
 #include "scene/raster.h"
 
 // The same pixels as a desktop image (a copy).
@@ -59,6 +62,10 @@ class RetainedImageView : public QWidget {
 public:
     explicit RetainedImageView(QWidget* parent = nullptr);
 
+    // Texts written over the image, at its pixels, until replaced.
+    void SetLabels(const std::vector<orbivast::DiagramLabel>& labels);
+    const std::vector<orbivast::DiagramLabel>& Labels() const { return labels_; }
+
 protected:
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
@@ -67,6 +74,7 @@ protected:
 
 private:
     QImage image_;
+    std::vector<orbivast::DiagramLabel> labels_;
     QTimer screenRefresh_;
 };
 

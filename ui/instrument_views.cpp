@@ -11,14 +11,10 @@
 
 using namespace orbivast;
 
-namespace {
-
-// Colours of the shared code are 0x00BBGGRR.
 QColor ToQColor(Color colour) {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-// The rectangle a text of `size` takes when it stands at `at` aligned as asked.
 QRect PlaceText(QPoint at, QSize size, Align horizontal, Align vertical) {
     const auto start = [](int anchor, int extent, Align align) {
         if (align == Align::Centre) return anchor - extent / 2;
@@ -29,7 +25,22 @@ QRect PlaceText(QPoint at, QSize size, Align horizontal, Align vertical) {
                  size.height());
 }
 
-}  // namespace
+void PaintLabels(QPainter& painter, const std::vector<DiagramLabel>& labels) {
+    constexpr int kLabelPixels = 11;  // as the web page writes them
+    constexpr int kBoxMargin = 1;
+    QFont font(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(kLabelPixels);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    for (const DiagramLabel& label : labels) {
+        const QString text = QString::fromStdString(label.text);
+        const QRect place = PlaceText({label.x, label.y}, metrics.size(Qt::TextSingleLine, text), label.horizontal,
+                                      label.vertical);
+        if (label.boxed) painter.fillRect(place.adjusted(-kBoxMargin, 0, kBoxMargin, 0), Qt::white);
+        painter.setPen(ToQColor(label.colour));
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+}
 
 DiagramView::DiagramView(QWidget* parent) : QWidget(parent) {
     // Its height is the arrangement's, the picture's drawn to fit it.

@@ -13,6 +13,16 @@
 
 #include "instruments/diagrams.h"
 
+class QPainter;
+
+// Colours of the shared code are 0x00BBGGRR.
+QColor ToQColor(orbivast::Color colour);
+// The rectangle a text of `size` takes when it stands at `at` aligned as asked.
+QRect PlaceText(QPoint at, QSize size, orbivast::Align horizontal, orbivast::Align vertical);
+// Writes `labels` over what `painter` painted, in the 11-pixel sans font that
+// the web page writes them in; a boxed one on white.
+void PaintLabels(QPainter& painter, const std::vector<orbivast::DiagramLabel>& labels);
+
 class DiagramView : public QWidget {
     Q_OBJECT
 public:

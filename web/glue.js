@@ -95,9 +95,9 @@ Module.pageEvents = (() => {
     queue,
     claimKeys(keys) { for (const key of keys) claimedKeys.add(key); },
     download,
-    // The canvases `ids`, one above the other, as one PNG.
-    // Copies each canvas [id, left, top] into a white picture `width` x `height`.
-    downloadPicture(name, width, height, parts) {
+    // Copies each canvas [id, left, top] into a white picture `width` x
+    // `height` and writes the title [text, left, top] above them, as one PNG.
+    downloadPicture(name, width, height, parts, title) {
       const picture = document.createElement("canvas");
       picture.width = width;
       picture.height = height;
@@ -106,6 +106,10 @@ Module.pageEvents = (() => {
       context.fillRect(0, 0, width, height);
       // Debian's emscripten reads no destructuring in a loop's head.
       for (const part of parts) context.drawImage(document.getElementById(part[0]), part[1], part[2]);
+      context.font = "11px 'Liberation Sans', Arimo, Arial, sans-serif";
+      context.textBaseline = "top";
+      context.fillStyle = "#000000";
+      context.fillText(title[0], title[1], title[2]);
       picture.toBlob((blob) => download(name, blob), "image/png");
     },
     // One call of the program at the next display refresh, or after 250 ms

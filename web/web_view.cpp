@@ -81,13 +81,22 @@ EM_JS(void, PageShowTimeBar, (const char* id, int start, int value, int enabled,
     bar.setAttribute("aria-valuetext", UTF8ToString(text));
 });
 // Writes a diagram label in the page's font; alignments 0, 1, 2 are start, centre, end.
-EM_JS(void, PageDiagramLabel, (const char* id, const char* text, int x, int y, int across, int up, int rgb), {
+// A boxed label stands on white, one pixel wider on each side, as tall as the font.
+EM_JS(void, PageDiagramLabel, (const char* id, const char* text, int x, int y, int across, int up, int rgb, int boxed), {
     const context = document.getElementById(UTF8ToString(id)).getContext("2d");
     context.font = "11px 'Liberation Sans', Arimo, Arial, sans-serif";
     context.textAlign = ["left", "center", "right"][across];
     context.textBaseline = ["top", "middle", "bottom"][up];
+    const words = UTF8ToString(text);
+    if (boxed) {
+        const width = context.measureText(words).width;
+        const left = x - [0, width / 2, width][across] - 1;
+        const top = y - [0, 6.5, 13][up];
+        context.fillStyle = "#ffffff";
+        context.fillRect(Math.floor(left), Math.floor(top), Math.ceil(width) + 2, 13);
+    }
     context.fillStyle = "#" + rgb.toString(16).padStart(6, "0");
-    context.fillText(UTF8ToString(text), x, y);
+    context.fillText(words, x, y);
 });
 // The decimal mark of the browser's language.
 // The description a surface has from the page, in the language shown,
@@ -102,9 +111,11 @@ EM_JS(void, PageDownload, (const char* name, const char* type, const char* bytes
     Module.pageEvents.download(UTF8ToString(name), new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(type) }));
 });
 EM_JS(void, PageDownloadPicture, (const char* name, int width, int height, const char* strip, int stripLeft,
-                                  int stripTop, const char* diagram, int diagramLeft, int diagramTop), {
+                                  int stripTop, const char* diagram, int diagramLeft, int diagramTop,
+                                  const char* title, int titleLeft, int titleTop), {
     Module.pageEvents.downloadPicture(UTF8ToString(name), width, height,
-                                      [[UTF8ToString(strip), stripLeft, stripTop], [UTF8ToString(diagram), diagramLeft, diagramTop]]);
+                                      [[UTF8ToString(strip), stripLeft, stripTop], [UTF8ToString(diagram), diagramLeft, diagramTop]],
+                                      [UTF8ToString(title), titleLeft, titleTop]);
 });
 EM_JS(void, PageShowEnd, (const char* message), { Module.pageEvents.end(UTF8ToString(message)); });
 // Takes the oldest queued event: copies its control's name into `name` and
@@ -217,6 +228,12 @@ void PutImage(const char* id, const Bitmap& bitmap, std::vector<unsigned char>& 
     PutImageArea(id, bitmap, {0, 0, bitmap.Width(), bitmap.Height()}, rgba);
 }
 
+void WriteLabel(const char* id, const DiagramLabel& label) {
+    const int rgb = int(((label.colour & 0xFF) << 16) | (label.colour & 0xFF00) | ((label.colour >> 16) & 0xFF));
+    PageDiagramLabel(id, label.text.c_str(), label.x, label.y, int(label.horizontal), int(label.vertical), rgb,
+                     label.boxed ? 1 : 0);
+}
+
 
 // Where a diagram label's text may reach, at most: no glyph of the page's
 // 11-pixel font is wider than its size, and a character takes at least a byte.
@@ -273,6 +290,13 @@ void WebView::PlotLightConePixel(int px, int py) {
     if (!visible_[int(Control::LightConePanel)] || !trace_.Contains(px, py)) return;
     trace_.At(px, py) = kTracePixel;
     traceChanged_ = true;
+}
+
+void WebView::ShowPictureLabels(const PictureLabels& labels) {
+    // Written over the pictures: changed, both are put again before them.
+    presentedChanged_ = presentedChanged_ || labels.strip != pictureLabels_.strip;
+    traceChanged_ = traceChanged_ || labels.lightCone != pictureLabels_.lightCone;
+    pictureLabels_ = labels;
 }
 
 void WebView::ClearLightCone() {
@@ -496,11 +520,17 @@ void WebView::ShowStripInScreenPixels() {
     presentedChanged_ = true;  // a canvas of another size is cleared
 }
 
-void WebView::PutStrip() {
-    if (stripWidth_ == kStripWidth && stripHeight_ == kStripHeight) {
+void WebView::PutStrip(int width, int height) {
+    if (width == kStripWidth && height == kStripHeight) {
         PutImage(kStrip, *presented_, rgba_);
     } else {
-        PutImage(kStrip, ReducedKeepingLines(*presented_, stripWidth_, stripHeight_), rgba_);
+        PutImage(kStrip, ReducedKeepingLines(*presented_, width, height), rgba_);
+    }
+    // In a canvas of fewer pixels, each name at its place there, its text as large.
+    for (DiagramLabel label : pictureLabels_.strip) {
+        label.x = label.x * width / kStripWidth;
+        label.y = label.y * height / kStripHeight;
+        WriteLabel(kStrip, label);
     }
 }
 
@@ -561,8 +591,11 @@ void WebView::ReturnToBrowser() {
 void WebView::DrawIfChanged() {
     // Whole: a frame of a run moves grid lines and galaxies across the
     // whole strip, and putting only the changed places measured no cheaper.
-    if (presentedChanged_ && presented_) PutStrip();
-    if (traceChanged_) PutImage(kPlot, trace_, rgba_);
+    if (presentedChanged_ && presented_) PutStrip(stripWidth_, stripHeight_);
+    if (traceChanged_) {
+        PutImage(kPlot, trace_, rgba_);
+        for (const DiagramLabel& label : pictureLabels_.lightCone) WriteLabel(kPlot, label);
+    }
     presentedChanged_ = false;
     traceChanged_ = false;
 }
@@ -688,10 +721,7 @@ void WebView::ShowDiagram(const char* id, const InstrumentDisplay& display) {
         return;
     }
     PutImage(id, diagram.picture, rgba_);
-    for (const DiagramLabel& label : diagram.labels) {
-        const int rgb = int(((label.colour & 0xFF) << 16) | (label.colour & 0xFF00) | ((label.colour >> 16) & 0xFF));
-        PageDiagramLabel(id, label.text.c_str(), label.x, label.y, int(label.horizontal), int(label.vertical), rgb);
-    }
+    for (const DiagramLabel& label : diagram.labels) WriteLabel(id, label);
 }
 
 void WebView::ShowInstruments(const InstrumentDisplay& display) {
@@ -767,15 +797,16 @@ void WebView::DownloadPicture() {
     const bool reduced = stripWidth_ != kStripWidth || stripHeight_ != kStripHeight;
     if (reduced && presented_) {
         PageSetCanvasSize(kStrip, kStripWidth, kStripHeight);
-        PutImage(kStrip, *presented_, rgba_);
+        PutStrip(kStripWidth, kStripHeight);
     }
     const SavedPictureLayout layout = commands_->PictureLayout();
     PageDownloadPicture(kPictureFileName, layout.width, layout.height, NameOf(layout.strip.control),
                         layout.strip.place.left, layout.strip.place.top, NameOf(layout.diagram.control),
-                        layout.diagram.place.left, layout.diagram.place.top);
+                        layout.diagram.place.left, layout.diagram.place.top, layout.title.c_str(),
+                        layout.titlePlace.left, layout.titlePlace.top);
     if (reduced && presented_) {
         PageSetCanvasSize(kStrip, stripWidth_, stripHeight_);
-        PutStrip();
+        PutStrip(stripWidth_, stripHeight_);
     }
 }
 

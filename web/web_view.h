@@ -33,6 +33,7 @@ public:
     void Present(const Bitmap& frame) override;
     void PlotLightConePixel(int px, int py) override;
     void ClearLightCone() override;
+    void ShowPictureLabels(const PictureLabels& labels) override;
     void FocusStart() override;
     void HandFocus(Control from, Control to) override;
     std::string Translated(const char* german) const override;
@@ -118,7 +119,8 @@ private:
     // where that is fewer than its own (a narrow screen at one device pixel
     // per CSS pixel), so that the browser does not drop lines sampling it.
     void ShowStripInScreenPixels();
-    void PutStrip();
+    // The strip and its names in a canvas of `width` x `height`.
+    void PutStrip(int width, int height);
 
     FormCommands* commands_ = nullptr;
     int speed_;
@@ -151,6 +153,7 @@ private:
     bool beamer_ = false;
     bool presentedChanged_ = false;
     bool traceChanged_ = false;
+    PictureLabels pictureLabels_;  // written over the strip and the trace after each is put
     // The runs' clock: when the commands want AdvanceRuns, and whether the
     // page was asked for a refresh to call it at.
     std::optional<FramePacer::Clock::time_point> wakeAt_;

@@ -595,6 +595,70 @@
         <source>frühere Läufe</source>
         <translation>Earlier runs</translation>
     </message>
+    <message>
+        <source>Maßstab:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>100 px Entfernung → %1 px</source>
+        <translation>100 px of distance → %1 px</translation>
+    </message>
+    <message>
+        <source>100 Zeiteinheiten → %1 px</source>
+        <translation>100 units of time → %1 px</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>statisch</source>
+        <translation>static</translation>
+    </message>
+    <message>
+        <source>Materie + Λ</source>
+        <translation>Matter + Λ</translation>
+    </message>
+    <message>
+        <source>de Sitter</source>
+        <translation>de Sitter</translation>
+    </message>
+    <message>
+        <source>Strahlung</source>
+        <translation>Radiation</translation>
+    </message>
+    <message>
+        <source>Materie</source>
+        <translation>Matter</translation>
+    </message>
+    <message>
+        <source>Universum: nur Materie</source>
+        <translation>Universe: matter only</translation>
+    </message>
+    <message>
+        <source>Universum: Materie + dunkle Energie</source>
+        <translation>Universe: matter + dark energy</translation>
+    </message>
+    <message>
+        <source>Universum: nur dunkle Energie (de Sitter)</source>
+        <translation>Universe: dark energy only (de Sitter)</translation>
+    </message>
+    <message>
+        <source>Universum: nur Strahlung</source>
+        <translation>Universe: radiation only</translation>
+    </message>
+    <message>
+        <source>Entfernung der Galaxie: %1 px</source>
+        <translation>Galaxy's distance: %1 px</translation>
+    </message>
+    <message>
+        <source>Modell: Galaxie + Photon</source>
+        <translation>Model: galaxy + photon</translation>
+    </message>
+    <message>
+        <source>Modell: Galaxienkette</source>
+        <translation>Model: galaxy chain</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -34,6 +34,7 @@ public:
     long presents = 0;
     long plotted = 0;
     long lightConeClears = 0;
+    PictureLabels pictureLabels;  // as last handed over
     long pumpTurns = 0;
     std::map<Switch, bool> on{
         {Switch::InstrumentsToggle, true}, {Switch::AutoPauseBox, false}, {Switch::ComovingBox, false}, {Switch::ConformalBox, false}};
@@ -77,6 +78,7 @@ public:
     }
     void PlotLightConePixel(int, int) override { ++plotted; }
     void ClearLightCone() override { ++lightConeClears; }
+    void ShowPictureLabels(const PictureLabels& labels) override { pictureLabels = labels; }
     void FocusStart() override { startFocused = true; }
     void HandFocus(Control from, Control to) override {
         if (focus == from) focus = to;

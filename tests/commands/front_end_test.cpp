@@ -257,3 +257,46 @@ TEST(ReadoutRowPlaceTest, OnANarrowPanelEachValueStandsBelowItsLabelInsideThePan
 
 }  // namespace
 }  // namespace orbivast
+
+namespace orbivast::testing {
+namespace {
+
+// The saved picture's title: what it shows, in the language and numbers of the reader.
+struct PictureTitleCase {
+    const char* name;
+    PictureSubject subject;
+    char decimalMark;
+    const char* title;
+};
+
+const PictureTitleCase kPictureTitles[] = {
+    {"chain_original", {Choice::GalaxyChain, Universe{}, 0, 200.5L}, ',',
+     "Modell: Galaxienkette · Universum: nur Materie · ΩΛ = 0,00 · t = 200,50"},
+    {"photon_planck", {Choice::Superluminal, UniverseOfKind(UniverseKind::MatterAndDarkEnergy), 160, 616.144L}, ',',
+     "Modell: Galaxie + Photon · Universum: Materie + dunkle Energie · ΩΛ = 0,685 · Entfernung der Galaxie: 160 px · t = 616,14"},
+    {"static_de_sitter_point", {Choice::StaticUniverse, UniverseOfKind(UniverseKind::DarkEnergy), 200, 100}, '.',
+     "Modell: Galaxie + Photon (statisches Universum) · Universum: nur dunkle Energie (de Sitter) · ΩΛ = 1.00 · "
+     "Entfernung der Galaxie: 200 px · t = 100.00"},
+};
+
+class PictureTitleTest : public ::testing::TestWithParam<PictureTitleCase> {};
+
+TEST_P(PictureTitleTest, NamesModelUniverseDistanceAndTime) {
+    const PictureTitleCase& c = GetParam();
+    EXPECT_EQ(PictureTitle(c.subject, c.decimalMark, [](const char* german) { return std::string(german); }), c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Subjects, PictureTitleTest, ::testing::ValuesIn(kPictureTitles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureTitleTest, IsInTheLanguageShown) {
+    const auto english = [](const char* german) {
+        const std::string text(german);
+        return text == "Modell: Galaxienkette" ? std::string("Model: galaxy chain") : "[" + text + "]";
+    };
+    const std::string title = PictureTitle({Choice::GalaxyChain, Universe{}, 0, 100}, '.', english);
+    EXPECT_EQ(title.rfind("Model: galaxy chain · [Universum: nur Materie]", 0), 0u) << title;
+}
+
+}  // namespace
+}  // namespace orbivast::testing

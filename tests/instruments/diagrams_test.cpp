@@ -239,7 +239,11 @@ double ContrastOnWhite(Color colour) {
 
 TEST(Diagrams, EveryWordCanBeReadOnTheWhite) {
     InstrumentState photon = SharedRun(Choice::Superluminal).state;
-    photon.previousRuns.push_back(photon.log);
+    EarlierRun earlier;
+    earlier.log = photon.log;
+    earlier.startX = photon.photonStartX;
+    earlier.endTime = 800;
+    photon.previousRuns.push_back(earlier);
     Diagram spaceTime;
     DrawSpaceTimeDiagram(photon, spaceTime);
     Diagram hubble;

@@ -196,6 +196,9 @@ TEST_P(LightConeOfEverySetUp, GrowsInsideThePlotAllTheWay) {
     };
     RunPhoton(state, window);
 
+    // The scale is the models' to say, for the labels that write it out.
+    ASSERT_TRUE(state.FittedLightCone) << "no fitted scale";
+    EXPECT_EQ(state.FittedLightCone->endsAtObserver, c.arrives) << "the corner the path ends in";
     ASSERT_GT(onPlot.size(), 100u) << "the trace stays off the plot";
     const auto [lowest, highest] = std::minmax_element(onPlot.begin(), onPlot.end(),
                                                        [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -210,6 +213,7 @@ TEST_P(LightConeOfEverySetUp, GrowsInsideThePlotAllTheWay) {
 
 INSTANTIATE_TEST_SUITE_P(SetUps, LightConeOfEverySetUp, ::testing::Values(
     //       name                        universe                           location                 startX  arrives
+    SetUpCase{"original_at_150",          UniverseKind::Matter,              Choice::Superluminal,    150,    true},
     SetUpCase{"original_at_161",          UniverseKind::Matter,              Choice::Superluminal,    161,    true},
     SetUpCase{"original_at_400",          UniverseKind::Matter,              Choice::Superluminal,    400,    true},
     SetUpCase{"static_at_400",            UniverseKind::Matter,              Choice::StaticUniverse,  400,    true},
@@ -217,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(SetUps, LightConeOfEverySetUp, ::testing::Values(
     SetUpCase{"dark_energy_at_150",       UniverseKind::MatterAndDarkEnergy, Choice::Superluminal,    150,    true},
     SetUpCase{"dark_energy_at_161",       UniverseKind::MatterAndDarkEnergy, Choice::Superluminal,    161,    true},
     SetUpCase{"dark_energy_at_300_never", UniverseKind::MatterAndDarkEnergy, Choice::Superluminal,    300,    false},
+    SetUpCase{"dark_energy_at_400_never", UniverseKind::MatterAndDarkEnergy, Choice::Superluminal,    400,    false},
     SetUpCase{"de_sitter_at_140",         UniverseKind::DarkEnergy,          Choice::Subluminal,      140,    true},
     SetUpCase{"radiation_at_300",         UniverseKind::Radiation,           Choice::Superluminal,    300,    true}),
     RowName());

@@ -402,7 +402,15 @@ TEST_P(FailedSave, SaysWhyInGermanAndLeavesNoFile) {
 INSTANTIATE_TEST_SUITE_P(Instruments, FailedSave, ::testing::ValuesIn(kFailedSaves),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InstrumentsTest, SavesThePictureOfStripAndDiagram) {
+// Dark pixels (every channel below 128) of `image`.
+int DarkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qMax(qMax(qRed(image.pixel(x, y)), qGreen(image.pixel(x, y))), qBlue(image.pixel(x, y))) < 128;
+    return dark;
+}
+
+TEST_F(InstrumentsTest, SavesThePictureOfTitleStripAndDiagram) {
     QTemporaryDir folder;
     const QString path = folder.filePath("bild.png");
     form_->SetSavePathChooser([&](const QString&, const QString&, const QString&) { return path; });
@@ -411,10 +419,12 @@ TEST_F(InstrumentsTest, SavesThePictureOfStripAndDiagram) {
 
     const QImage saved(path);
     ASSERT_FALSE(saved.isNull()) << path.toStdString();
-    ASSERT_EQ(saved.size(), QSize(kStripWidth, kStripHeight + kDiagramHeight));
-    const QImage strip = saved.copy(0, 0, kStripWidth, kStripHeight).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(saved.size(), QSize(kStripWidth, kPictureTitleHeight + kStripHeight + kDiagramHeight));
+    EXPECT_GT(DarkPixels(saved.copy(0, 0, kStripWidth, kPictureTitleHeight)), 200) << "a title line above the strip";
+    const QImage strip = saved.copy(0, kPictureTitleHeight, kStripWidth, kStripHeight).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(strip == Strip().convertToFormat(QImage::Format_RGB32)) << "the strip is not the one shown";
-    const QImage diagram = saved.copy(0, kStripHeight, kDiagramWidth, kDiagramHeight).convertToFormat(QImage::Format_RGB32);
+    const QImage diagram = saved.copy(0, kPictureTitleHeight + kStripHeight, kDiagramWidth, kDiagramHeight)
+                               .convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(diagram == Control<DiagramView>("SpaceTimeDiagram")->Picture().convertToFormat(QImage::Format_RGB32));
 }
 
@@ -469,6 +479,56 @@ TEST_F(InstrumentsTest, UniverseBoxSliderAndPlacedGalaxyWorkThroughTheRealContro
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(slider->isVisible());
 }
+
+// The strip as the window shows it, labels included, against the frame the
+// models presented: the same in the original's set-ups, and written on
+// only beside the new lines elsewhere.
+struct StripLabelCase {
+    const char* name;
+    const char* location;
+    int universeEntry;
+    int placedAt;  // a click on the strip there; 0 for none
+    int labelledFrom, labelledTo;  // the columns that may differ; none when equal
+};
+
+class StripLabelsShown : public InstrumentsTest, public ::testing::WithParamInterface<StripLabelCase> {};
+
+TEST_P(StripLabelsShown, WriteOnlyBesideTheNewLines) {
+    const StripLabelCase& c = GetParam();
+    ChoosePhotonAt(c.location);
+    Control<QComboBox>("UniverseBox")->setCurrentIndex(c.universeEntry);
+    Settle();
+    if (c.placedAt > 0) {
+        QTest::mouseClick(Control("PaintBox1"), Qt::LeftButton, Qt::NoModifier, QPoint(c.placedAt, 10));
+        Settle();
+    }
+    const QImage shown = Control("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage frame = Strip().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), frame.size());
+    int differing = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (shown.pixel(x, y) == frame.pixel(x, y)) continue;
+            ++differing;
+            ASSERT_TRUE(x >= c.labelledFrom && x < c.labelledTo) << "written at (" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_EQ(differing > 0, c.labelledTo > c.labelledFrom) << differing << " pixels written";
+}
+
+const StripLabelCase kStripLabelCases[] = {
+    // name                     location        universe  placed  labelled columns
+    {"original_superluminal",   "RadioButton4", 0,        0,      0,   0},
+    {"original_subluminal",     "RadioButton3", 0,        0,      0,   0},
+    {"original_static",         "RadioButton5", 0,        0,      0,   0},
+    {"original_placed_400",     "RadioButton4", 0,        400,    401, 460},
+    {"dark_energy_horizon",     "RadioButton4", 1,        0,      173, 290},
+    {"de_sitter_horizon",       "RadioButton3", 2,        0,      151, 270},
+    {"radiation_nothing_new",   "RadioButton4", 3,        0,      0,   0},
+};
+
+INSTANTIATE_TEST_SUITE_P(SetUps, StripLabelsShown, ::testing::ValuesIn(kStripLabelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbivast::testing

@@ -173,7 +173,7 @@ test("Messreihe speichern downloads the run's log as CSV", async () => {
   assert.equal(english.suggestedFilename(), "measurements.csv");
 });
 
-test("Bild speichern downloads the strip with the diagram below it, as shown", async () => {
+test("Bild speichern downloads a title line, the strip and the diagram below it, as shown", async () => {
   await pausePhotonRunAt("#RadioButton4", 110);
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#PngExportButton")]);
   assert.equal(download.suggestedFilename(), "orbivast.png");
@@ -195,12 +195,18 @@ test("Bild speichern downloads the strip with the diagram below it, as shown", a
       return own.every((value, i) => value === copied[i]);
     };
     const strip = document.getElementById("PaintBox1");
-    return { width: image.width, height: image.height, stripHeight: strip.height,
+    const titleHeight = 20;
+    // The title's ink: pixels of the line above the strip that are not white.
+    const title = context.getImageData(0, 0, image.width, titleHeight).data;
+    let ink = 0;
+    for (let i = 0; i < title.length; i += 4) ink += title[i] < 128 ? 1 : 0;
+    return { width: image.width, height: image.height, stripHeight: strip.height, titleHeight, titleInk: ink,
              diagramHeight: document.getElementById("SpaceTimeDiagram").height,
-             strip: sameAs("PaintBox1", 0), diagram: sameAs("SpaceTimeDiagram", strip.height) };
+             strip: sameAs("PaintBox1", titleHeight), diagram: sameAs("SpaceTimeDiagram", titleHeight + strip.height) };
   }, png);
   assert.equal(seen.width, 1000);
-  assert.equal(seen.height, seen.stripHeight + seen.diagramHeight);
+  assert.equal(seen.height, seen.titleHeight + seen.stripHeight + seen.diagramHeight);
+  assert.ok(seen.titleInk > 200, `a title line is written above the strip (${seen.titleInk} dark pixels)`);
   assert.ok(seen.strip, "the strip is the one shown");
   assert.ok(seen.diagram, "the space-time diagram, below the strip, is the one shown");
 });

@@ -5,7 +5,7 @@
 // same up; and the information's second page, on dark energy.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { engine, isShown, textOf, waitIdle, withFreshPage } from "./browser.mjs";
+import { engine, isShown, setSpeed, textOf, waitIdle, withFreshPage } from "./browser.mjs";
 
 let page;
 // Opens the page at `query`, unpaced to be quick, in a fresh German browser
@@ -120,4 +120,63 @@ test("the information page turns to its second page on dark energy and back", ()
   await waitIdle(page, 5000);
   assert.equal(await isShown(page, "DarkEnergyPage"), false);
   assert.equal(await isShown(page, "DarkEnergyPageButton"), true);
+}));
+
+// A placed galaxy with dark energy: the violet event-horizon line is named
+// on the strip, and the light cone, on a scale fitted to the photon's path,
+// says that scale; the original's own set-up has neither.
+const kFittedLesson = "universe=lcdm&model=photon&distance=160&lightcone=1";
+// Pixels written over the picture in the canvas `id` inside [left, right) x
+// [top, bottom): those that differ from the pixel `below` rows lower, where
+// the strip's upright lines look the same, no rule of its background runs
+// (rows 1, 30, 60, 90, 118) and no label stands.
+const writtenPixelsIn = (id, left, right, top, bottom, below) => page.evaluate(([canvasId, box]) => {
+  const context = document.getElementById(canvasId).getContext("2d");
+  const [x, width, y, height, shift] = [box[0], box[1] - box[0], box[2], box[3] - box[2], box[4]];
+  const at = context.getImageData(x, y, width, height).data;
+  const under = context.getImageData(x, y + shift, width, height).data;
+  let written = 0;
+  for (let i = 0; i < at.length; i += 4) written += [0, 1, 2, 3].some((channel) => at[i + channel] !== under[i + channel]) ? 1 : 0;
+  return written;
+}, [id, [left, right, top, bottom, below]]);
+// Pixels of black text on the light cone's trace canvas inside [left, right)
+// x [top, bottom): drawn, and not the trace's blue.
+const textOnTheLightCone = (left, right, top, bottom) => page.evaluate((box) => {
+  const context = document.getElementById("PaintBox2").getContext("2d");
+  const at = context.getImageData(box[0], box[2], box[1] - box[0], box[3] - box[2]).data;
+  let text = 0;
+  for (let i = 0; i < at.length; i += 4) text += at[i + 3] > 0 && at[i + 2] < 128 ? 1 : 0;
+  return text;
+}, [left, right, top, bottom]);
+// The event horizon's column on the strip: its violet line's middle in row 60.
+const horizonColumn = () => page.evaluate(() => {
+  const canvas = document.getElementById("PaintBox1");
+  const row = canvas.getContext("2d").getImageData(0, 60, canvas.width, 1).data;
+  const violet = [];
+  for (let x = 0; x < canvas.width; ++x) if (row[4 * x] === 0x90 && row[4 * x + 1] === 0 && row[4 * x + 2] === 0xd0) violet.push(x);
+  return violet.length ? Math.round((violet[0] + violet[violet.length - 1]) / 2) : -1;
+});
+
+test("dark energy names the event horizon on the strip and the light cone its scale", () => withPage(kFittedLesson, async () => {
+  const column = await horizonColumn();
+  assert.ok(column > 160 && column < 200, `the violet line beyond the galaxy, at ${column}`);
+  assert.ok(await writtenPixelsIn("PaintBox1", column + 4, column + 100, 2, 17, 40) > 30, "its name right of it, in the top rows");
+
+  await setSpeed(page, 200);
+  await page.click("#Button1");
+  await page.waitForFunction(() => document.getElementById("Button4").hidden === false, null, { timeout: 10_000 });
+  await page.click("#Button4");
+  await waitIdle(page, 5000);
+  // The scale in the plot's top right, which an arriving photon's path leaves free.
+  assert.ok(await textOnTheLightCone(60, 180, 20, 60) > 100, "the scale written in the light cone");
+}));
+
+test("the original's own set-up writes nothing on the strip or the light cone", () => withPage("model=photon&lightcone=1", async () => {
+  assert.equal(await writtenPixelsIn("PaintBox1", 0, 1000, 2, 17, 40), 0, "no name on the strip");
+  await setSpeed(page, 200);
+  await page.click("#Button1");
+  await page.waitForFunction(() => document.getElementById("Button4").hidden === false, null, { timeout: 10_000 });
+  await page.click("#Button4");
+  await waitIdle(page, 5000);
+  assert.equal(await textOnTheLightCone(60, 180, 20, 60), 0, "no scale in the light cone");
 }));

@@ -167,8 +167,17 @@ const kWebDriverKeys = {
 const webDriverKey = (name) => kWebDriverKeys[name] ?? name;
 
 function webDriverPage(driver) {
-  // WebDriver runs a script's body as a function and awaits a promise it returns.
-  const evaluate = (fn, arg) => driver.executeScript(`return (${fn}).call(null, arguments[0]);`, arg ?? null);
+  // WebDriver runs a script's body as a function and awaits a promise it
+  // returns. WebKitWebDriver cannot pass a result holding NaN or Infinity
+  // ("Could not parse script result"): the result crosses as JSON, such a
+  // number as its name, which no test takes for a number.
+  const evaluate = async (fn, arg) => {
+    const json = await driver.executeScript(
+      `return Promise.resolve((${fn}).call(null, arguments[0])).then((result) => result === undefined ? null :
+         JSON.stringify(result, (key, value) => typeof value === "number" && !Number.isFinite(value) ? String(value) : value));`,
+      arg ?? null);
+    return json === null ? null : JSON.parse(json);
+  };
   return {
     driver,
     goto: (url) => driver.get(url),

@@ -359,8 +359,9 @@ TEST_P(StackedTest, FitsTheWidthWithNothingCovered) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const Box place = arrangement.PlaceOf(controls[i]);
             EXPECT_TRUE(Inside(place, box)) << c.name << ": " << controls[i] << " " << place << " outside " << panel;
-            if (!controls[i].starts_with("Label"))
+            if (!controls[i].starts_with("Label")) {
                 EXPECT_GE(place.height * scale, 44 - 0.5) << c.name << ": " << controls[i] << " too low for a finger";
+            }
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 if (controls[i] == "Button4" && controls[j] == "Button5") continue;
                 EXPECT_FALSE(Overlap(place, arrangement.PlaceOf(controls[j])))

@@ -420,7 +420,9 @@ TEST_P(Reduced, KeepsEveryOnePixelLineAndDisc) {
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) red += reduced.ColorAt(x, y) == kRed;
     EXPECT_EQ(red, 1);
-    if (c.width == kWidth && c.height == kHeight) EXPECT_EQ(reduced, picture);
+    if (c.width == kWidth && c.height == kHeight) {
+        EXPECT_EQ(reduced, picture);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Reduced, ::testing::Values(

@@ -238,6 +238,8 @@ const std::vector<std::vector<PanelItem>> kLocationPanelGroups = {
     {{Control::LightConeButton, 170}, {Control::StaticChoice, 220}},
 };
 constexpr int kPanelInset = 8;
+// Its choices two to a line, the light cone's button beside the static universe.
+constexpr int kLocationPanelWidth = 460;
 
 // Lays `groups` out in a panel `width` wide and places each control in the
 // panel's pixels; returns how high the panel is.
@@ -424,7 +426,7 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     place(Control::ReadoutPanel, readoutWidth, ReadoutPanelHeightFor(kMostReadoutRows, readoutWidth));
     flow.NewRow();
 
-    panel(Control::LocationPanel, kLocationPanelGroups, std::min(width, 460));
+    panel(Control::LocationPanel, kLocationPanelGroups, std::min(width, kLocationPanelWidth));
     // Closed, the light-cone panel leaves no gap; it opens where it is seen.
     if (lightConePanelShown) {
         const Box designed = formParts(ObjectName(Control::LightConePanel));
@@ -501,8 +503,8 @@ void KeepTheFormAsDesigned(Arrangement& arrangement, const DesignedPlaceOf& form
         arrangement.scaledParts.push_back({ObjectName(control), designed.left, designed.top});
     }
     // The panels a stacked page lays out anew, and their controls, as designed.
-    for (const Control panel : {Control::RunPanel, Control::LocationPanel, Control::CloseLightConeButton})
-        arrangement.places.push_back({ObjectName(panel), formParts(ObjectName(panel))});
+    for (const Control moved : {Control::RunPanel, Control::LocationPanel, Control::CloseLightConeButton})
+        arrangement.places.push_back({ObjectName(moved), formParts(ObjectName(moved))});
     for (const auto* groups : {&kRunPanelGroups, &kLocationPanelGroups}) {
         for (const Control control : ControlsOf(*groups))
             arrangement.places.push_back({ObjectName(control), formParts(ObjectName(control))});

@@ -144,7 +144,9 @@ void FormCommands::EndInnermostRun() {
     view_.Announce(view_.Translated(news));
 }
 
-void FormCommands::ZoomHasNoRoom() { view_.Announce(view_.Translated(kZoomHasNoRoom)); }
+void FormCommands::ZoomedBy(double factor) {
+    if (factor <= 1) view_.Announce(view_.Translated(kZoomHasNoRoom));
+}
 
 std::optional<FramePacer::Clock::time_point> FormCommands::NextAdvance() const {
     if (runs_.empty() || ended_) return std::nullopt;

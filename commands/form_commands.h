@@ -154,9 +154,10 @@ public:
     void SetDecimalMark(char decimalMark) { decimalMark_ = decimalMark; }
     // Hands the instruments to the front end now (as after a change of language).
     void Display();
-    // "Z" pressed where the screen has no room to show the window larger:
-    // the status line says so, in the language shown.
-    void ZoomHasNoRoom();
+    // "Z" turned the zoom on, at `factor`: where that does not enlarge (the
+    // screen has no room for a larger window) the status line says so, in
+    // the language shown.
+    void ZoomedBy(double factor);
     // Draws the diagrams `height` pixels high from now on (kSmallestDiagramHeight
     // .. kDiagramHeight), for the arrangement the front end shows, and hands
     // them over whole.

@@ -604,7 +604,7 @@ void TForm1::InstallShortcuts() {
     auto* zoom = new QShortcut(KeyOf(kZoomKey), this);
     connect(zoom, &QShortcut::activated, this, [this] {
         SetZoomed(!Zoomed());
-        if (Zoomed() && clientView_->ZoomFactor() <= 1) commands_.ZoomHasNoRoom();
+        if (Zoomed()) commands_.ZoomedBy(clientView_->ZoomFactor());
     });
 }
 

@@ -430,7 +430,7 @@ void WebView::PressKey(std::string_view key) {
     } else if (key == kZoomKey) {
         SetZoomed(!zoomed_);
         // A zoom that fits the page into a smaller window is no enlargement.
-        if (zoomed_ && zoomScale_ <= 1) commands_->ZoomHasNoRoom();
+        if (zoomed_) commands_->ZoomedBy(zoomScale_);
     } else {
         const std::string_view control =
             ControlForKey(key, [this](std::string_view name) { return Reachable(name); });

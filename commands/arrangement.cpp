@@ -7,6 +7,7 @@
 
 #include "commands/controls.h"
 #include "commands/front_end.h"
+#include "commands/share.h"
 #include "instruments/diagrams.h"
 
 namespace orbivast {
@@ -93,8 +94,9 @@ Arrangement Designed(const TextHeightAt& textHeight) {
         {ObjectName(Control::AutoPauseBox), below({176, 472, 220, 22})},
         {ObjectName(Control::StepButton), below({400, 470, 106, 26})},
         {ObjectName(Control::ReadoutPanel), below({16, 502, 490, 252})},
-        {ObjectName(Control::CsvExportButton), below({16, 760, 160, 26})},
-        {ObjectName(Control::PngExportButton), below({186, 760, 160, 26})},
+        {ObjectName(Control::CsvExportButton), below({16, 760, 136, 26})},
+        {ObjectName(Control::PngExportButton), below({158, 760, 110, 26})},
+        {ObjectName(Control::ShareButton), below({274, 760, 76, 26})},
         {ObjectName(Control::StepBackButton), below({356, 760, 150, 26})},
         {ObjectName(Control::TimeBar), below(kTimeBarPlace)},
         {ObjectName(Control::PreviousMomentButton), below(kPreviousMomentPlace)},
@@ -177,6 +179,7 @@ Arrangement SideColumn(int availableWidth, int availableHeight, const TextHeight
     arrangement.places.push_back({ObjectName(Control::DarkEnergySlider), right(darkEnergyRow, kDarkEnergyLabelWidth + kRowGap)});
     arrangement.places.push_back({ObjectName(Control::CsvExportButton), next(26)});
     arrangement.places.push_back({ObjectName(Control::PngExportButton), next(26)});
+    arrangement.places.push_back({ObjectName(Control::ShareButton), next(26)});
     arrangement.places.push_back({ObjectName(Control::ComovingBox), next(22)});
     arrangement.places.push_back({ObjectName(Control::ConformalBox), next(22)});
     arrangement.places.push_back({ObjectName(Control::LessonNotes), next(textHeight(ObjectName(Control::LessonNotes), column))});
@@ -455,6 +458,7 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     place(Control::ConformalBox, 250, kTouchTarget);
     place(Control::CsvExportButton, 180, kTouchTarget);
     place(Control::PngExportButton, 180, kTouchTarget);
+    place(Control::ShareButton, 120, kTouchTarget);
     flow.NewRow();
     place(Control::StatusLine, width, std::max(kStatusLineHeight, textHeight(ObjectName(Control::StatusLine), width)));
 
@@ -586,6 +590,36 @@ void PlaceTheInformationPage(Arrangement& arrangement, const TextHeightAt& textH
 
 }  // namespace
 
+// ---- "Teilen": the link and its code over the form ----
+
+// Over the white frame, the code as high as the frame; stacked, at the
+// top of the page, the code as wide as the page allows.
+constexpr Box kSharePanelRoom{8, 8, 1017, 417};
+constexpr int kLargestStackedCode = 360;
+
+void PlaceTheSharePanel(Arrangement& arrangement, bool withAddress) {
+    const bool stacked = arrangement.kind == ArrangementKind::Stacked;
+    const int width = stacked ? arrangement.width - 2 * kMargin : kSharePanelRoom.width;
+    const int controlHeight = stacked ? kTouchTarget : 26;
+    const int codeSide = stacked ? std::min(kLargestStackedCode, width - 2 * kShareMargin)
+                                 : kSharePanelRoom.height - 2 * kShareMargin;
+    const SharePanelLayout layout = LayOutSharePanel(width, codeSide, controlHeight, withAddress);
+    const Box panel{kSharePanelRoom.left, kSharePanelRoom.top, width,
+                    stacked ? layout.height : std::max(layout.height, kSharePanelRoom.height)};
+    const std::pair<Control, Box> parts[] = {
+        {Control::SharePanel, panel}, {Control::ShareCode, layout.code}, {Control::ShareNote, layout.note},
+        {Control::ShareLink, layout.link}, {Control::CloseShareButton, layout.close},
+    };
+    for (const auto& [control, place] : parts) arrangement.places.push_back({ObjectName(control), place});
+    if (withAddress) {
+        const std::pair<Control, Box> addressParts[] = {{Control::ShareAddressLabel, layout.addressLabel},
+                                                        {Control::ShareAddress, layout.address},
+                                                        {Control::CopyCommandLineButton, layout.commandLine}};
+        for (const auto& [control, place] : addressParts) arrangement.places.push_back({ObjectName(control), place});
+    }
+    arrangement.height = std::max(arrangement.height, panel.Bottom() + kMargin);
+}
+
 Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHeightAt& textHeight,
                            const ShownNow& shown, const DesignedPlaceOf& formParts) {
     const bool designedFits = availableWidth >= kDesignedClientWidth && availableHeight >= kDesignedClientHeight;
@@ -601,6 +635,7 @@ Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHe
             MoveReadingIntoColumn(arrangement);
         if (formParts) KeepTheFormAsDesigned(arrangement, formParts);
     }
+    PlaceTheSharePanel(arrangement, shown.shareAddress);
     if (shown.informationPage) PlaceTheInformationPage(arrangement, textHeight, formParts);
     return arrangement;
 }

@@ -92,6 +92,9 @@ struct ShownNow {
     bool informationPage = false;
     bool lightConePanel = false;
     bool beamer = false;
+    // The share panel holds the web edition's address and the command line
+    // (the desktop's; the page links to itself).
+    bool shareAddress = false;
 };
 
 // Where a part of the form (or a picture) stands as designed, in the client

@@ -74,6 +74,16 @@ constexpr std::array<ControlRow, kControlCount> kControls{{
     {Control::SpeedCaption,           "Label5",            nullptr,                       nullptr,                  "",       Role::Text},
     {Control::CreditLine,             "Label8",            nullptr,                       nullptr,                  "",       Role::Text},
     {Control::LocationCaption,        "Label4",            nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::ShareButton,            "ShareButton",       &C::ShareButtonClick,          nullptr,                  "",       Role::Button},
+    {Control::SharePanel,             "SharePanel",        nullptr,                       nullptr,                  "",       Role::Group},
+    {Control::ShareCode,              "ShareCode",         nullptr,                       nullptr,                  "",       Role::Picture},
+    {Control::ShareNote,              "ShareNote",         nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::ShareLink,              "ShareLink",         nullptr,                       nullptr,                  "",       Role::Text},
+    {Control::ShareAddressLabel,      "ShareAddressLabel", nullptr,                       nullptr,                  "",       Role::Text},
+    // The front end hands what is typed to ShareAddressChange and copies the command line itself.
+    {Control::ShareAddress,           "ShareAddress",      nullptr,                       nullptr,                  "",       Role::Entry},
+    {Control::CopyCommandLineButton,  "CopyCommandLineButton", nullptr,                   nullptr,                  "",       Role::Button},
+    {Control::CloseShareButton,       "CloseShareButton",  &C::CloseShareClick,           nullptr,                  "",       Role::Button},
 }};
 // clang-format on
 

@@ -74,12 +74,21 @@ enum class Control {
     SpeedCaption,  // "Simulationsgeschwindigkeit" above the speed bar
     CreditLine,    // who made the program, on the information page
     LocationCaption,  // "Standort der Galaxie" over the location's choices
+    ShareButton,      // "Teilen": the set-up as a link and its QR code
+    SharePanel,       // over the form while it is shown
+    ShareCode,        // the link's QR code
+    ShareNote,        // what the link is for, or why there is none
+    ShareLink,
+    ShareAddressLabel,  // the desktop's: where the school's web edition is
+    ShareAddress,
+    CopyCommandLineButton,  // the desktop's: its own command line for the set-up
+    CloseShareButton,
 };
-inline constexpr int kControlCount = int(Control::LocationCaption) + 1;
+inline constexpr int kControlCount = int(Control::CloseShareButton) + 1;
 
 // What a control is to a screen reader. News is a text whose every change a
 // screen reader speaks, whatever has the focus.
-enum class Role { Button, Choice, CheckBox, Slider, List, Group, Text, News, Picture };
+enum class Role { Button, Choice, CheckBox, Slider, List, Group, Text, News, Picture, Entry };
 
 struct ControlRow {
     Control control;

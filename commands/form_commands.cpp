@@ -24,6 +24,13 @@ const char* const kInnerRunCompleted = QT_TRANSLATE_NOOP(
 // The caption beside the strip says what the moment is; the status line only
 // says that the run waits.
 const char* const kPausedAtKeyMoment = QT_TRANSLATE_NOOP("Orbivast", "Der Lauf hält an einem wichtigen Moment an.");
+const char* const kShareHowTo = QT_TRANSLATE_NOOP(
+    "Orbivast", "Mit der Kamera eines Tablets oder Handys scannen oder den Link öffnen: Orbivast öffnet sich dort genau so eingerichtet.");
+const char* const kShareNeedsAddress = QT_TRANSLATE_NOOP(
+    "Orbivast", "Trage die Adresse ein, unter der eure Schule die Webausgabe von Orbivast anbietet; dann steht hier ihr Link mit QR-Code.");
+const char* const kShareFromFile = QT_TRANSLATE_NOOP(
+    "Orbivast", "Diese Seite ist als Datei geöffnet, und ein Link auf sie öffnet sich nur auf diesem Gerät. Zum Teilen muss sie von einer Webadresse kommen, etwa vom Webspace der Schule.");
+const char* const kCommandLineCopied = QT_TRANSLATE_NOOP("Orbivast", "Die Befehlszeile ist kopiert: {line}");
 
 }  // namespace
 
@@ -648,6 +655,110 @@ void FormCommands::Display(Refresh refresh) {
     // A hidden diagram may be shown again with anything on it.
     diagramHandedOver_ = display.shown;
     view_.ShowInstruments(display);
+    if (shareShown_) ShowShare();
+}
+
+// ---- "Teilen" ----
+
+void FormCommands::SetLanguage(std::string_view code) {
+    language_ = code;
+    decimalMark_ = DecimalMarkOf(code);
+    shared_ = {};  // its texts anew
+}
+
+void FormCommands::SetShareAddress(std::string address, bool pageOwn) {
+    shareAddress_ = std::move(address);
+    shareAddressIsPageOwn_ = pageOwn;
+    if (shareShown_) ShowShare();
+}
+
+void FormCommands::SetShareCodeSide(int side) {
+    side = std::max(side, kShareCodeSmallest);
+    if (side == shareCodeSide_) return;
+    shareCodeSide_ = side;
+    shared_.code.reset();
+    shared_.link.clear();  // made anew at the new size
+    if (shareShown_) ShowShare();
+}
+
+void FormCommands::ShareAddressChange(std::string address) {
+    if (shareAddressIsPageOwn_ || address == shareAddress_) return;
+    SetShareAddress(std::move(address), false);
+}
+
+void FormCommands::ShareButtonClick() {
+    shareShown_ = !shareShown_;
+    ShowShare();
+}
+
+void FormCommands::CloseShareClick() {
+    shareShown_ = false;
+    ShowShare();
+}
+
+LessonSetup FormCommands::SetupNow() const {
+    LessonSetup setup;
+    const Choice scene = CheckedScene();
+    setup.model = scene == Choice::GalaxyChain ? LessonModel::GalaxyChain : LessonModel::GalaxyPhoton;
+    constexpr std::pair<Choice, LessonLocation> kLocations[] = {{Choice::Subluminal, LessonLocation::Subluminal},
+                                                               {Choice::Superluminal, LessonLocation::Superluminal},
+                                                               {Choice::StaticUniverse, LessonLocation::StaticUniverse}};
+    for (const auto& [choice, location] : kLocations) {
+        if (view_.IsChecked(choice)) setup.location = location;
+    }
+    setup.speed = std::clamp(view_.SpeedPosition(), kLessonSpeedMin, kLessonSpeedMax);
+    setup.lightConeOpen = lightConeOpen_;
+    setup.instrumentsShown = InstrumentsShown();
+    setup.autoPause = instruments_.pauseAtKeyMoments;
+    setup.language = language_ == "en" ? LessonLanguage::English : LessonLanguage::German;
+    setup.beamer = instruments_.beamer;
+    const Universe& universe = state_.ChosenUniverse;
+    constexpr LessonUniverse kUniverses[] = {LessonUniverse::Matter, LessonUniverse::LambdaCdm,
+                                             LessonUniverse::DeSitter, LessonUniverse::Radiation};
+    setup.universe = kUniverses[UniverseBoxEntry(universe.kind)];
+    // The box's own fraction goes without saying; the slider moves in hundredths.
+    if (universe.darkEnergyPermille != UniverseOfKind(universe.kind).darkEnergyPermille)
+        setup.darkEnergyHundredths = universe.darkEnergyPermille / kDarkEnergySliderStep;
+    if (state_.ChosenStartX > 0) setup.distance = int(std::lround(state_.ChosenStartX));
+    if (CanTravel()) setup.time = int(std::floor(static_cast<long double>(state_.ModelTime)));
+    return setup;
+}
+
+std::string FormCommands::CopyCommandLine() {
+    const std::string line = LessonCommandLine(SetupNow());
+    std::string news = view_.Translated(kCommandLineCopied);
+    news.replace(news.find("{line}"), 6, line);
+    view_.Announce(news);
+    return line;
+}
+
+void FormCommands::ShowShare() {
+    ShareView share;
+    share.shown = shareShown_;
+    if (share.shown) {
+        share.addressShown = share.commandLineShown = !shareAddressIsPageOwn_;
+        share.address = shareAddress_;
+        const char* problem = PageAddressProblem(shareAddress_);
+        if (shareAddress_.empty()) {
+            share.note = view_.Translated(shareAddressIsPageOwn_ ? kShareFromFile : kShareNeedsAddress);
+        } else if (problem) {
+            share.note = view_.Translated(shareAddressIsPageOwn_ ? kShareFromFile : problem);
+        } else {
+            share.link = ShareLink(shareAddress_, SetupNow());
+            share.note = view_.Translated(kShareHowTo);
+        }
+    }
+    const bool same = share.shown == shared_.shown && share.link == shared_.link && share.note == shared_.note &&
+                      share.address == shared_.address && share.addressShown == shared_.addressShown;
+    if (same) return;
+    // The code is made only for a new link.
+    if (share.link == shared_.link && shared_.code) {
+        share.code = std::move(shared_.code);
+    } else if (!share.link.empty()) {
+        share.code = ShareCodePicture(share.link, shareCodeSide_);
+    }
+    shared_ = std::move(share);
+    view_.ShowShare(shared_);
 }
 
 void FormCommands::DescribeNow(const RunSnapshot& now, Refresh refresh) {
@@ -725,8 +836,14 @@ void FormCommands::PresentStrip() {
     ShowPictureLabels();
 }
 
-void FormCommands::Button9Click() { view_.SetVisible(Control::LightConePanel, true); }
-void FormCommands::Button8Click() { view_.SetVisible(Control::LightConePanel, false); }
+void FormCommands::Button9Click() {
+    lightConeOpen_ = true;
+    view_.SetVisible(Control::LightConePanel, true);
+}
+void FormCommands::Button8Click() {
+    lightConeOpen_ = false;
+    view_.SetVisible(Control::LightConePanel, false);
+}
 
 void FormCommands::Button2Click() {
     restartRequested_ = false;

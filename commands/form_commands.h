@@ -19,6 +19,7 @@
 #include "instruments/observation.h"
 #include "commands/frame_pacer.h"
 #include "commands/run_history.h"
+#include "commands/share.h"
 #include "models/model_run.h"
 #include "models/model_state.h"
 #include "models/window_port.h"
@@ -85,6 +86,8 @@ public:
     void AutoPauseBoxClick();       // pause at the key moments
     void ComovingBoxClick();        // the space-time diagram in comoving distance
     void ConformalBoxClick();       // ... against conformal time
+    void ShareButtonClick();        // "Teilen": shows the set-up as a link and its code, or hides them
+    void CloseShareClick();         // "Schließen" on the share panel
 
     // A click on the strip at pixel (x, y): with the chain and the
     // instruments shown, selects the galaxy there, if any, and marks it;
@@ -149,9 +152,25 @@ public:
     ModelState& State() { return state_; }
     const ModelState& State() const { return state_; }
     const InstrumentState& Instruments() const { return instruments_; }
-    // How the readouts write numbers: with the decimal mark of the language
-    // shown (',' in German, '.' in English).
-    void SetDecimalMark(char decimalMark) { decimalMark_ = decimalMark; }
+    // The language shown, by its code ("de", "en"): numbers are written
+    // with its decimal mark, and a shared link opens in it.
+    void SetLanguage(std::string_view code);
+    char DecimalMark() const { return decimalMark_; }
+    // Where the web edition is, for the links "Teilen" shows: the page's
+    // own address (`pageOwn`), or on the desktop the one a school set,
+    // which "Teilen" then shows in a field to change.
+    void SetShareAddress(std::string address, bool pageOwn);
+    // The side of the QR code's place, in pixels, in the arrangement shown.
+    void SetShareCodeSide(int side);
+    // The desktop's field of that address: what was typed.
+    void ShareAddressChange(std::string address);
+    // The set-up shown, as a lesson that reproduces it: the model, the
+    // location or distance, the universe, the speed, the language, the
+    // switches, the light cone and the time on the time bar (its whole units).
+    LessonSetup SetupNow() const;
+    // "Befehlszeile kopieren": the desktop's command line for SetupNow,
+    // Beamer included; the status line says that it was copied.
+    std::string CopyCommandLine();
     // Hands the instruments to the front end now (as after a change of language).
     void Display();
     // "Z" turned the zoom on, at `factor`: where that does not enlarge (the
@@ -256,6 +275,8 @@ private:
     std::string Finished(const Description& description) const;
     // Draws the diagram of `now` and says how it differs from the one handed over before.
     void DrawDiagram(const RunSnapshot& now, Refresh refresh, InstrumentDisplay& display);
+    // Hands "Teilen"'s panel over where it changed: the link of the set-up now and its code.
+    void ShowShare();
 
     InstrumentState instruments_;
     Diagram diagram_;       // as handed over last
@@ -283,6 +304,15 @@ private:
     // begins again. A later command that stops the run cancels it.
     bool restartRequested_ = false;
     char decimalMark_ = ',';
+    std::string language_{kProgramLanguage};
+    bool lightConeOpen_ = false;
+    // "Teilen": whether its panel shows, the web edition's address, and the
+    // panel as handed over last.
+    bool shareShown_ = false;
+    std::string shareAddress_;
+    bool shareAddressIsPageOwn_ = false;
+    ShareView shared_;
+    int shareCodeSide_ = kShareCodeSmallest;
     FramePacer::Clock::time_point nextDisplay_{};
 
     FormView& view_;

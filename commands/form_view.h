@@ -11,6 +11,7 @@
 
 #include "commands/controls.h"
 #include "commands/frame_pacer.h"
+#include "commands/share.h"
 #include "instruments/descriptions.h"
 #include "instruments/diagrams.h"
 #include "instruments/picture_labels.h"
@@ -140,6 +141,9 @@ public:
     // Shows `universe` in the universe box and on the dark-energy slider
     // without calling their handlers.
     virtual void ShowUniverse(const Universe& universe) = 0;
+
+    // Shows "Teilen"'s panel as `share` says, or hides it.
+    virtual void ShowShare(const ShareView& share) = 0;
 
     virtual bool IsOn(Switch which) const = 0;
     // Shows the readouts, the diagram, the caption and the step button's

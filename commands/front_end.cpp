@@ -33,6 +33,8 @@ std::string PreferredLanguage(const std::vector<std::string>& preferredTags,
     return std::string(kProgramLanguage);
 }
 
+char DecimalMarkOf(std::string_view language) { return language == "en" ? '.' : ','; }
+
 std::string_view LessonLanguageCode(LessonLanguage language) {
     switch (language) {
         case LessonLanguage::German:

@@ -24,6 +24,9 @@ inline constexpr std::string_view kProgramLanguage = "de";
 std::string PreferredLanguage(const std::vector<std::string>& preferredTags,
                               const std::vector<std::string>& spoken);
 
+// How `language` ("de", "en") writes a decimal fraction: 0,5 or 0.5.
+char DecimalMarkOf(std::string_view language);
+
 // The language a lesson asks for; empty when it leaves the choice to the
 // system or the browser.
 std::string_view LessonLanguageCode(LessonLanguage language);

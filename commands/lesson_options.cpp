@@ -559,6 +559,29 @@ std::vector<std::string> LessonMessages(const LessonOptions& options, const Tran
     return lines;
 }
 
+std::vector<LessonOption> LessonOptionsOf(const LessonSetup& setup) {
+    const LessonSetup defaults;
+    std::vector<LessonOption> options;
+    for (const Option& option : Options()) {
+        const std::string value = option.show(setup);
+        if (value != option.show(defaults)) options.push_back({std::string(option.name), value});
+    }
+    return options;
+}
+
+std::string LessonQuery(const LessonSetup& setup) {
+    std::string query;
+    for (const LessonOption& option : LessonOptionsOf(setup))
+        query += (query.empty() ? "" : "&") + option.name + "=" + option.value;
+    return query;
+}
+
+std::string LessonCommandLine(const LessonSetup& setup) {
+    std::string line = "orbivast";
+    for (const LessonOption& option : LessonOptionsOf(setup)) line += " --" + option.name + "=" + option.value;
+    return line;
+}
+
 std::string LessonOptionsHelp() {
     const LessonSetup defaults;
     std::string help = std::string(kGerman.helpUsage) + "\n";

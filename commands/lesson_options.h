@@ -97,6 +97,20 @@ LessonOptions ParseUrlQuery(std::string_view query);
 // allowed values' descriptions are translated too, the names never.
 std::vector<std::string> LessonMessages(const LessonOptions& options, const Translate& translate);
 
+// The options that give `setup`, read back by ParseUrlQuery or
+// ParseCommandLine: name and value of each option not at its default, in
+// the order --help lists them.
+struct LessonOption {
+    std::string name;
+    std::string value;
+    friend bool operator==(const LessonOption&, const LessonOption&) = default;
+};
+std::vector<LessonOption> LessonOptionsOf(const LessonSetup& setup);
+// As a URL query without its '?': "model=photon&speed=150".
+std::string LessonQuery(const LessonSetup& setup);
+// As the desktop program's command line: "orbivast --model=photon --speed=150".
+std::string LessonCommandLine(const LessonSetup& setup);
+
 // The German text of `orbivast --help`, ending in a newline.
 std::string LessonOptionsHelp();
 

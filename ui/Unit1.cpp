@@ -5,7 +5,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
-#include <QLocale>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSettings>
 #include <QMessageBox>
 #include <QPainter>
 #include <QCloseEvent>
@@ -100,6 +102,7 @@ const ControlLook kLooks[] = {
     {Control::EventCaption,             {std::nullopt,   kNoteYellow,    12, false, nullptr}},
     {Control::DarkEnergyLabel,          {std::nullopt,   Qt::white,      13, false, nullptr}},
     {Control::UniverseLabel,            {std::nullopt,   Qt::white,      13, false, nullptr}},
+    {Control::SharePanel,               {kPanelGrey,     Qt::white,      13, false, nullptr}},
 };
 
 constexpr QRgb kTraceColour = ToPixel(kLightConeTraceColour);
@@ -110,7 +113,6 @@ namespace {
 
 // Inside the readout panel: the title, then one row per readout.
 
-char DecimalMarkOf(const QLocale& locale) { return locale.decimalPoint() == "," ? ',' : '.'; }
 
 QKeySequence KeyOf(std::string_view key) { return QKeySequence(QString::fromUtf8(key)); }
 
@@ -138,8 +140,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     ScrollWhenSmall();
     // The instruments come after the language and the projector switch, in reading order.
     QWidget* const belowTheFrame[] = {LanguageBox,     BeamerBox,       InstrumentsToggle, AutoPauseBox,
-                                      StepButton,      StepBackButton,  TimeBar,         PreviousMomentButton, NextMomentButton, CsvExportButton, PngExportButton,   ComovingBox,
-                                      ConformalBox,    UniverseBox,     DarkEnergySlider};
+                                      StepButton,      StepBackButton,  TimeBar,         PreviousMomentButton, NextMomentButton, CsvExportButton, PngExportButton,   ShareButton,
+                                      ComovingBox,     ConformalBox,    UniverseBox,     DarkEnergySlider, ShareAddress, CopyCommandLineButton, CloseShareButton};
     for (std::size_t i = 1; i < std::size(belowTheFrame); ++i) setTabOrder(belowTheFrame[i - 1], belowTheFrame[i]);
     InstallShortcuts();
     ApplyLooks();
@@ -186,6 +188,7 @@ void TForm1::AddBelowTheFrame() {
 
     AddInstruments();
     AddUniverseChoice();
+    AddSharePanel();
 
     // The information page covers all of it, as it covers the whole form;
     // only the key list (F1) stands above it.
@@ -218,6 +221,69 @@ void TForm1::AddUniverseChoice() {
     connect(DarkEnergySlider, &QSlider::valueChanged, this,
             [this](int permille) { commands_.DarkEnergySliderChange(permille); });
     ShowDarkEnergy(0);
+}
+
+namespace {
+
+// Where the desktop remembers the school's address of the web edition.
+QSettings RememberedSettings() { return QSettings(QStringLiteral("Orbivast"), QStringLiteral("Orbivast")); }
+constexpr char kWebAddressSetting[] = "share/webAddress";
+
+}  // namespace
+
+void TForm1::AddSharePanel() {
+    ShareButton = new QPushButton(this);
+    ShareButton->setObjectName(NameOf(Control::ShareButton));
+    SharePanel = new QFrame(this);
+    SharePanel->setObjectName(NameOf(Control::SharePanel));
+    SharePanel->setFrameShape(QFrame::Panel);
+    SharePanel->setFrameShadow(QFrame::Raised);
+    SharePanel->hide();
+    ShareCode = new CodeView(SharePanel);
+    ShareCode->setObjectName(NameOf(Control::ShareCode));
+    const auto text = [this](Control control) {
+        auto* label = new QLabel(SharePanel);
+        label->setObjectName(NameOf(control));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    ShareNote = text(Control::ShareNote);
+    ShareLink = text(Control::ShareLink);
+    // To be copied by hand as well.
+    ShareLink->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ShareAddressLabel = text(Control::ShareAddressLabel);
+    ShareAddress = new QLineEdit(SharePanel);
+    ShareAddress->setObjectName(NameOf(Control::ShareAddress));
+    ShareAddressLabel->setBuddy(ShareAddress);
+    CopyCommandLineButton = new QPushButton(SharePanel);
+    CopyCommandLineButton->setObjectName(NameOf(Control::CopyCommandLineButton));
+    CloseShareButton = new QPushButton(SharePanel);
+    CloseShareButton->setObjectName(NameOf(Control::CloseShareButton));
+
+    connect(ShareAddress, &QLineEdit::textEdited, this,
+            [this](const QString& address) { commands_.ShareAddressChange(address.trimmed().toStdString()); });
+    connect(ShareAddress, &QLineEdit::editingFinished, this,
+            [this] { RememberedSettings().setValue(kWebAddressSetting, ShareAddress->text().trimmed()); });
+    connect(CopyCommandLineButton, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(commands_.CopyCommandLine())); });
+    commands_.SetShareAddress(RememberedSettings().value(kWebAddressSetting).toString().toStdString(), false);
+}
+
+void TForm1::ShowShare(const ShareView& share) {
+    SharePanel->setVisible(share.shown);
+    if (!share.shown) return;
+    SharePanel->raise();
+    ShareNote->setText(QString::fromStdString(share.note));
+    ShareLink->setText(QString::fromStdString(share.link));
+    ShareCode->ShowPicture(share.code ? &*share.code : nullptr);
+    ShareAddressLabel->setVisible(share.addressShown);
+    ShareAddress->setVisible(share.addressShown);
+    // What is being typed stays as typed.
+    if (ShareAddress->text().trimmed().toStdString() != share.address)
+        ShareAddress->setText(QString::fromStdString(share.address));
+    CopyCommandLineButton->setVisible(share.commandLineShown);
 }
 
 void TForm1::ShowUniverse(const Universe& universe) {
@@ -392,7 +458,7 @@ void TForm1::Arrange() {
     arrangement_ = ArrangementFor(width(), height(), [this](std::string_view control, int width) {
         const auto* text = client_->findChild<QLabel*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
         return text && !text->text().isEmpty() ? text->heightForWidth(width) : 0;
-    }, ShownNow{.informationPage = !Panel5->isHidden(), .beamer = BeamerBox->isChecked()});
+    }, ShownNow{.informationPage = !Panel5->isHidden(), .beamer = BeamerBox->isChecked(), .shareAddress = true});
     for (const auto& [name, place] : arrangement_.places) {
         QWidget* control = client_->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
         control->setGeometry(place.left, place.top, place.width, place.height);
@@ -402,6 +468,7 @@ void TForm1::Arrange() {
     // The second information page says where the universe's controls stand.
     if (!before.places.empty() && before.kind != arrangement_.kind) ShowDarkEnergyPage();
     commands_.SetDiagramHeight(arrangement_.PlaceOf(ObjectName(Control::SpaceTimeDiagram)).height);
+    commands_.SetShareCodeSide(arrangement_.PlaceOf(ObjectName(Control::ShareCode)).width);
     // Readout rows of another size or in another panel are placed anew.
     const std::string_view readouts = ObjectName(Control::ReadoutPanel);
     if (!before.places.empty() && (before.PlaceOf(readouts) != arrangement_.PlaceOf(readouts) ||
@@ -467,7 +534,7 @@ void TForm1::ShowTexts() {
     ShowDarkEnergyPage();
     Label8->setText(CreditLine());
     ShowDarkEnergy(DarkEnergySlider->value());
-    commands_.SetDecimalMark(DecimalMark());
+    commands_.SetLanguage(language_.Current().toStdString());
     commands_.Display();
     ShowKeyList();
 }
@@ -799,7 +866,7 @@ void TForm1::ShowTimeBar(const TimeBarView& bar) {
     TimeBar->SetSpokenValue(QString::fromStdString(bar.valueText));
 }
 
-char TForm1::DecimalMark() const { return DecimalMarkOf(QLocale(language_.Current())); }
+char TForm1::DecimalMark() const { return commands_.DecimalMark(); }
 
 void TForm1::DescribeSurfaces(const InstrumentDisplay& display) {
     const auto describe = [](QWidget* surface, const std::string& text) {

@@ -10,6 +10,7 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +31,7 @@
 #include "ui/language.h"
 #include "ui_Unit1.h"
 
+class CodeView;
 class DiagramView;
 class SpokenSlider;
 
@@ -58,6 +60,7 @@ public:
     void ShowInstruments(const orbivast::InstrumentDisplay& display) override;
     void ShowLocation(orbivast::Choice location) override;
     void ShowUniverse(const orbivast::Universe& universe) override;
+    void ShowShare(const orbivast::ShareView& share) override;
 
     orbivast::FormCommands& Commands() { return commands_; }
     orbivast::ModelState& State() { return commands_.State(); }
@@ -122,6 +125,8 @@ private:
     void AddBelowTheFrame();
     void AddInstruments();
     void AddUniverseChoice();
+    // "Teilen"'s panel, over the form while it is shown.
+    void AddSharePanel();
     // The information page's second page, for the arrangement shown.
     void ShowDarkEnergyPage();
     // The dark-energy fraction beside its slider, in the language shown.
@@ -187,6 +192,15 @@ private:
     QPushButton* NextMomentButton = nullptr;
     QPushButton* CsvExportButton = nullptr;
     QPushButton* PngExportButton = nullptr;
+    QPushButton* ShareButton = nullptr;
+    QFrame* SharePanel = nullptr;
+    CodeView* ShareCode = nullptr;
+    QLabel* ShareNote = nullptr;
+    QLabel* ShareLink = nullptr;
+    QLabel* ShareAddressLabel = nullptr;
+    QLineEdit* ShareAddress = nullptr;
+    QPushButton* CopyCommandLineButton = nullptr;
+    QPushButton* CloseShareButton = nullptr;
     QFrame* ReadoutPanel = nullptr;
     QLabel* readoutTitle_ = nullptr;
     QLabel* EventCaption = nullptr;

@@ -145,6 +145,11 @@ void StripView::ShowFrame(const orbivast::Bitmap& frame) {
     RequestRefresh();
 }
 
+void CodeView::ShowPicture(const orbivast::Bitmap* picture) {
+    Image() = picture ? ToQImage(*picture) : QImage();
+    RequestRefresh();
+}
+
 void StripView::mousePressEvent(QMouseEvent* event) {
     // The pixel under the pointer: toPoint() would round a position in the
     // right half of a pixel up to the next one, which a high-density screen

@@ -114,6 +114,18 @@ protected:
     void hideEvent(QHideEvent* event) override;
 };
 
+// A picture the commands made (the share panel's QR code), shown pixel
+// for pixel from the top left; nothing until one is shown.
+class CodeView : public RetainedImageView {
+    Q_OBJECT
+public:
+    explicit CodeView(QWidget* parent = nullptr) : RetainedImageView(parent) {}
+
+    // Shows a copy of `picture`, or nothing.
+    void ShowPicture(const orbivast::Bitmap* picture);
+    const QImage& Picture() const { return Image(); }
+};
+
 // A picture at its natural size in the top left corner. On a scaled screen
 // each of its pixels becomes a block of whole device pixels of its own
 // colour; a plain label would smooth it.

@@ -74,6 +74,7 @@ int main() {
     view.Attach(commands);
     commands.SetPaced(PageWantsPace() != 0);
     commands.FormCreate();
+    commands.SetShareAddress(orbivast::page::Address(), true);
     view.ShowStartLanguageAndKeys();
     commands.FormActivate();
     view.ApplyLesson(orbivast::ParseUrlQuery(LessonQuery(orbivast::page::Query())));

@@ -17,6 +17,10 @@ EM_JS(int, PageCopyQuery, (char* out, int capacity), {
     stringToUTF8(location.search, out, capacity);
     return lengthBytesUTF8(location.search);
 });
+EM_JS(int, PageCopyAddress, (char* out, int capacity), {
+    stringToUTF8(location.href, out, capacity);
+    return lengthBytesUTF8(location.href);
+});
 EM_JS(int, PageCopyBrowserLanguages, (char* out, int capacity), {
     const tags = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language]).join(" ");
     stringToUTF8(tags, out, capacity);
@@ -153,6 +157,7 @@ enum Measure { kViewWidth, kViewHeight, kFormWidth, kFormHeight, kDevicePixelRat
 }  // namespace
 
 std::string Query() { return TextOfPage(PageCopyQuery); }
+std::string Address() { return TextOfPage(PageCopyAddress); }
 std::vector<std::string> BrowserLanguages() { return Words(TextOfPage(PageCopyBrowserLanguages)); }
 std::vector<std::string> Languages() { return Words(TextOfPage(PageCopyLanguages)); }
 

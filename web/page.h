@@ -12,6 +12,8 @@ namespace orbivast::page {
 
 // The address's query, with its leading '?', as the browser gives it.
 std::string Query();
+// The page's own address, as the browser shows it.
+std::string Address();
 // The browser's languages, most preferred first ("en-US", "de").
 std::vector<std::string> BrowserLanguages();
 // The languages the page carries ("de", "en", ...), German first.

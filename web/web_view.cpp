@@ -104,8 +104,8 @@ EM_JS(void, PageDiagramLabel, (const char* id, const char* text, int x, int y, i
 EM_JS(void, PageDescribe, (const char* id, const char* text), {
     document.getElementById(UTF8ToString(id)).setAttribute("aria-description", UTF8ToString(text));
 });
-EM_JS(int, PageDecimalMarkOf, (const char* language), {
-    return (1.5).toLocaleString(UTF8ToString(language)).includes(",") ? 44 : 46;
+EM_JS(void, PageBringIntoView, (const char* id), {
+    document.getElementById(UTF8ToString(id)).scrollIntoView({ block: "nearest" });
 });
 EM_JS(void, PageDownload, (const char* name, const char* type, const char* bytes, int size), {
     Module.pageEvents.download(UTF8ToString(name), new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(type) }));
@@ -385,12 +385,11 @@ void WebView::UseLanguage(const std::string& code) {
     // Translations are longer or shorter.
     Arrange();
     if (!lesson_.problems.empty()) ShowLessonNotes();
-    decimalMark_ = char(PageDecimalMarkOf(code.c_str()));
     descriptions_.clear();
     // The diagram's words are drawn into its picture: Display below draws it whole again.
     // The instruments' texts and the descriptions follow at once, in a run or at rest.
     if (commands_) {
-        commands_->SetDecimalMark(decimalMark_);
+        commands_->SetLanguage(code);
         commands_->Display();
         // The language's table wrote the universe box's entries and the
         // fraction's text afresh.
@@ -402,7 +401,28 @@ void WebView::UseLanguage(const std::string& code) {
 void WebView::ShowUniverse(const Universe& universe) {
     page::SetControlValue(NameOf(Control::UniverseBox), UniverseBoxEntry(universe.kind));
     page::SetControlValue(NameOf(Control::DarkEnergySlider), universe.darkEnergyPermille);
-    SetText(kDarkEnergyLabel, DarkEnergyText(universe.darkEnergyPermille, decimalMark_));
+    SetText(kDarkEnergyLabel, DarkEnergyText(universe.darkEnergyPermille, commands_->DecimalMark()));
+}
+
+void WebView::ShowShare(const ShareView& share) {
+    const char* const panel = NameOf(Control::SharePanel);
+    PageSetHidden(panel, !share.shown);
+    const bool opened = share.shown && !shareShown_;
+    shareShown_ = share.shown;
+    if (!share.shown) return;
+    SetText(NameOf(Control::ShareNote), share.note);
+    SetText(NameOf(Control::ShareLink), share.link);
+    const char* const code = NameOf(Control::ShareCode);
+    const Bitmap none(1, 1, kWhite);
+    const Bitmap& picture = share.code ? *share.code : none;
+    PageSetCanvasSize(code, picture.Width(), picture.Height());
+    PutImage(code, picture, rgba_);
+    PageSetHidden(code, !share.code);
+    // The page links to itself: the desktop's field and command line are not here.
+    for (const Control desktops : {Control::ShareAddressLabel, Control::ShareAddress, Control::CopyCommandLineButton})
+        PageSetHidden(NameOf(desktops), !share.addressShown);
+    // Opened from far down a phone's page, the panel comes into view.
+    if (opened) PageBringIntoView(panel);
 }
 
 void WebView::SetSwitch(Switch which, bool on) {
@@ -498,7 +518,10 @@ void WebView::Arrange() {
         if (commands_) commands_->Display();
     }
     // A canvas of another size was cleared; the diagram comes whole.
-    if (commands_) commands_->SetDiagramHeight(arrangement.PlaceOf(ObjectName(Control::SpaceTimeDiagram)).height);
+    if (commands_) {
+        commands_->SetDiagramHeight(arrangement.PlaceOf(ObjectName(Control::SpaceTimeDiagram)).height);
+        commands_->SetShareCodeSide(arrangement.PlaceOf(ObjectName(Control::ShareCode)).width);
+    }
 }
 
 void WebView::ApplyZoom() {
@@ -813,7 +836,7 @@ void WebView::DownloadPicture() {
 void WebView::DownloadMeasurements() {
     // Titles, words and numbers in the language shown, with the separator a
     // spreadsheet in that language reads.
-    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(decimalMark_), [this](const char* german) { return Translated(german); });
+    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(commands_->DecimalMark()), [this](const char* german) { return Translated(german); });
     PageDownload(Translated(kMeasurementFileName).c_str(), "text/csv;charset=utf-8", csv.data(), int(csv.size()));
 }
 

@@ -45,6 +45,7 @@ public:
     void ShowInstruments(const InstrumentDisplay& display) override;
     void ShowLocation(Choice location) override { Choose(location); }
     void ShowUniverse(const Universe& universe) override;
+    void ShowShare(const ShareView& share) override;
 
     // Delivers one user event: a click on a button or a choice, or the speed
     // bar's new position (`value`). Events on hidden controls are dropped.
@@ -162,7 +163,7 @@ private:
     // delivering events): a call from the page leaves its events queued.
     bool busy_ = true;
     bool idleMarked_ = false;  // as the page's mark shows it
-    char decimalMark_ = ',';
+    bool shareShown_ = false;  // as the page shows it
     // The descriptions the page's surfaces carry, by element id.
     std::map<std::string, std::string> descriptions_;
     LessonOptions lesson_;  // what the address asked for, and what was wrong with it

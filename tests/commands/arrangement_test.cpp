@@ -39,24 +39,36 @@ struct Texts {
     }
 };
 
+// What is shown over the others when asked for: the key list and "Teilen"'s panel.
+bool IsOverlay(std::string_view name) { return name == "HelpOverlay" || name == "SharePanel"; }
+
+// The share panel's parts, placed in its pixels.
+const std::vector<std::string_view> kSharePanelParts = {"ShareCode",    "ShareNote",             "ShareLink",
+                                                        "ShareAddressLabel", "ShareAddress", "CopyCommandLineButton",
+                                                        "CloseShareButton"};
+bool InTheSharePanel(std::string_view name) {
+    return std::find(kSharePanelParts.begin(), kSharePanelParts.end(), name) != kSharePanelParts.end();
+}
+
 // Places that may share room: both diagrams stand in one place, one shown
-// at a time, and the key list covers whatever it is asked over.
+// at a time, and an overlay covers whatever it is asked over.
 bool MayShare(std::string_view a, std::string_view b) {
     const auto diagram = [](std::string_view n) { return n == "SpaceTimeDiagram" || n == "HubbleDiagram"; };
-    return (diagram(a) && diagram(b)) || a == "HelpOverlay" || b == "HelpOverlay";
+    return (diagram(a) && diagram(b)) || IsOverlay(a) || IsOverlay(b);
 }
 
 void ExpectNothingCovered(const Arrangement& arrangement, const std::string& screen) {
     const Box client{0, 0, arrangement.width, arrangement.height};
     for (std::size_t i = 0; i < arrangement.places.size(); ++i) {
         const auto& [name, place] = arrangement.places[i];
+        if (InTheSharePanel(name)) continue;  // see SharePanelHoldsItsParts
         EXPECT_TRUE(Inside(place, client)) << screen << ": " << name << " " << place << " outside the client area";
-        if (name != "HelpOverlay") {
+        if (!IsOverlay(name)) {
             EXPECT_FALSE(Overlap(place, kOriginalForm)) << screen << ": " << name << " " << place << " on the form";
         }
         for (std::size_t j = i + 1; j < arrangement.places.size(); ++j) {
             const auto& [other, otherPlace] = arrangement.places[j];
-            if (MayShare(name, other) || place.height == 0 || otherPlace.height == 0) continue;
+            if (MayShare(name, other) || InTheSharePanel(other) || place.height == 0 || otherPlace.height == 0) continue;
             EXPECT_FALSE(Overlap(place, otherPlace))
                 << screen << ": " << name << " " << place << " overlaps " << other << " " << otherPlace;
         }
@@ -87,8 +99,9 @@ void ExpectDesignedPlaces(const Arrangement& arrangement, const Screen& c) {
         {"StepButton",        {400, 470, 106, 26}},
         {"StepBackButton",    {356, 760, 150, 26}},
         {"ReadoutPanel",      {16,  502, 490, 252}},
-        {"CsvExportButton",   {16,  760, 160, 26}},
-        {"PngExportButton",   {186, 760, 160, 26}},
+        {"CsvExportButton",   {16,  760, 136, 26}},
+        {"PngExportButton",   {158, 760, 110, 26}},
+        {"ShareButton",       {274, 760, 76,  26}},
         {"TimeBar",           {16,  790, 270, 24}},
         {"PreviousMomentButton", {292, 789, 104, 26}},
         {"NextMomentButton",  {402, 789, 104, 26}},
@@ -102,6 +115,15 @@ void ExpectDesignedPlaces(const Arrangement& arrangement, const Screen& c) {
         {"DarkEnergyLabel",   {722, 470, 82,  24}},
         {"DarkEnergySlider",  {806, 472, 92,  20}},
         {"StatusLine",        {16,  856, 1009, 20}},
+        // "Teilen": over the white frame, the code as high as it, the words beside it.
+        {"SharePanel",        {8,   8,   1017, 417}},
+        {"ShareCode",         {16,  16,  385, 385}},
+        {"ShareNote",         {417, 16,  584, 64}},
+        {"ShareLink",         {417, 88,  584, 96}},
+        {"ShareAddressLabel", {417, 192, 584, 20}},
+        {"ShareAddress",      {417, 220, 584, 26}},
+        {"CopyCommandLineButton", {417, 254, 220, 26}},
+        {"CloseShareButton",  {881, 375, 120, 26}},
     };
     ASSERT_EQ(arrangement.places.size(), std::size(designed)) << c.name;
     for (const auto& [name, place] : designed) EXPECT_EQ(arrangement.PlaceOf(name), place) << c.name << ": " << name;
@@ -129,7 +151,7 @@ class ArrangementForScreen : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ArrangementForScreen, KeepsTheDesignedWindowWhereItFitsElseShowsWhatAPauseExplains) {
     const Screen& c = GetParam();
-    const Arrangement arrangement = ArrangementFor(c.width, c.height, Texts{}.Measure());
+    const Arrangement arrangement = ArrangementFor(c.width, c.height, Texts{}.Measure(), {.shareAddress = true});
     ASSERT_EQ(arrangement.kind, c.expected) << c.name;
     if (c.expected == ArrangementKind::Designed) {
         ExpectDesignedPlaces(arrangement, c);
@@ -281,6 +303,8 @@ const std::pair<std::string_view, std::vector<std::string_view>> kPanelControls[
                 "Button2", "Button3"}},
     {"Panel2", {"Label4", "RadioButton3", "RadioButton4", "Button9", "RadioButton5"}},
     {"Panel4", {"Button8"}},
+    // The page links to itself: no address to set.
+    {"SharePanel", {"ShareCode", "ShareNote", "ShareLink", "CloseShareButton"}},
 };
 bool InAPanel(std::string_view name) {
     for (const auto& [panel, controls] : kPanelControls) {
@@ -311,7 +335,8 @@ TEST_P(StackedTest, FitsTheWidthWithNothingCovered) {
     std::vector<std::pair<std::string_view, Box>> seen;
     for (const auto& [name, place] : arrangement.places) {
         if (InAPanel(name)) continue;  // below
-        if (name == "HelpOverlay" || name == "SpaceTimeDiagram" || name == "HubbleDiagram") continue;  // below
+        if (IsOverlay(name) || name == "SpaceTimeDiagram" || name == "HubbleDiagram") continue;  // below
+        if (InTheSharePanel(name)) continue;
         seen.push_back({name, place});
     }
     for (const ScaledPart& part : arrangement.scaledParts) {

@@ -39,6 +39,8 @@ public:
     std::map<Switch, bool> on{
         {Switch::InstrumentsToggle, true}, {Switch::AutoPauseBox, false}, {Switch::ComovingBox, false}, {Switch::ConformalBox, false}};
     Universe universe;  // as the box and the slider show it
+    ShareView share;    // "Teilen"'s panel as last handed over
+    long shareUpdates = 0;
     // The instruments as last shown, and how often they were handed over.
     InstrumentDisplay instruments;
     std::optional<Diagram> diagram;  // a copy of the last one shown
@@ -95,6 +97,10 @@ public:
     bool IsOn(Switch which) const override { return on.at(which); }
     void ShowUniverse(const Universe& shown) override { universe = shown; }
     void ShowLocation(Choice shown) override { location = shown; }
+    void ShowShare(const ShareView& shown) override {
+        ++shareUpdates;
+        share = shown;
+    }
     void ShowInstruments(const InstrumentDisplay& display) override {
         ++instrumentUpdates;
         instruments = display;

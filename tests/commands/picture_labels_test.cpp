@@ -148,7 +148,7 @@ TEST(PictureLabels, AreWrittenInTheLanguageShown) {
         if (text == "100 px Entfernung → %1 px") return std::string("100 px of distance → %1 px");
         return text;
     };
-    w.commands.SetDecimalMark('.');
+    w.commands.SetLanguage("en");
     w.ChoosePhotonAt(Choice::Superluminal);
     w.commands.UniverseBoxChange(1);
     w.commands.StripClick(400, 10);

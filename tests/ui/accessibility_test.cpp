@@ -47,7 +47,8 @@ TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
 TEST_F(AccessibilityTest, AddedControlsExplainThemselvesInATooltip) {
     const char* controls[] = {"UniverseBox",     "DarkEnergySlider", "InstrumentsToggle", "AutoPauseBox",
                               "ComovingBox",     "ConformalBox",     "CsvExportButton",   "PngExportButton",
-                              "StepButton",      "StepBackButton",   "TimeBar"};
+                              "StepButton",      "StepBackButton",   "TimeBar",           "ShareButton",
+                              "ShareAddress",    "CopyCommandLineButton"};
     for (const char* language : {"de", "en"}) {
         ASSERT_TRUE(form_->SetLanguage(language));
         Settle();
@@ -73,6 +74,7 @@ std::vector<QAccessible::Role> RolesOf(Role role) {
     case Role::Text: return {QAccessible::StaticText};
     case Role::News: return {QAccessible::StaticText};
     case Role::Picture: return {QAccessible::Graphic, QAccessible::Canvas, QAccessible::Client};
+    case Role::Entry: return {QAccessible::EditableText};
     }
     return {};
 }

@@ -197,7 +197,8 @@ TEST_F(StartupTest, TabMovesThroughTheControlsInTheirOrder) {
     const QStringList expected[] = {
         {"Button4"}, {"Button6"}, {"Button2"}, {"Button3"}, {"ScrollBar1"}, {"LanguageBox"}, {"BeamerBox"},
         // The instruments; "Einzelschritt" is disabled until a run pauses.
-        {"InstrumentsToggle"}, {"AutoPauseBox"}, {"CsvExportButton"}, {"PngExportButton"}, {"ComovingBox"},
+        {"InstrumentsToggle"}, {"AutoPauseBox"}, {"CsvExportButton"}, {"PngExportButton"}, {"ShareButton"},
+        {"ComovingBox"},
         {"ConformalBox"},
         // The universe, always shown.
         {"UniverseBox"}, {"DarkEnergySlider"},

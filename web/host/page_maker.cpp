@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -377,7 +378,10 @@ private:
                        .arg(bar->pageStep())
                        .arg(bar->value())
                        .arg(Attributes(widget), TabIndex(widget));
-        } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView") || IsA(&widget, "DiagramView")) {
+        } else if (qobject_cast<QLineEdit*>(&widget)) {
+            out += QString("<input type=\"url\"%1%2>\n").arg(Attributes(widget), TabIndex(widget));
+        } else if (IsA(&widget, "StripView") || IsA(&widget, "PlotView") || IsA(&widget, "DiagramView") ||
+                   IsA(&widget, "CodeView")) {
             // A click on the strip picks a galaxy: the page hands the pixel on.
             out += QString("<canvas role=\"img\" width=\"%1\" height=\"%2\"%3%4></canvas>\n")
                        .arg(widget.width())

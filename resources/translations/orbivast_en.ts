@@ -659,6 +659,34 @@
         <source>Modell: Galaxienkette</source>
         <translation>Model: galaxy chain</translation>
     </message>
+    <message>
+        <source>Die Adresse der Webausgabe muss mit https:// oder http:// beginnen.</source>
+        <translation>The address of the web edition must begin with https:// or http://.</translation>
+    </message>
+    <message>
+        <source>Die Adresse der Webausgabe darf keine Leerzeichen oder Steuerzeichen enthalten.</source>
+        <translation>The address of the web edition must not contain spaces or control characters.</translation>
+    </message>
+    <message>
+        <source>Die Adresse der Webausgabe ist zu lang für einen QR-Code.</source>
+        <translation>The address of the web edition is too long for a QR code.</translation>
+    </message>
+    <message>
+        <source>Mit der Kamera eines Tablets oder Handys scannen oder den Link öffnen: Orbivast öffnet sich dort genau so eingerichtet.</source>
+        <translation>Scan with the camera of a tablet or phone, or open the link: Orbivast opens there set up exactly like this.</translation>
+    </message>
+    <message>
+        <source>Trage die Adresse ein, unter der eure Schule die Webausgabe von Orbivast anbietet; dann steht hier ihr Link mit QR-Code.</source>
+        <translation>Enter the address where your school offers the web edition of Orbivast; its link and QR code then appear here.</translation>
+    </message>
+    <message>
+        <source>Diese Seite ist als Datei geöffnet, und ein Link auf sie öffnet sich nur auf diesem Gerät. Zum Teilen muss sie von einer Webadresse kommen, etwa vom Webspace der Schule.</source>
+        <translation>This page is open as a file, and a link to it opens only on this device. To share it, it must come from a web address, such as the school's web space.</translation>
+    </message>
+    <message>
+        <source>Die Befehlszeile ist kopiert: {line}</source>
+        <translation>The command line is copied: {line}</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1076,6 +1104,50 @@
     <message>
         <source>Zeigt wieder die erste Seite: Galaxienkette und Photon.</source>
         <translation>Shows the first page again: galaxy chain and photon.</translation>
+    </message>
+    <message>
+        <source>Teilen</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Zeigt einen Link und seinen QR-Code, die Orbivast auf anderen Geräten genau so eingerichtet öffnen.</source>
+        <translation>Shows a link and its QR code that open Orbivast set up exactly like this on other devices.</translation>
+    </message>
+    <message>
+        <source>Einstellung teilen</source>
+        <translation>Share the set-up</translation>
+    </message>
+    <message>
+        <source>QR-Code des Links</source>
+        <translation>QR code of the link</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Adresse der Webausgabe:</source>
+        <translation>Address of the web edition:</translation>
+    </message>
+    <message>
+        <source>Adresse der Webausgabe</source>
+        <translation>Address of the web edition</translation>
+    </message>
+    <message>
+        <source>Wo eure Schule die Webausgabe von Orbivast anbietet, zum Beispiel https://schule.example/orbivast/; Orbivast merkt sie sich.</source>
+        <translation>Where your school offers the web edition of Orbivast, for example https://school.example/orbivast/; Orbivast remembers it.</translation>
+    </message>
+    <message>
+        <source>Befehlszeile kopieren</source>
+        <translation>Copy command line</translation>
+    </message>
+    <message>
+        <source>Kopiert den Aufruf, der dieses Programm genau so eingerichtet startet.</source>
+        <translation>Copies the command that starts this program set up exactly like this.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

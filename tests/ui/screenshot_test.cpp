@@ -2,6 +2,7 @@
 // for a person to look at: start-up, the photon model's starting scene, a superluminal run with the light-cone
 // panel open, the instruments during a photon run and a chain run, the same on a laptop's screen, and the information page. Files go to $ORBIVAST_SCREENSHOT_DIR,
 // or to screenshots/ in the build folder. The event horizon: a photon in the original universe and with dark energy.
+// "Teilen": the link and its QR code over the form.
 #include <QScrollBar>
 #include <QComboBox>
 #include <QCheckBox>
@@ -151,6 +152,20 @@ TEST_F(ScreenshotTest, InformationPageInEnglish) {
 TEST_F(ScreenshotTest, KeysOverlay) {
     QTest::keyClick(form_.get(), Qt::Key_F1);
     Save("keys");
+}
+
+}  // namespace
+}  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+// "Teilen" with a school's address: the code over the form.
+TEST_F(ScreenshotTest, SharePanel) {
+    Click("RadioButton2");
+    Click("ShareButton");
+    form_->Commands().ShareAddressChange("https://schule.example/orbivast/");
+    Save("share");
 }
 
 }  // namespace

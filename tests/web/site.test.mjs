@@ -5,33 +5,18 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { createServer } from "node:http";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { launch } from "./browser.mjs";
+import { serveFolder } from "./serve.mjs";
 
 const siteDir = process.env.ORBIVAST_SITE ?? fileURLToPath(new URL("../../build/web/site/", import.meta.url));
-const kTypes = { ".html": "text/html", ".js": "text/javascript", ".webmanifest": "application/manifest+json",
-                 ".png": "image/png" };
 
 let server;
 let origin;
 before(async () => {
-  server = createServer((request, response) => {
-    const path = new URL(request.url, "http://localhost").pathname;
-    const file = normalize(join(siteDir, path === "/" ? "index.html" : path));
-    try {
-      if (!file.startsWith(normalize(siteDir))) throw new Error("outside the site");
-      const body = readFileSync(file);
-      response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise((listening) => server.listen(0, "127.0.0.1", listening));
-  origin = `http://127.0.0.1:${server.address().port}`;
+  server = await serveFolder(siteDir);
+  origin = server.origin;
 });
 after(() => server.close());
 

@@ -18,6 +18,8 @@ std::unique_ptr<ModelRun> Restore(const ModelCheckpoint& checkpoint, ModelState&
     instruments.turnAround = checkpoint.turnAround;
     instruments.arrival = checkpoint.arrival;
     instruments.doubled = checkpoint.doubled;
+    instruments.galaxyMoments = checkpoint.galaxyMoments;
+    instruments.eventHorizonRead = checkpoint.eventHorizonRead;
     instruments.lastMoment = checkpoint.lastMoment;
     return checkpoint.run->Clone();
 }
@@ -41,6 +43,8 @@ void RunHistory::BeforeComposing(const ModelState& models, const ModelRun& run, 
                                 .turnAround = instruments.turnAround,
                                 .arrival = instruments.arrival,
                                 .doubled = instruments.doubled,
+                                .galaxyMoments = instruments.galaxyMoments,
+                                .eventHorizonRead = instruments.eventHorizonRead,
                                 .lastMoment = instruments.lastMoment});
     }
     speeds_.push_back(std::uint8_t(speed));

@@ -35,6 +35,8 @@ struct ModelCheckpoint {
     std::optional<Crossing> turnAround;
     std::optional<Crossing> arrival;
     std::optional<Crossing> doubled;
+    std::vector<GalaxyMoment> galaxyMoments;
+    std::optional<HorizonReading> eventHorizonRead;
     std::optional<KeyMoment> lastMoment;
 };
 

@@ -181,6 +181,23 @@ void DrawDiamond(Canvas& canvas, PixelPoint centre, int radius, Color colour) {
     canvas.LineTo(centre.x, centre.y - radius);
 }
 
+void DrawSquareOutline(Canvas& canvas, PixelPoint centre, int radius, Color colour) {
+    canvas.SetPenColor(colour);
+    canvas.MoveTo(centre.x - radius, centre.y - radius);
+    canvas.LineTo(centre.x + radius, centre.y - radius);
+    canvas.LineTo(centre.x + radius, centre.y + radius);
+    canvas.LineTo(centre.x - radius, centre.y + radius);
+    canvas.LineTo(centre.x - radius, centre.y - radius);
+}
+
+void DrawCross(Canvas& canvas, PixelPoint centre, int radius, Color colour) {
+    canvas.SetPenColor(colour);
+    canvas.MoveTo(centre.x - radius, centre.y - radius);
+    canvas.LineTo(centre.x + radius + 1, centre.y + radius + 1);
+    canvas.MoveTo(centre.x + radius, centre.y - radius);
+    canvas.LineTo(centre.x - radius - 1, centre.y + radius + 1);
+}
+
 void StartPicture(Diagram& diagram) {
     diagram.picture = Bitmap(kDiagramWidth, diagram.picture.Height());
     diagram.labels.clear();
@@ -386,9 +403,46 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
     if (hasEventHorizon) AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "Ereignishorizont"), kEventHorizonColour);
     if (hasParticleHorizon)
         AddLegendEntry(diagram, entry++, QT_TRANSLATE_NOOP("Orbivast", "Teilchenhorizont"), kParticleHorizonColour);
+    // The key moments the diagram marks at their points, each named in the
+    // legend: a name beside the point would lie across the curves that meet
+    // there. The photon's turn, then the galaxy's horizon crossings.
+    struct Mark {
+        void (*draw)(Canvas&, PixelPoint, int, Color);
+        const char* name;
+        std::vector<PixelPoint> at;
+    };
+    const auto pointOf = [&](const Crossing& crossing, double distance) {
+        Sample then;
+        then.time = crossing.time;
+        then.stretch = crossing.stretch;
+        then.conformalTime = ConformalClockIn(state.scene, expansion, crossing.time);
+        const PixelPoint point = PointOnPlot(scale, view, distance, then);
+        return PixelPoint{kPlotLeft + point.x, kPlotTop + point.y};
+    };
+    std::vector<Mark> marks;
+    if (state.turnAround) {
+        marks.push_back({DrawDiamond, QT_TRANSLATE_NOOP("Orbivast", "Umkehr: D = c/H"),
+                         {pointOf(*state.turnAround, state.turnAround->distance)}});
+    }
+    Mark hubble{DrawSquareOutline, QT_TRANSLATE_NOOP("Orbivast", "Galaxie: d = c/H"), {}};
+    Mark event{DrawCross, QT_TRANSLATE_NOOP("Orbivast", "Galaxie am Ereignishorizont"), {}};
+    // The galaxy may cross long after the photon's path the axes were made
+    // for: a mark off the plot is left out, not drawn over the axes.
+    const auto onPlot = [&](PixelPoint p) {
+        return p.x >= kPlotLeft && p.x <= kPlotLeft + kPlotWidth && p.y >= kPlotTop && p.y <= kPlotTop + scale.height;
+    };
+    for (const GalaxyMoment& moment : state.galaxyMoments) {
+        Mark& mark = moment.moment == KeyMoment::GalaxyCrossesEventHorizon ? event : hubble;
+        if (const PixelPoint point = pointOf(moment.at, moment.galaxyX); onPlot(point)) mark.at.push_back(point);
+    }
+    for (Mark* mark : {&hubble, &event}) {
+        if (!mark->at.empty()) marks.push_back(*mark);
+    }
+
     // Each earlier run by its universe and its galaxy's distance, the latest
     // first, as many as the picture has rows for.
-    const int lastRow = (diagram.picture.Height() - kPlotTop - kLegendRowSpacing / 2) / kLegendRowSpacing - (state.turnAround ? 1 : 0);
+    const int lastRow =
+        (diagram.picture.Height() - kPlotTop - kLegendRowSpacing / 2) / kLegendRowSpacing - int(marks.size());
     for (std::size_t i = state.previousRuns.size(); i-- > 0 && entry <= lastRow;) {
         const EarlierRun& earlier = state.previousRuns[i];
         AddLegendEntry(diagram, entry, UniverseName(earlier), EarlierRunColour(i, state.previousRuns.size()));
@@ -397,22 +451,13 @@ void DrawSpaceTimeDiagram(const InstrumentState& state, Diagram& diagram) {
         ++entry;
     }
 
-    if (state.turnAround) {
-        // Marked at its point and named in the legend: a name beside the
-        // point would lie across the curves that meet there.
-        const Crossing& turn = *state.turnAround;
-        Sample then;
-        then.time = turn.time;
-        then.stretch = turn.stretch;
-        then.conformalTime = ConformalClockIn(state.scene, expansion, turn.time);
-        PixelPoint mark = PointOnPlot(scale, view, turn.distance, then);
-        mark = {kPlotLeft + mark.x, kPlotTop + mark.y};
-        Canvas picture(diagram.picture);
-        DrawDiamond(picture, mark, kTurnMarkRadius, kBlack);
+    Canvas picture(diagram.picture);
+    for (const Mark& mark : marks) {
+        for (const PixelPoint& at : mark.at) mark.draw(picture, at, kTurnMarkRadius, kBlack);
         const int y = kPlotTop + entry * kLegendRowSpacing;
-        DrawDiamond(picture, {kLegendLeft + kLegendSwatch / 2, y}, kTurnMarkRadius, kBlack);
-        AddLabel(diagram, QT_TRANSLATE_NOOP("Orbivast", "Umkehr: D = c/H"), kLegendLeft + kLegendSwatch + kLabelGap, y,
-                 Align::Start, Align::Centre);
+        mark.draw(picture, {kLegendLeft + kLegendSwatch / 2, y}, kTurnMarkRadius, kBlack);
+        AddLabel(diagram, mark.name, kLegendLeft + kLegendSwatch + kLabelGap, y, Align::Start, Align::Centre);
+        ++entry;
     }
 }
 

@@ -48,14 +48,27 @@ constexpr const char* kKeyMomentTitle = QT_TRANSLATE_NOOP("Orbivast", "Wichtiger
 struct KeyMomentRow {
     const char* name;
     Measurement measured;
+    bool photonGone = false;  // after its arrival: the photon's columns stay empty
 };
 
+// The name of a moment of the galaxy that sent the photon.
+const char* GalaxyMomentName(KeyMoment moment) {
+    switch (moment) {
+        case KeyMoment::GalaxyLeavesHubbleRadius:
+            return QT_TRANSLATE_NOOP("Orbivast", "Die Galaxie wandert über den Hubble-Radius hinaus");
+        case KeyMoment::GalaxyCrossesEventHorizon:
+            return QT_TRANSLATE_NOOP("Orbivast", "Die Galaxie überschreitet den Ereignishorizont");
+        default: return QT_TRANSLATE_NOOP("Orbivast", "Der Hubble-Radius überholt die Galaxie");
+    }
+}
+
 std::vector<KeyMomentRow> KeyMomentRows(const InstrumentState& state) {
-    const auto measuredAt = [&state](const Crossing& crossing) {
+    // The galaxy moves with the grid, unless it is where it was seen.
+    const auto measuredAt = [&state](const Crossing& crossing, std::optional<double> galaxyX = std::nullopt) {
         Sample sample;
         sample.time = crossing.time;
         sample.stretch = crossing.stretch;
-        sample.galaxyX = state.photonStartX * crossing.stretch;  // the galaxy moves with the grid
+        sample.galaxyX = galaxyX.value_or(state.photonStartX * crossing.stretch);
         sample.photonX = crossing.distance;
         return Measure(sample, state.scene, state.expansion);
     };
@@ -68,8 +81,13 @@ std::vector<KeyMomentRow> KeyMomentRows(const InstrumentState& state) {
                         measuredAt(*state.doubled)});
     }
     if (state.arrival) rows.push_back({QT_TRANSLATE_NOOP("Orbivast", "Das Photon erreicht den Beobachter"), MeasuredArrival(state)});
-    std::sort(rows.begin(), rows.end(),
-              [](const KeyMomentRow& a, const KeyMomentRow& b) { return a.measured.time < b.measured.time; });
+    for (const GalaxyMoment& moment : state.galaxyMoments) {
+        rows.push_back({GalaxyMomentName(moment.moment), measuredAt(moment.at, moment.galaxyX),
+                        state.arrival && moment.at.time > state.arrival->time});
+    }
+    // Stable: moments of one instant keep the order they were found in.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const KeyMomentRow& a, const KeyMomentRow& b) { return a.measured.time < b.measured.time; });
     return rows;
 }
 
@@ -279,13 +297,13 @@ std::string MeasurementCsv(const InstrumentState& state, CsvStyle style, const I
     auto nextMoment = moments.begin();
     for (const Sample& sample : state.log) {
         for (; nextMoment != moments.end() && nextMoment->measured.time < sample.time; ++nextMoment)
-            AppendRow(csv, row(nextMoment->measured, false, nextMoment->name), style.separator);
+            AppendRow(csv, row(nextMoment->measured, nextMoment->photonGone, nextMoment->name), style.separator);
         // Past the observer the photon is gone: its columns end with its arrival.
         const bool arrived = state.arrival && sample.time > state.arrival->time;
         AppendRow(csv, row(Measure(sample, state.scene, state.expansion), arrived, nullptr), style.separator);
     }
     for (; nextMoment != moments.end(); ++nextMoment)
-        AppendRow(csv, row(nextMoment->measured, false, nextMoment->name), style.separator);
+        AppendRow(csv, row(nextMoment->measured, nextMoment->photonGone, nextMoment->name), style.separator);
     return csv;
 }
 

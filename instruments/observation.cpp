@@ -56,25 +56,102 @@ long double PhotonSpeed(const InstrumentState& state, const Sample& s) {
     return HubbleRateIn(state.scene, state.expansion, s.time) * s.photonX - kLightSpeed;
 }
 
+// The same for the galaxy that sent the photon: beyond the Hubble radius
+// it recedes faster than light.
+long double GalaxyRecessionExcess(const InstrumentState& state, const Sample& s) {
+    return HubbleRateIn(state.scene, state.expansion, s.time) * s.galaxyX - kLightSpeed;
+}
+
+// Interpolated times of moments this close count as one instant.
+constexpr long double kSameInstant = 1e-9L;
+
+struct Passed {
+    KeyMoment moment;
+    long double time;
+};
+
+// Whether `a` comes before `b`: by time, and at one instant in KeyMoment's order.
+bool ComesBefore(const Passed& a, const Passed& b) {
+    if (a.time < b.time - kSameInstant) return true;
+    if (b.time < a.time - kSameInstant) return false;
+    return a.moment < b.moment;
+}
+
+GalaxyMoment GalaxyMomentBetween(KeyMoment moment, const Sample& a, const Sample& b, long double excessA,
+                                 long double excessB) {
+    const long double fraction = excessA / (excessA - excessB);
+    return {moment, CrossingBetween(a, b, excessA, excessB), double(Mix(a.galaxyX, b.galaxyX, fraction))};
+}
+
+bool GalaxyBeyondEventHorizon(const InstrumentState& state) {
+    return state.photonNeverArrives ||
+           std::any_of(state.galaxyMoments.begin(), state.galaxyMoments.end(), [](const GalaxyMoment& m) {
+               return m.moment == KeyMoment::GalaxyCrossesEventHorizon;
+           });
+}
+
+// The event horizon at `time`, worked out only where the galaxy may have
+// reached it: the last reading bounds it from below from its time on.
+long double EventHorizonReachedAt(InstrumentState& state, long double time, double galaxyX) {
+    HorizonReading& read = *state.eventHorizonRead;
+    if (time < read.time || galaxyX >= read.distance)
+        read = {time, EventHorizonAt(state.expansion, time).value_or(0)};
+    return read.distance;
+}
+
+// The galaxy's crossings of the Hubble radius and the event horizon between a and b.
+std::vector<GalaxyMoment> DetectGalaxyMoments(InstrumentState& state, const Sample& a, const Sample& b) {
+    std::vector<GalaxyMoment> found;
+    const long double excessA = GalaxyRecessionExcess(state, a);
+    const long double excessB = GalaxyRecessionExcess(state, b);
+    if (excessA > 0 && excessB <= 0) {
+        found.push_back(GalaxyMomentBetween(KeyMoment::HubbleRadiusOvertakesGalaxy, a, b, excessA, excessB));
+    } else if (excessA < 0 && excessB >= 0) {
+        found.push_back(GalaxyMomentBetween(KeyMoment::GalaxyLeavesHubbleRadius, a, b, -excessA, -excessB));
+    }
+    if (state.eventHorizonRead && !GalaxyBeyondEventHorizon(state)) {
+        const long double horizonB = EventHorizonReachedAt(state, b.time, b.galaxyX);
+        if (b.galaxyX >= horizonB) {
+            const long double horizonA = EventHorizonAt(state.expansion, a.time).value_or(0);
+            if (horizonA > a.galaxyX) {
+                found.push_back(GalaxyMomentBetween(KeyMoment::GalaxyCrossesEventHorizon, a, b,
+                                                    horizonA - a.galaxyX, horizonB - b.galaxyX));
+            } else {
+                state.eventHorizonRead.reset();  // beyond it before the run was first observed: nothing to look for
+            }
+        }
+    }
+    return found;
+}
+
 std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a, const Sample& b) {
     if (!IsPhotonScene(state.scene)) return std::nullopt;
-    std::optional<KeyMoment> moment;
+    std::vector<Passed> passed;
     const long double speedA = PhotonSpeed(state, a);
     const long double speedB = PhotonSpeed(state, b);
     if (speedA > 0 && speedB <= 0) {
         state.turnAround = CrossingBetween(a, b, speedA, speedB);
-        moment = KeyMoment::HubbleRadiusOvertakesPhoton;
+        passed.push_back({KeyMoment::HubbleRadiusOvertakesPhoton, state.turnAround->time});
     }
     const double doubled = 2 * state.photonStartX;
     if (state.photonNeverArrives && a.photonX < doubled && b.photonX >= doubled) {
         state.doubled = CrossingBetween(a, b, doubled - a.photonX, doubled - b.photonX);
-        moment = KeyMoment::PhotonDistanceDoubled;
+        passed.push_back({KeyMoment::PhotonDistanceDoubled, state.doubled->time});
     }
     if (a.photonX > 0 && b.photonX <= 0) {
         state.arrival = CrossingBetween(a, b, a.photonX, b.photonX);
-        moment = KeyMoment::PhotonReachesObserver;
+        passed.push_back({KeyMoment::PhotonReachesObserver, state.arrival->time});
     }
-    return moment;
+    std::vector<GalaxyMoment> galaxy = DetectGalaxyMoments(state, a, b);
+    std::sort(galaxy.begin(), galaxy.end(), [](const GalaxyMoment& x, const GalaxyMoment& y) {
+        return ComesBefore({x.moment, x.at.time}, {y.moment, y.at.time});
+    });
+    for (const GalaxyMoment& m : galaxy) {
+        state.galaxyMoments.push_back(m);
+        passed.push_back({m.moment, m.at.time});
+    }
+    if (passed.empty()) return std::nullopt;
+    return std::max_element(passed.begin(), passed.end(), ComesBefore)->moment;
 }
 
 void ExpectJourney(InstrumentState& state, const RunSnapshot& start) {
@@ -181,10 +258,14 @@ void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     state.turnAround.reset();
     state.arrival.reset();
     state.doubled.reset();
+    state.galaxyMoments.clear();
     state.lastMoment.reset();
     const std::optional<long double> horizon = EventHorizonAt(start.expansion, start.startTime);
     state.photonStartX = start.startX;
     state.photonNeverArrives = IsPhotonScene(start.scene) && Expands(start.scene) && horizon && start.startX >= *horizon;
+    state.eventHorizonRead.reset();
+    if (IsPhotonScene(start.scene) && Expands(start.scene) && horizon)
+        state.eventHorizonRead = HorizonReading{start.startTime, *horizon};
     if (state.photonNeverArrives) state.lastMoment = KeyMoment::PhotonNeverArrives;
     ExpectJourney(state, start);
 }
@@ -204,6 +285,22 @@ Observation Observe(InstrumentState& state, const RunSnapshot& now) {
 }
 
 std::string_view KeyMomentCaption(KeyMoment moment, Choice scene) {
+    if (moment == KeyMoment::HubbleRadiusOvertakesGalaxy) {
+        return QT_TRANSLATE_NOOP("Orbivast", "Der Hubble-Radius überholt die Galaxie. Bisher lag sie jenseits des "
+               "Hubble-Radius und entfernte sich schneller als das Licht. Jetzt liegt sie innerhalb: Ihre "
+               "Fluchtgeschwindigkeit ist kleiner als die Lichtgeschwindigkeit c. Licht, das sie von nun an "
+               "aussendet, kommt uns von Anfang an näher.");
+    }
+    if (moment == KeyMoment::GalaxyLeavesHubbleRadius) {
+        return QT_TRANSLATE_NOOP("Orbivast", "Die Galaxie wandert über den Hubble-Radius hinaus. Die Expansion trägt "
+               "sie jetzt schneller als mit Lichtgeschwindigkeit c von uns fort. Licht, das sie von nun an "
+               "aussendet, entfernt sich zuerst von uns, obwohl es auf uns zufliegt.");
+    }
+    if (moment == KeyMoment::GalaxyCrossesEventHorizon) {
+        return QT_TRANSLATE_NOOP("Orbivast", "Die Galaxie überschreitet den Ereignishorizont. Licht, das sie von nun "
+               "an aussendet, erreicht uns nie: Die dunkle Energie beschleunigt die Expansion so sehr, dass es den "
+               "wachsenden Abstand nie aufholt. Licht, das sie vorher ausgesandt hat, kommt noch an.");
+    }
     if (moment == KeyMoment::PhotonNeverArrives) {
         return QT_TRANSLATE_NOOP("Orbivast", "Dieses Photon kommt nie an. Die Galaxie liegt jenseits des Ereignishorizonts: "
                "Die dunkle Energie beschleunigt die Expansion so sehr, dass das Licht den Abstand, der vor ihm "

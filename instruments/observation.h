@@ -74,6 +74,27 @@ enum class KeyMoment {
     PhotonReachesObserver,
     PhotonNeverArrives,     // at the start: it was sent from beyond the event horizon
     PhotonDistanceDoubled,  // such a photon is twice as far as where it started
+    // The galaxy that sent the photon crosses the Hubble radius: overtaken by
+    // the growing radius it now recedes slower than light; leaving it, faster.
+    HubbleRadiusOvertakesGalaxy,
+    GalaxyLeavesHubbleRadius,
+    // It crosses the event horizon: light it sends from then on never arrives.
+    GalaxyCrossesEventHorizon,
+};
+
+// A key moment of the galaxy that sent the photon, in the photon scenes.
+struct GalaxyMoment {
+    KeyMoment moment = KeyMoment::HubbleRadiusOvertakesGalaxy;
+    Crossing at;              // its distance is the photon's, as at every crossing
+    double galaxyX = 0;       // the galaxy's distance then
+};
+
+// The event horizon's distance as last worked out during a run. It never
+// shrinks, so it is a lower bound for every later time: a galaxy nearer
+// than that is inside without working it out again.
+struct HorizonReading {
+    long double time = 0;
+    long double distance = 0;
 };
 
 // A photon run observed before the present one, as the space-time diagram
@@ -120,6 +141,8 @@ struct InstrumentState {
     std::optional<Crossing> turnAround;  // where the Hubble radius overtook the photon
     std::optional<Crossing> arrival;     // where the photon reached the observer
     std::optional<Crossing> doubled;     // where a never-arriving photon was twice as far as at its start
+    std::vector<GalaxyMoment> galaxyMoments;  // the galaxy's horizon crossings, in time order
+    std::optional<HorizonReading> eventHorizonRead;  // none where the universe has no event horizon
     std::optional<KeyMoment> lastMoment;
     // The photon runs observed before this one, oldest first, for the
     // space-time diagram to show in grey until Reset.
@@ -158,7 +181,9 @@ bool IsOriginalUniverse(const Expansion& expansion);
 void BeginRun(InstrumentState& state, const RunSnapshot& start);
 
 struct Observation {
-    std::optional<KeyMoment> moment;  // passed since the previous observation
+    // Passed since the previous observation; where several were, the last
+    // of them (by time; at the same instant the later in KeyMoment's order).
+    std::optional<KeyMoment> moment;
     bool pause = false;               // the run should pause for it
 };
 

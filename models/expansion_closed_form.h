@@ -18,6 +18,14 @@
 //     t_turn = k^(1 / (1 - k)) t_arr,
 // for k = 2/3: (8 / 27) t_arr. It lies after t0, so the photon first
 // recedes, only when D0 > c t0 / k: when it starts beyond the Hubble radius.
+//
+// The galaxy that sent it stays where space carries it, D0 (t / t0)^k, and
+// recedes at H times that. This reaches c, the galaxy lies on the Hubble
+// radius, where k D0 (t / t0)^k / t = c:
+//     t_galaxy = t0 (k D0 / (c t0))^(1 / (1 - k)).
+// For k < 1 its recession slows, so a galaxy beyond the Hubble radius is
+// overtaken by it then, and one inside stays inside; for k = 2/3,
+// t0 (2 D0 / (3 c t0))^3, the arrival's time exactly when D0 = 3 c t0.
 #pragma once
 
 #include <cmath>
@@ -72,6 +80,12 @@ inline long double ArrivalRedshift(long double d0, long double t0, long double k
 // 0 < k < 1, and only later than t0 when D0 > c t0 / k.
 inline long double PhotonTurnTime(long double d0, long double t0, long double k = kModelRateNumerator) {
     return std::pow(k, 1 / (1 - k)) * PhotonArrivalTime(d0, t0, k);
+}
+
+// When the Hubble radius overtakes a galaxy that was at D0 at t0; 0 < k < 1,
+// and only later than t0 when D0 > c t0 / k.
+inline long double GalaxyOvertakenTime(long double d0, long double t0, long double k = kModelRateNumerator) {
+    return t0 * std::pow(k * d0 / (kLightSpeed * t0), 1 / (1 - k));
 }
 
 }  // namespace orbivast

@@ -190,6 +190,18 @@
         <translation>The photon reaches the observer</translation>
     </message>
     <message>
+        <source>Der Hubble-Radius überholt die Galaxie</source>
+        <translation>The Hubble radius overtakes the galaxy</translation>
+    </message>
+    <message>
+        <source>Die Galaxie wandert über den Hubble-Radius hinaus</source>
+        <translation>The galaxy moves out beyond the Hubble radius</translation>
+    </message>
+    <message>
+        <source>Die Galaxie überschreitet den Ereignishorizont</source>
+        <translation>The galaxy crosses the event horizon</translation>
+    </message>
+    <message>
         <source>Der Lauf hält an einem wichtigen Moment an.</source>
         <translation>The run pauses at a key moment.</translation>
     </message>
@@ -338,6 +350,14 @@
         <translation>Turn: D = c/H</translation>
     </message>
     <message>
+        <source>Galaxie: d = c/H</source>
+        <translation>Galaxy: d = c/H</translation>
+    </message>
+    <message>
+        <source>Galaxie am Ereignishorizont</source>
+        <translation>Galaxy at the event horizon</translation>
+    </message>
+    <message>
         <source>Entfernung d (Pixel)</source>
         <translation>Distance d (pixels)</translation>
     </message>
@@ -356,6 +376,18 @@
     <message>
         <source>messreihe.csv</source>
         <translation>measurements.csv</translation>
+    </message>
+    <message>
+        <source>Der Hubble-Radius überholt die Galaxie. Bisher lag sie jenseits des Hubble-Radius und entfernte sich schneller als das Licht. Jetzt liegt sie innerhalb: Ihre Fluchtgeschwindigkeit ist kleiner als die Lichtgeschwindigkeit c. Licht, das sie von nun an aussendet, kommt uns von Anfang an näher.</source>
+        <translation>The Hubble radius overtakes the galaxy. Until now it lay beyond the Hubble radius and receded faster than light. Now it lies inside: its recession speed is less than the speed of light c. Light it sends out from now on comes closer to us from the start.</translation>
+    </message>
+    <message>
+        <source>Die Galaxie wandert über den Hubble-Radius hinaus. Die Expansion trägt sie jetzt schneller als mit Lichtgeschwindigkeit c von uns fort. Licht, das sie von nun an aussendet, entfernt sich zuerst von uns, obwohl es auf uns zufliegt.</source>
+        <translation>The galaxy moves out beyond the Hubble radius. The expansion now carries it away from us faster than the speed of light c. Light it sends out from now on at first moves away from us, although it flies towards us.</translation>
+    </message>
+    <message>
+        <source>Die Galaxie überschreitet den Ereignishorizont. Licht, das sie von nun an aussendet, erreicht uns nie: Die dunkle Energie beschleunigt die Expansion so sehr, dass es den wachsenden Abstand nie aufholt. Licht, das sie vorher ausgesandt hat, kommt noch an.</source>
+        <translation>The galaxy crosses the event horizon. Light it sends out from now on never reaches us: dark energy speeds up the expansion so much that the light never makes up the growing distance. Light it sent out before still arrives.</translation>
     </message>
     <message>
         <source>Der Hubble-Radius überholt das Photon. Bisher lag es jenseits des Hubble-Radius, wo die Fluchtgeschwindigkeit größer als die Lichtgeschwindigkeit c ist: Das Photon fliegt mit c auf uns zu, doch die Expansion trug es schneller fort, und seine Entfernung wuchs. Jetzt ist die Fluchtgeschwindigkeit an seinem Ort kleiner als c – von nun an nimmt seine Entfernung ab.</source>

@@ -292,12 +292,14 @@ struct AutoPauseCase {
 const long double kSubluminalArrival = PhotonArrivalTime(kSubluminalStartX, 100);
 const long double kSuperluminalTurn = PhotonTurnTime(kSuperluminalStartX, 100);
 const long double kSuperluminalArrival = PhotonArrivalTime(kSuperluminalStartX, 100);
+const long double kSuperluminalGalaxyOvertaken = GalaxyOvertakenTime(kSuperluminalStartX, 100);
 const long double kStaticArrival = PhotonArrivalTime(kStaticStartX, 100, 0);
 
 const AutoPauseCase kAutoPauseCases[] = {
     // name                       location                 auto   shown  times                                        captions
     {"inside_arrives",            Choice::Subluminal,      true,  true,  {kSubluminalArrival},                        {"rotverschoben"}},
-    {"beyond_turns_then_arrives", Choice::Superluminal,    true,  true,  {kSuperluminalTurn, kSuperluminalArrival},   {"nimmt seine Entfernung ab", "rotverschoben"}},
+    {"beyond_turns_then_arrives", Choice::Superluminal,    true,  true,  {kSuperluminalTurn, kSuperluminalArrival, kSuperluminalGalaxyOvertaken},
+                                                                         {"nimmt seine Entfernung ab", "rotverschoben", "kommt uns von Anfang an näher"}},
     {"static_arrives",            Choice::StaticUniverse,  true,  true,  {kStaticArrival},                            {"ohne Rotverschiebung"}},
     {"off_runs_through",          Choice::Superluminal,    false, true,  {},                                          {}},
     {"hidden_runs_through",       Choice::Superluminal,    true,  false, {},                                          {}},

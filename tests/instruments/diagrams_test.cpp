@@ -3,8 +3,11 @@
 // that the curves, the ticks and the numbers beside them agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "instruments/diagrams.h"
@@ -144,6 +147,42 @@ TEST(SpaceTimeDiagram, MarksTheTurnWhereTheClosedFormPutsIt) {
         << "left corner near (" << x - 4 << ", " << y << ")";
 }
 
+// Where the Hubble radius overtakes the galaxy (at 300 pixels, a little
+// after the arrival) a square marks the galaxy's line in the comoving view,
+// where the galaxy stands still, and the legend names it; a run whose
+// galaxy starts inside the Hubble radius has no such mark.
+struct GalaxyMarkCase {
+    const char* name;
+    Choice scene;
+    bool marked;
+};
+
+class GalaxyMark : public ::testing::TestWithParam<GalaxyMarkCase> {};
+
+TEST_P(GalaxyMark, StandsOnTheGalaxysLineWhereTheClosedFormPutsTheCrossing) {
+    const GalaxyMarkCase& c = GetParam();
+    const InstrumentState& state = SharedRun(c.scene).state;
+    const Diagram diagram = SpaceTimeOf(state, SpaceTimeView::ComovingDistance);
+    const bool named = std::any_of(diagram.labels.begin(), diagram.labels.end(),
+                                   [](const DiagramLabel& label) { return label.text == "Galaxie: d = c/H"; });
+    EXPECT_EQ(named, c.marked);
+    if (!c.marked) return;
+    const LabelledScale scale(diagram);
+    const int x = scale.Column(state.photonStartX);
+    const int y = scale.Row(double(GalaxyOvertakenTime(state.photonStartX, kPhotonRunStart)));
+    // The square's corners, 4 pixels from its centre each way.
+    for (const auto& [dx, dy] : {std::pair{-4, -4}, std::pair{4, -4}, std::pair{-4, 4}, std::pair{4, 4}}) {
+        EXPECT_TRUE(NearPixel(diagram.picture, x + dx, y + dy, kBlack)) << "corner near (" << x + dx << ", " << y + dy << ")";
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Runs, GalaxyMark, ::testing::Values(
+    GalaxyMarkCase{"beyond_overtaken", Choice::Superluminal, true},
+    GalaxyMarkCase{"inside",           Choice::Subluminal,   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 // Room a label's text may take, generously: 8 pixels a character (the widest
 // of the front ends' 11-pixel fonts stays below that), 8 above and below its row.
 bool OnlyWhiteUnder(const Diagram& diagram, const DiagramLabel& label) {
@@ -259,11 +298,17 @@ TEST(Diagrams, EveryWordCanBeReadOnTheWhite) {
 }
 
 TEST(SpaceTimeDiagram, ComovingGalaxyStandsStill) {
-    const Diagram diagram = SpaceTimeOf(SharedRun(Choice::Superluminal).state, SpaceTimeView::ComovingDistance);
+    const InstrumentState& state = SharedRun(Choice::Superluminal).state;
+    const Diagram diagram = SpaceTimeOf(state, SpaceTimeView::ComovingDistance);
     const LabelledScale scale(diagram);
     const int column = scale.Column(300);
+    // Where the Hubble radius overtakes the galaxy, a mark lies on its line.
+    ASSERT_EQ(state.galaxyMoments.size(), 1u);
+    constexpr int kMarkReach = 4;
+    const int markRow = scale.Row(double(state.galaxyMoments[0].at.time));
     // From the row after the start, where the photon has left its galaxy.
     for (int y = scale.Row(double(kPhotonRunStart)) - 1; y >= scale.Row(1000); --y) {
+        if (std::abs(y - markRow) <= kMarkReach) continue;
         ASSERT_EQ(Hex(diagram.picture.ColorAt(column, y)), Hex(kGalaxyWorldlineColour)) << "row " << y;
     }
     for (int y = kPlotTop; y <= kPlotTop + kPlotHeight; ++y) {

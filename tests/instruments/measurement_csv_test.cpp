@@ -254,6 +254,7 @@ TEST_P(KeyMomentRows, NameEachMomentWithItsMeasurementsInTimeOrder) {
     const std::size_t measured = column("Rotverschiebung 1 + z = a(t_Ankunft)/a(t_Aussendung), gemessen");
     const std::size_t expected = column("1 + z nach dem Expansionsgesetz des Modells");
     const std::size_t photon = column("Entfernung D des Photons (Pixel)");
+    const std::size_t recession = column("Fluchtgeschwindigkeit v = H·d (Pixel/Zeiteinheit)");
 
     std::vector<std::string> moments;
     double before = 0;
@@ -273,6 +274,13 @@ TEST_P(KeyMomentRows, NameEachMomentWithItsMeasurementsInTimeOrder) {
             EXPECT_NEAR(std::stod(fields[travel]), double(state.arrival->time - kPhotonRunStart), 0.005);
             EXPECT_NEAR(std::stod(fields[measured]), double(state.arrival->stretch), 0.00005);
             EXPECT_NEAR(std::stod(fields[expected]), double(*state.expectedStretch), 0.00005);
+        } else if (fields.back() == "Der Hubble-Radius überholt die Galaxie") {
+            // The galaxy recedes at c there; the photon arrived before.
+            ASSERT_EQ(state.galaxyMoments.size(), 1u);
+            EXPECT_NEAR(time, double(state.galaxyMoments[0].at.time), 0.005);
+            EXPECT_NEAR(std::stod(fields[recession]), 1.0, 0.005);
+            EXPECT_EQ(fields[photon], "");
+            EXPECT_EQ(fields[travel], "");
         } else {
             EXPECT_NEAR(time, double(state.turnAround->time), 0.005);
             EXPECT_NEAR(std::stod(fields[photon]), state.turnAround->distance, 0.005);
@@ -285,7 +293,8 @@ TEST_P(KeyMomentRows, NameEachMomentWithItsMeasurementsInTimeOrder) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, KeyMomentRows, ::testing::Values(
     KeyMomentCase{"beyond_turns_then_arrives", Choice::Superluminal,
-                  {"Der Hubble-Radius überholt das Photon", "Das Photon erreicht den Beobachter"}},
+                  {"Der Hubble-Radius überholt das Photon", "Das Photon erreicht den Beobachter",
+                   "Der Hubble-Radius überholt die Galaxie"}},
     KeyMomentCase{"inside_arrives",            Choice::Subluminal,     {"Das Photon erreicht den Beobachter"}},
     KeyMomentCase{"static_arrives",            Choice::StaticUniverse, {"Das Photon erreicht den Beobachter"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct MomentCase {
 const long double kSubluminalArrival = PhotonArrivalTime(70, 100);
 const long double kSuperluminalTurn = PhotonTurnTime(300, 100);
 const long double kSuperluminalArrival = PhotonArrivalTime(300, 100);
+// With k = 0.6667 a little after the arrival (with 2/3, exactly then).
+const long double kSuperluminalGalaxyOvertaken = GalaxyOvertakenTime(300, 100);
 const long double kStaticArrival = PhotonArrivalTime(200, 100, 0);
 
 // The photon's stepped distance stays within 0.15 pixel of the closed form
@@ -46,27 +49,55 @@ const long double kStaticArrival = PhotonArrivalTime(200, 100, 0);
 // most 0.15 / 1.5 = 0.1.
 constexpr double kArrivalTolerance = 0.15;
 constexpr double kTurnTolerance = 0.1;
+// The galaxy's stepped distance is off by far less than the photon's, but
+// the Hubble radius (1.5 per unit of time) gains on it (1 per unit of time
+// there, when it recedes at c) by only 0.5 per unit of time.
+constexpr double kGalaxyTolerance = 0.1;
+
+// Where the instruments put `moment` of a run.
+std::optional<Crossing> CrossingOf(const InstrumentState& state, KeyMoment moment) {
+    if (moment == KeyMoment::HubbleRadiusOvertakesPhoton) return state.turnAround;
+    if (moment == KeyMoment::PhotonReachesObserver) return state.arrival;
+    if (moment == KeyMoment::PhotonDistanceDoubled) return state.doubled;
+    for (const GalaxyMoment& m : state.galaxyMoments) {
+        if (m.moment == moment) return m.at;
+    }
+    return std::nullopt;
+}
+
+double ToleranceOf(KeyMoment moment) {
+    if (moment == KeyMoment::HubbleRadiusOvertakesPhoton) return kTurnTolerance;
+    if (moment == KeyMoment::PhotonReachesObserver) return kArrivalTolerance;
+    return kGalaxyTolerance;
+}
 
 class KeyMoments : public ::testing::TestWithParam<MomentCase> {};
 
 TEST_P(KeyMoments, ComeOnceEachWhereTheClosedFormPutsThem) {
     const MomentCase& c = GetParam();
     const ObservedRun& run = SharedRun(c.scene, c.every);
-    ASSERT_EQ(run.moments.size(), c.moments.size());
     const long double observationGap = c.every * (c.scene == Choice::GalaxyChain ? kChainStep : static_cast<long double>(kPhotonStep));
+    std::size_t report = 0;
     for (std::size_t i = 0; i < c.moments.size(); ++i) {
         const ExpectedMoment& expected = c.moments[i];
-        const MomentSeen& seen = run.moments[i];
-        ASSERT_EQ(seen.moment, expected.moment) << "moment " << i;
-        const bool turn = expected.moment == KeyMoment::HubbleRadiusOvertakesPhoton;
-        const std::optional<Crossing>& crossing = turn ? run.state.turnAround : run.state.arrival;
+        const std::optional<Crossing> crossing = CrossingOf(run.state, expected.moment);
         ASSERT_TRUE(crossing.has_value()) << "moment " << i;
-        EXPECT_NEAR(double(crossing->time), double(expected.time), turn ? kTurnTolerance : kArrivalTolerance)
-            << "moment " << i;
-        // Reported by the first observation after it.
+        EXPECT_NEAR(double(crossing->time), double(expected.time), ToleranceOf(expected.moment)) << "moment " << i;
+        // Reported by the first observation after it; one that passed a
+        // later moment too (observed at a display's rate, the galaxy is
+        // overtaken a few frames after the arrival) reports the later one.
+        ASSERT_LT(report, run.moments.size()) << "moment " << i << " not reported";
+        const MomentSeen& seen = run.moments[report];
         EXPECT_GE(seen.time, crossing->time) << "moment " << i;
         EXPECT_LT(seen.time, crossing->time + observationGap + 1e-9L) << "moment " << i;
+        if (i + 1 < c.moments.size()) {
+            const std::optional<Crossing> next = CrossingOf(run.state, c.moments[i + 1].moment);
+            if (next && next->time <= seen.time) continue;
+        }
+        EXPECT_EQ(seen.moment, expected.moment) << "moment " << i;
+        ++report;
     }
+    EXPECT_EQ(report, run.moments.size()) << "every report is of a moment";
     EXPECT_EQ(run.state.lastMoment.has_value(), !c.moments.empty());
 }
 
@@ -76,9 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Runs, KeyMoments, ::testing::Values(
     MomentCase{"Chain",               Choice::GalaxyChain,    1,                  {}},
     MomentCase{"Subluminal",          Choice::Subluminal,     1,                  {{KeyMoment::PhotonReachesObserver, kSubluminalArrival}}},
     MomentCase{"Superluminal",        Choice::Superluminal,   1,                  {{KeyMoment::HubbleRadiusOvertakesPhoton, kSuperluminalTurn},
-                                                                                   {KeyMoment::PhotonReachesObserver, kSuperluminalArrival}}},
+                                                                                   {KeyMoment::PhotonReachesObserver, kSuperluminalArrival},
+                                                                                   {KeyMoment::HubbleRadiusOvertakesGalaxy, kSuperluminalGalaxyOvertaken}}},
     MomentCase{"SuperluminalDisplay", Choice::Superluminal,   kDisplayRateFrames, {{KeyMoment::HubbleRadiusOvertakesPhoton, kSuperluminalTurn},
-                                                                                   {KeyMoment::PhotonReachesObserver, kSuperluminalArrival}}},
+                                                                                   {KeyMoment::PhotonReachesObserver, kSuperluminalArrival},
+                                                                                   {KeyMoment::HubbleRadiusOvertakesGalaxy, kSuperluminalGalaxyOvertaken}}},
     MomentCase{"Static",              Choice::StaticUniverse, 1,                  {{KeyMoment::PhotonReachesObserver, kStaticArrival}}}),
     RowName());
 // clang-format on
@@ -101,6 +134,7 @@ struct MadeUpFrame {
     long double timeInK;  // the time as a multiple of k, or in plain units when `plainTime`
     double photonX;
     double gridLineX;     // 30 at the start: the stretch is gridLineX / 30
+    double emitterX = 0;  // the galaxy that sent the photon
 };
 
 struct CrossingCase {
@@ -129,11 +163,11 @@ TEST_P(KeyMomentBetweenFrames, IsPutWhereTheStraightLineBetweenThemCrossesZeroAn
         now.time = frame.timeInK * unit;
         now.photonX = frame.photonX;
         now.gridLineX = frame.gridLineX;
+        now.emitterX = frame.emitterX;
         if (Observe(state, now).moment == c.moment) ++reports;
     }
     EXPECT_EQ(reports, c.reports);
-    const std::optional<Crossing>& crossing =
-        c.moment == KeyMoment::HubbleRadiusOvertakesPhoton ? state.turnAround : state.arrival;
+    const std::optional<Crossing> crossing = CrossingOf(state, c.moment);
     ASSERT_EQ(crossing.has_value(), c.reports > 0);
     if (!crossing) return;
     EXPECT_NEAR(double(crossing->time / unit), double(c.timeInK), 1e-12);
@@ -143,6 +177,8 @@ TEST_P(KeyMomentBetweenFrames, IsPutWhereTheStraightLineBetweenThemCrossesZeroAn
 
 constexpr auto kTurn = KeyMoment::HubbleRadiusOvertakesPhoton;
 constexpr auto kArrive = KeyMoment::PhotonReachesObserver;
+constexpr auto kGalaxyIn = KeyMoment::HubbleRadiusOvertakesGalaxy;
+constexpr auto kGalaxyOut = KeyMoment::GalaxyLeavesHubbleRadius;
 
 // Speeds H D - c: at (k/2, 1) 1; at (k, 1) exactly 0; at (2k, 1) -0.5; at (2k, 1.6) -0.2.
 // clang-format off
@@ -156,7 +192,59 @@ INSTANTIATE_TEST_SUITE_P(MadeUp, KeyMomentBetweenFrames, ::testing::Values(
     CrossingCase{"ArriveThreeQuarters",    kArrive, true,  {{100, 3.0, 30}, {102, -1.0, 30}},                       1,       101.5L,  0.0,      1.0},
     CrossingCase{"ArriveAQuarter",         kArrive, true,  {{200, 1.0, 30}, {204, -3.0, 90}},                       1,       201.0L,  0.0,      1.5},
     CrossingCase{"ArriveExactlyAtAFrame",  kArrive, true,  {{100, 10.0, 30}, {101, 0.0, 33}, {102, -10.0, 36}},     1,       101.0L,  0.0,      1.1},
-    CrossingCase{"NoArrivalFromZeroOn",    kArrive, true,  {{101, 0.0, 30}, {102, -10.0, 36}},                      0,       0,       0,        0}),
+    CrossingCase{"NoArrivalFromZeroOn",    kArrive, true,  {{101, 0.0, 30}, {102, -10.0, 36}},                      0,       0,       0,        0},
+    // The galaxy's H d - c: at (k, 2) 1; at (2k, 1) -0.5; at (k, 0.5) -0.5; at (2k, 4) 1. The
+    // photon at 3 recedes all the while.
+    CrossingCase{"GalaxyOvertaken",        kGalaxyIn,  false, {{1.0L, 3.0, 30, 2.0}, {2.0L, 3.0, 60, 1.0}},         1,       5.0L / 3, 3.0,      5.0 / 3},
+    CrossingCase{"GalaxyLeaves",           kGalaxyOut, false, {{1.0L, 3.0, 30, 0.5}, {2.0L, 3.0, 60, 4.0}},         1,       4.0L / 3, 3.0,      4.0 / 3},
+    CrossingCase{"GalaxyStaysBeyond",      kGalaxyIn,  false, {{1.0L, 3.0, 30, 4.0}, {2.0L, 3.0, 60, 4.0}},         0,       0,       0,        0},
+    CrossingCase{"GalaxyStaysInside",      kGalaxyOut, false, {{1.0L, 3.0, 30, 0.5}, {2.0L, 3.0, 60, 1.0}},         0,       0,       0,        0}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Two moments between the same two observations: both are kept, and the
+// observation reports the later one, whose caption is then shown.
+struct TwoMomentsCase {
+    const char* name;
+    double emitterX;            // at both frames; the photon turns at 5k/3
+    long double galaxyTimeInK;  // where the galaxy's crossing is put
+    KeyMoment reported;
+};
+
+class TwoMomentsBetweenFrames : public ::testing::TestWithParam<TwoMomentsCase> {};
+
+TEST_P(TwoMomentsBetweenFrames, AreBothKeptAndTheLaterIsReported) {
+    const TwoMomentsCase& c = GetParam();
+    const long double k = RateNumeratorIn(Choice::Superluminal);
+    InstrumentState state;
+    std::optional<KeyMoment> reported;
+    for (const MadeUpFrame& frame : {MadeUpFrame{1.0L, 2.0, 30, c.emitterX}, MadeUpFrame{2.0L, 1.0, 60, c.emitterX}}) {
+        RunSnapshot now;
+        now.scene = Choice::Superluminal;
+        now.startTime = k;
+        now.time = frame.timeInK * k;
+        now.photonX = frame.photonX;
+        now.gridLineX = frame.gridLineX;
+        now.emitterX = frame.emitterX;
+        reported = Observe(state, now).moment;
+    }
+    ASSERT_TRUE(state.turnAround.has_value());
+    EXPECT_NEAR(double(state.turnAround->time / k), 5.0 / 3, 1e-12);
+    ASSERT_EQ(state.galaxyMoments.size(), 1u);
+    EXPECT_EQ(state.galaxyMoments[0].moment, kGalaxyIn);
+    EXPECT_NEAR(double(state.galaxyMoments[0].at.time / k), double(c.galaxyTimeInK), 1e-12);
+    EXPECT_EQ(reported, c.reported);
+    EXPECT_EQ(state.lastMoment, c.reported);
+    EXPECT_EQ(CurrentCaption(state), KeyMomentCaption(c.reported, Choice::Superluminal));
+}
+
+// The galaxy's H d - c falls from d - 1 to d/2 - 1: it crosses zero
+// a third of the way for d = 1.2, eight ninths for d = 1.8.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(MadeUp, TwoMomentsBetweenFrames, ::testing::Values(
+    //             name                     galaxy  galaxy's time  reported
+    TwoMomentsCase{"GalaxyBeforeTheTurn",   1.2,    4.0L / 3,      kTurn},
+    TwoMomentsCase{"GalaxyAfterTheTurn",    1.8,    17.0L / 9,     kGalaxyIn}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -80,7 +80,7 @@ TEST_P(OnALaptop, StripControlsCaptionAndDiagramAreSeenTogetherAtEveryAutoPause)
         EXPECT_LE(caption->heightForWidth(caption->width()), caption->height())
             << c.name << ", pause " << pauses << ": the caption is cut off";
     });
-    EXPECT_EQ(pauses, 2) << c.name << ": the turn and the arrival";
+    EXPECT_EQ(pauses, 3) << c.name << ": the turn, the arrival and where the Hubble radius overtakes the galaxy";
 }
 
 const LaptopCase kLaptops[] = {

@@ -276,11 +276,13 @@ TEST_F(InstrumentsTest, AutoPauseStopsAtTheTurnAndTheArrivalWithACaption) {
         Click("Button5");
     });
     Click("Button1");
-    ASSERT_EQ(captions.size(), 2u);
+    // After the arrival the Hubble radius overtakes the galaxy that sent the photon.
+    ASSERT_EQ(captions.size(), 3u);
     EXPECT_TRUE(captions[0].contains("nimmt seine Entfernung ab")) << captions[0].toStdString();
     EXPECT_TRUE(captions[1].contains("rotverschoben")) << captions[1].toStdString();
+    EXPECT_TRUE(captions[2].contains("überholt die Galaxie")) << captions[2].toStdString();
     // The caption is shown once; the status line says that the run waits.
-    EXPECT_EQ(statusLines, std::vector<QString>(2, "Der Lauf hält an einem wichtigen Moment an."));
+    EXPECT_EQ(statusLines, std::vector<QString>(3, "Der Lauf hält an einem wichtigen Moment an."));
     EXPECT_NE(Text("ReadoutRedshift"), "–") << "measured on arrival";
 }
 

@@ -139,13 +139,15 @@ const within = (inner, view) => inner.x >= 0 && inner.y >= 0 && inner.width > 0 
   inner.x + inner.width <= view.width && inner.y + inner.height <= view.height;
 const apart = (a, b) => a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
 
-// An unpaced run at full speed, which pauses at the turn and at the arrival
-// and waits idle there as a paced one does.
+// An unpaced run at full speed, which pauses at the turn, at the arrival
+// and where the Hubble radius then overtakes the galaxy, and waits idle
+// there as a paced one does.
 const kAutoPausingRun = "model=photon&location=superluminal&speed=200&autopause=1&language=de&pace=off";
 const kPauses = [
-  // pause           its caption says
-  ["the turn",       /nimmt seine Entfernung ab/],
-  ["the arrival",    /rotverschoben/],
+  // pause                   its caption says
+  ["the turn",               /nimmt seine Entfernung ab/],
+  ["the arrival",            /rotverschoben/],
+  ["the galaxy overtaken",   /überholt die Galaxie/],
 ];
 
 // Waits until the run has paused with a caption that matches `caption`.

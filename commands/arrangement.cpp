@@ -25,10 +25,7 @@ Box ScaledPart::ScaledBox(const Box& designed) const {
     return {left, top, int(std::ceil(designed.width * scale)), int(std::ceil(designed.height * scale))};
 }
 
-int Arrangement::SmallestTextOf(std::string_view control) const {
-    const bool read = control == ObjectName(Control::ReadoutPanel) || control == ObjectName(Control::EventCaption);
-    return std::max(smallestText, read ? readingText : 0);
-}
+int Arrangement::SmallestTextOf(std::string_view) const { return smallestText; }
 
 Box Arrangement::PlaceOf(std::string_view control) const {
     for (const auto& [name, place] : places) {
@@ -471,33 +468,24 @@ Arrangement Stacked(int availableWidth, const TextHeightAt& textHeight, const De
     return arrangement;
 }
 
-// ---- Beamer: the readouts and the caption in a column beside the designed window ----
+// ---- Beamer on a large screen: the side column, enlarged to fill the screen ----
 
-// Text read from the back of a classroom.
-constexpr int kReadingText = 16;
-// Room for the longest readout label and its value beside it at kReadingText.
-constexpr int kReadingColumnWidth = 760;
-constexpr int kReadingCaptionHeight = 140;  // the longest caption, wrapped
-constexpr int kReadingColumnLeft = kDesignedClientWidth;
+// The side column at its narrowest: the form, its column and the
+// instruments below, in about the proportions of a projector's picture
+// (16:9), enlarged by 1.5 on a full-HD one, so that the readouts' 11 px
+// come out larger than 16.
+constexpr int kProjectorRoomWidth = kColumnLeft + kNarrowestColumn + kMargin;
+// A class reads it from the back of the room where it comes out at least
+// this much larger; on a smaller screen Beamer changes the strip only.
+constexpr double kSmallestProjectorScale = 1.2;
 
-bool ReadingColumnFits(int availableWidth) {
-    return availableWidth >= kReadingColumnLeft + kReadingColumnWidth + kMargin;
-}
-
-void MoveReadingIntoColumn(Arrangement& arrangement) {
-    const auto move = [&](Control control, Box place) {
-        for (auto& [name, box] : arrangement.places) {
-            if (name == ObjectName(control)) box = place;
-        }
-    };
-    const Box readouts{kReadingColumnLeft, kMargin, kReadingColumnWidth,
-                       ReadoutPanelHeightFor(kMostReadoutRows, kReadingColumnWidth, kReadingText)};
-    move(Control::ReadoutPanel, readouts);
-    move(Control::EventCaption,
-         {kReadingColumnLeft, readouts.Bottom() + kMargin, kReadingColumnWidth, kReadingCaptionHeight});
-    arrangement.readingText = kReadingText;
-    arrangement.width = kReadingColumnLeft + kReadingColumnWidth + kMargin;
-    arrangement.height = std::max(arrangement.height, readouts.Bottom() + 2 * kMargin + kReadingCaptionHeight);
+std::optional<Arrangement> Projector(int availableWidth, int availableHeight, const TextHeightAt& textHeight) {
+    const double scale = double(availableWidth) / kProjectorRoomWidth;
+    if (scale < kSmallestProjectorScale) return std::nullopt;
+    Arrangement arrangement = SideColumn(kProjectorRoomWidth, int(availableHeight / scale), textHeight);
+    if (arrangement.height * kSmallestProjectorScale > availableHeight) return std::nullopt;
+    arrangement.zoomToFill = true;
+    return arrangement;
 }
 
 // The form's parts where the form was designed; pictures where they are placed.
@@ -628,11 +616,11 @@ Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHe
     if (tooNarrow && formParts) {
         arrangement = Stacked(availableWidth, textHeight, formParts, shown.lightConePanel);
     } else {
-        arrangement = designedFits || !SideColumnFits(availableWidth)
-                          ? Designed(textHeight)
-                          : SideColumn(availableWidth, availableHeight, textHeight);
-        if (shown.beamer && arrangement.kind == ArrangementKind::Designed && ReadingColumnFits(availableWidth))
-            MoveReadingIntoColumn(arrangement);
+        const std::optional<Arrangement> projector =
+            shown.beamer ? Projector(availableWidth, availableHeight, textHeight) : std::nullopt;
+        arrangement = projector                                     ? *projector
+                      : designedFits || !SideColumnFits(availableWidth) ? Designed(textHeight)
+                                                                       : SideColumn(availableWidth, availableHeight, textHeight);
         if (formParts) KeepTheFormAsDesigned(arrangement, formParts);
     }
     PlaceTheSharePanel(arrangement, shown.shareAddress);

@@ -69,8 +69,10 @@ struct Arrangement {
     std::vector<ScaledPart> scaledParts;
     // The smallest text the placed controls show, in pixels; 0 for their own.
     int smallestText = 0;
-    // The readouts' and the caption's, where larger (Beamer); 0 for their own.
-    int readingText = 0;
+    // Beamer on a large screen (a projector): the client area is shown
+    // enlarged to fill the screen, as the zoom shows it, so that everything
+    // the class reads is larger, the diagram too, and nothing stays empty.
+    bool zoomToFill = false;
     // Whether what is placed below the client area is cut off, unseen:
     // stacked, the open information page ends the client area.
     bool cutOffBelow = false;
@@ -111,9 +113,9 @@ using DesignedPlaceOf = std::function<Box(std::string_view part)>;
 // it covers every place but the key list's; stacked, its text reflows in the
 // width as high as the front end sets it ("Image2", "DarkEnergyPage"), with
 // its buttons below, and the client area ends with it (cutOffBelow).
-// Under Beamer, where the screen has room beside the designed window (a
-// full-HD projector), the readouts and the caption stand there in larger
-// text, to be read from the back of the room.
+// Under Beamer, where the screen is large enough (a full-HD projector), it
+// gets the side column at its widest, to be shown enlarged to fill the
+// screen (zoomToFill), read from the back of the room.
 // A front end that can move and scale the form's parts gives their designed
 // places: where the form is too wide for the screen (a tablet, a phone) it
 // gets the stacked arrangement, with every part inside the width: the run's

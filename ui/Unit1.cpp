@@ -477,6 +477,7 @@ void TForm1::Arrange() {
         readoutTitle_->setGeometry(title.left, title.top, title.width, title.height);
         commands_.Display();
     }
+    clientView_->SetZoomed(zoomAsked_ || arrangement_.zoomToFill);
     clientView_->Fit();
 }
 
@@ -670,9 +671,14 @@ void TForm1::InstallShortcuts() {
     connect(fullScreen, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
     auto* zoom = new QShortcut(KeyOf(kZoomKey), this);
     connect(zoom, &QShortcut::activated, this, [this] {
-        SetZoomed(!Zoomed());
-        if (Zoomed()) commands_.ZoomedBy(clientView_->ZoomFactor());
+        SetZoomed(!zoomAsked_);
+        if (zoomAsked_) commands_.ZoomedBy(clientView_->ZoomFactor());
     });
+}
+
+void TForm1::SetZoomed(bool zoomed) {
+    zoomAsked_ = zoomed;
+    clientView_->SetZoomed(zoomAsked_ || arrangement_.zoomToFill);
 }
 
 void TForm1::ToggleHelp() {

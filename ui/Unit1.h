@@ -97,7 +97,8 @@ public:
 
     // Zoom: the whole client area enlarged to fill the window, for a
     // projector. Full screen switches it on, leaving full screen off.
-    void SetZoomed(bool zoomed) { clientView_->SetZoomed(zoomed); }
+    // Beamer on a large screen zooms too, whatever was asked (zoomToFill).
+    void SetZoomed(bool zoomed);
     bool Zoomed() const { return clientView_->Zoomed(); }
     // How much the zoom enlarges now; 1 without it.
     double ZoomFactor() const { return clientView_->ZoomFactor(); }
@@ -214,6 +215,7 @@ private:
     SavePathChooser chooseSavePath_;
     QWidget* client_ = nullptr;
     std::unique_ptr<ClientView> clientView_;
+    bool zoomAsked_ = false;  // by Z or full screen
     orbivast::Arrangement arrangement_;
     std::optional<orbivast::LessonSetup> lesson_;
     orbivast::LessonOptions lessonOptions_;  // what the lesson asked for, and what was wrong with it

@@ -507,6 +507,10 @@ void WebView::Arrange() {
     }
     ShowStripInScreenPixels();
     page::SizeForm(arrangement.width, arrangement.height, ArrangementName(arrangement.kind), arrangement.cutOffBelow);
+    if (arrangement.zoomToFill != zoomToFill_) {
+        zoomToFill_ = arrangement.zoomToFill;
+        ApplyZoom();
+    }
     const Box readouts = arrangement.PlaceOf(ObjectName(Control::ReadoutPanel));
     const int readoutText = arrangement.SmallestTextOf(ObjectName(Control::ReadoutPanel));
     if (readouts != readoutPanel_ || readoutText != readoutText_) {
@@ -526,7 +530,8 @@ void WebView::Arrange() {
 
 void WebView::ApplyZoom() {
     const page::ZoomRoom room = page::MeasureZoomRoom();
-    zoomScale_ = zoomed_ ? FitScale(room.width, room.height, room.formWidth, room.formHeight, room.devicePixelRatio) : 1;
+    const bool zoom = zoomed_ || zoomToFill_;
+    zoomScale_ = zoom ? FitScale(room.width, room.height, room.formWidth, room.formHeight, room.devicePixelRatio) : 1;
     page::ScaleForm(zoomScale_);
     ShowStripInScreenPixels();
 }

@@ -149,7 +149,8 @@ private:
     Bitmap trace_;
     std::vector<unsigned char> rgba_;  // scratch for drawing, R, G, B, A
     bool helpShown_ = false;
-    bool zoomed_ = false;
+    bool zoomed_ = false;      // by Z or full screen
+    bool zoomToFill_ = false;  // Beamer on a large screen, as arranged
     bool fullScreen_ = false;
     bool beamer_ = false;
     bool presentedChanged_ = false;

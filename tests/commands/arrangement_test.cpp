@@ -440,35 +440,50 @@ TEST(StackedTest, OnlyWhereTheFormIsTooWide) {
 
 // ---- Beamer ----
 
-// From the back of a classroom the readouts and the caption need larger
-// text; a full-HD projector has room for them beside the designed window,
-// where they do not move the window's own controls.
-TEST(BeamerTest, ReadoutsAndCaptionInLargerTextBesideTheWindowWhereThereIsRoom) {
-    const Arrangement screen = ArrangementFor(1920, 1000, Texts{}.Measure());
-    const Arrangement beamer = ArrangementFor(1920, 1000, Texts{}.Measure(), {.beamer = true});
-    EXPECT_EQ(beamer.SmallestTextOf("ReadoutPanel"), 16);
-    EXPECT_EQ(beamer.SmallestTextOf("EventCaption"), 16);
-    EXPECT_EQ(beamer.SmallestTextOf("StepButton"), 0);
-    EXPECT_LE(beamer.width, 1920);
-    ExpectNothingCovered(beamer, "beamer");
-    for (const auto& [name, place] : screen.places) {
-        if (name == "ReadoutPanel" || name == "EventCaption") continue;
-        EXPECT_EQ(beamer.PlaceOf(name), place) << name << " moved";
-    }
-    // Every row at the larger size, the value beside its label.
-    const Box panel = beamer.PlaceOf("ReadoutPanel");
-    const ReadoutRowPlace last = PlaceOfReadoutRow(12, 13, panel.height, panel.width, 16);
-    EXPECT_GE(last.height, 20);
-    EXPECT_LE(last.valueTop + last.height, panel.height);
-    EXPECT_FALSE(last.labelWraps);
+// From the back of a classroom everything read must be larger: on a large
+// screen Beamer gives the side column, shown enlarged to fill the screen,
+// with nothing cut off and no large area left empty.
+struct ProjectorScreen {
+    const char* name;
+    int width, height;
+    bool fills;  // large enough to enlarge by at least 1.2
+};
+void PrintTo(const ProjectorScreen& c, std::ostream* out) { *out << c.name; }
 
-    // Where there is no room beside the window, the readouts keep their size and place.
-    for (const auto& [width, height] : {std::pair{1052, 882}, std::pair{1366, 705}}) {
-        const Arrangement small = ArrangementFor(width, height, Texts{}.Measure(), {.beamer = true});
-        EXPECT_EQ(small.SmallestTextOf("ReadoutPanel"), 0) << width;
-        EXPECT_EQ(small.PlaceOf("ReadoutPanel"), ArrangementFor(width, height, Texts{}.Measure()).PlaceOf("ReadoutPanel"));
+class BeamerTest : public ::testing::TestWithParam<ProjectorScreen> {};
+
+TEST_P(BeamerTest, EnlargesEverythingToFillALargeScreen) {
+    const ProjectorScreen& c = GetParam();
+    const Arrangement plain = ArrangementFor(c.width, c.height, Texts{}.Measure(), {.shareAddress = true});
+    const Arrangement beamer =
+        ArrangementFor(c.width, c.height, Texts{}.Measure(), {.beamer = true, .shareAddress = true});
+    EXPECT_EQ(beamer.zoomToFill, c.fills);
+    EXPECT_FALSE(plain.zoomToFill) << "without Beamer the window is as arranged";
+    if (!c.fills) {
+        EXPECT_EQ(beamer.places, plain.places) << "a screen too small to enlarge keeps its arrangement";
+        return;
     }
+    ExpectNothingCovered(beamer, c.name);
+    EXPECT_EQ(beamer.kind, ArrangementKind::SideColumn);
+    const double scale = std::min(double(c.width) / beamer.width, double(c.height) / beamer.height);
+    EXPECT_GE(scale, 1.2);
+    // Enlarged, it covers most of the screen.
+    EXPECT_GE(beamer.width * scale * beamer.height * scale, 0.85 * c.width * c.height);
+    // The diagram larger than it was designed.
+    EXPECT_GE(beamer.PlaceOf("SpaceTimeDiagram").height * scale, 320);
 }
+
+INSTANTIATE_TEST_SUITE_P(Projector, BeamerTest, ::testing::Values(
+    //              name               width  height  fills
+    ProjectorScreen{"full_hd",         1920,  1080,   true},
+    ProjectorScreen{"full_hd_browser", 1920,  1000,   true},
+    ProjectorScreen{"wuxga",           1920,  1200,   true},
+    ProjectorScreen{"qhd",             2560,  1440,   true},
+    ProjectorScreen{"designed",        1052,  882,    false},
+    ProjectorScreen{"laptop",          1366,  705,    false},
+    ProjectorScreen{"hd_plus",         1600,  900,    true},
+    ProjectorScreen{"wxga_plus",       1440,  900,    false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the information page, while it is shown ----
 

@@ -254,3 +254,43 @@ INSTANTIATE_TEST_SUITE_P(Window, ZoomRoom, ::testing::Values(
 
 }  // namespace
 }  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+// Beamer on a full-HD projector: the whole lesson, buttons, readouts, the
+// caption and the diagram, enlarged to fill the screen, nothing cut off;
+// Z changes nothing then, and Beamer off gives the window back as made.
+TEST_F(ProjectorTest, BeamerOnAProjectorEnlargesEverythingToFillIt) {
+    form_->resize(1920, 1080);
+    Click("RadioButton2");
+    Settle();
+    Click("BeamerBox");
+    Settle();
+    ASSERT_TRUE(form_->Zoomed());
+    const double factor = form_->ZoomFactor();
+    EXPECT_GE(factor, 1.2);
+    const QSize client = form_->ClientArea()->size();
+    EXPECT_LE(client.width() * factor, 1920 + 0.5) << "cut off at the right";
+    EXPECT_LE(client.height() * factor, 1080 + 0.5) << "cut off below";
+    EXPECT_GE(client.width() * factor * client.height() * factor, 0.85 * 1920 * 1080) << "much of the screen empty";
+    for (const char* read : {"Button1", "ReadoutPanel", "EventCaption", "SpaceTimeDiagram", "StepButton"}) {
+        QWidget* control = Control(read);
+        const QRect inClient(control->mapTo(form_->ClientArea(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(inClient)) << read << " outside the client area";
+    }
+
+    QTest::keyClick(form_.get(), Qt::Key_Z);
+    Settle();
+    EXPECT_DOUBLE_EQ(form_->ZoomFactor(), factor) << "Z cannot enlarge further, nor cut anything off";
+    QTest::keyClick(form_.get(), Qt::Key_Z);
+    Settle();
+
+    QTest::keyClick(form_.get(), Qt::Key_B);
+    Settle();
+    EXPECT_FALSE(form_->Zoomed()) << "Beamer off gives the window back as made";
+    EXPECT_EQ(form_->CurrentArrangement().kind, ArrangementKind::Designed);
+}
+
+}  // namespace
+}  // namespace orbivast::testing

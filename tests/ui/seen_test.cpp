@@ -75,8 +75,8 @@ std::string Name(const ShownText& shown) {
     return shown.control->objectName().toStdString() + " \"" + shown.text.left(40).toStdString() + "\"";
 }
 
-// Under Beamer a screen this wide shows the readouts and the caption in
-// text to be read from the back of a room.
+// Under Beamer a screen this wide shows the readouts and the caption (and
+// everything else) in text to be read from the back of a room.
 constexpr int kRoomForLargerReadouts = 1920;
 constexpr int kBackRowText = 16;
 
@@ -118,7 +118,9 @@ protected:
         texts.append(Control<QLabel>("EventCaption"));
         for (QLabel* text : texts) {
             if (!text->isVisible() || text->text().isEmpty()) continue;
-            EXPECT_GE(QFontInfo(text->font()).pixelSize(), kBackRowText) << text->objectName().toStdString();
+            // As large as the screen shows it, enlarged or not.
+            EXPECT_GE(QFontInfo(text->font()).pixelSize() * form_->ZoomFactor(), kBackRowText)
+                << text->objectName().toStdString();
         }
     }
 

@@ -67,12 +67,16 @@ for (const [scene, query, runs, shows] of kScenes) {
         await page.waitForFunction(() => document.getElementById("BeamerBox").checked, null, { timeout: 10_000 });
         const { faults, message } = await seenFaults(page, shows);
         assert.deepEqual(faults, [], message);
-        // Read from the back of the room: a full-HD screen has room for them in larger text.
-        const small = await page.evaluate((least) => Array.from(
-          document.querySelectorAll("#ReadoutPanel *, #EventCaption"))
-          .filter((element) => element.getClientRects().length > 0 && element.textContent.trim() !== "" &&
-                               parseFloat(getComputedStyle(element).fontSize) < least)
-          .map((element) => element.id), kBackRowText);
+        // Read from the back of the room: a full-HD screen shows them in larger
+        // text, as large as the screen shows them (enlarged with the window).
+        const small = await page.evaluate((least) => {
+          const form = document.getElementById("Form1");
+          const enlarged = form.getBoundingClientRect().width / form.offsetWidth;
+          return Array.from(document.querySelectorAll("#ReadoutPanel *, #EventCaption"))
+            .filter((element) => element.getClientRects().length > 0 && element.textContent.trim() !== "" &&
+                                 parseFloat(getComputedStyle(element).fontSize) * enlarged < least)
+            .map((element) => element.id);
+        }, kBackRowText);
         assert.deepEqual(small, [], "readouts or caption below 16 px under Beamer");
       });
       await t.test("Beamer, zoomed to the screen", async () => {

@@ -242,7 +242,7 @@ constexpr double kDistanceRoom = 1.2;
 // placed galaxy, or earlier runs that reach past them. They reach a little
 // past the photon's arrival (or a while when it never arrives) and across
 // the farthest it gets and the horizons at the start, and hold every
-// earlier run up to its last key moment.
+// earlier run up to its last key moment and the galaxy's horizon crossings.
 SpaceTimeAxes AxesFor(const InstrumentState& state) {
     const long double runStart = static_cast<long double>(state.expansion.startTime);
     long double start = runStart;
@@ -258,6 +258,13 @@ SpaceTimeAxes AxesFor(const InstrumentState& state) {
     double properReach = std::max(state.farthestExpected, horizon);
     double comovingReach = std::max(startX, horizon);
     long double conformalEnd = ConformalClockIn(state.scene, state.expansion, end);
+    // A horizon crossing of the galaxy passed after the photon's journey
+    // (in the original universe the Hubble radius overtakes a far galaxy
+    // long after the arrival) widens the axes to show its mark.
+    for (const GalaxyMoment& moment : state.galaxyMoments) {
+        end = std::max(end, moment.at.time);
+        properReach = std::max(properReach, moment.galaxyX);
+    }
     for (const EarlierRun& earlier : state.previousRuns) {
         start = std::min(start, earlier.startTime);
         end = std::max(end, earlier.endTime);
@@ -272,8 +279,14 @@ SpaceTimeAxes AxesFor(const InstrumentState& state) {
             AxisFrom(0, std::max(comovingReach, conformalReach * kPlotWidth / kPlotHeight))};
 }
 
-// Whether the fixed axes hold every earlier run up to its last key moment.
+// Whether the fixed axes hold every earlier run up to its last key moment,
+// and every horizon crossing of the galaxy passed so far.
 bool HoldEarlierRuns(const SpaceTimeAxes& axes, const InstrumentState& state) {
+    // A mark less than half a pixel past the plot's edge still shows on it.
+    const double halfAPixel = (axes.proper.high - axes.proper.low) / kPlotWidth / 2;
+    for (const GalaxyMoment& moment : state.galaxyMoments) {
+        if (moment.at.time > axes.time.high || moment.galaxyX > axes.proper.high + halfAPixel) return false;
+    }
     for (const EarlierRun& earlier : state.previousRuns) {
         if (earlier.startTime < axes.time.low || earlier.endTime > axes.time.high ||
             earlier.properReach > axes.proper.high || earlier.comovingReach > axes.comoving.high)

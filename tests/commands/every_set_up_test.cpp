@@ -240,11 +240,11 @@ TEST_P(EverySetUp, ItsDiagramsAndItsFileHoldEveryKeyMoment) {
     ASSERT_FALSE(ticks.distance.empty());
     for (const Moment& m : key.moments) {
         EXPECT_LE(ticks.time.front(), seen.startTime) << "the start";
-        const bool onPlot = m.at.time <= ticks.time.back() && m.galaxyX <= ticks.distance.back();
-        // The axes hold the photon's path, and the galaxy's moments on it are marked.
+        // The axes hold the photon's path, and the galaxy's moments are marked
+        // on it, a moment long after the arrival too.
         if (!OfTheGalaxy(m.moment)) {
             EXPECT_GE(ticks.time.back(), double(m.at.time)) << m.row;
-        } else if (onPlot && seen.spaceTimeView == SpaceTimeView::ProperDistance) {
+        } else if (seen.spaceTimeView == SpaceTimeView::ProperDistance) {
             EXPECT_TRUE(HasLabel(*w.view.diagram, m.moment == kGalaxyGone ? "Galaxie am Ereignishorizont"
                                                                           : "Galaxie: d = c/H"))
                 << m.row << " at t = " << double(m.at.time);

@@ -178,7 +178,8 @@ void FormCommands::ComposeNextFrame(StartedRun& run, std::optional<int> replayed
 
 void FormCommands::PlotLightConePixel(int px, int py) {
     if (!runs_.empty()) runs_.back().history.Plotted(px, py);
-    view_.PlotLightConePixel(px, py);
+    // A closed panel shows no trace, and keeps none for when it opens.
+    if (lightConeOpen_) view_.PlotLightConePixel(px, py);
 }
 
 // ---- going back in time ----
@@ -401,7 +402,7 @@ void FormCommands::Button7Click() {
 }
 
 void FormCommands::RadioButton1Click() {
-    view_.SetVisible(Control::LightConePanel, false);
+    ShowLightCone(false);
     view_.SetVisible(Control::LocationPanel, false);
     ShowChain();
 }
@@ -836,13 +837,15 @@ void FormCommands::PresentStrip() {
     ShowPictureLabels();
 }
 
-void FormCommands::Button9Click() {
-    lightConeOpen_ = true;
-    view_.SetVisible(Control::LightConePanel, true);
-}
-void FormCommands::Button8Click() {
-    lightConeOpen_ = false;
-    view_.SetVisible(Control::LightConePanel, false);
+void FormCommands::Button9Click() { ShowLightCone(true); }
+void FormCommands::Button8Click() { ShowLightCone(false); }
+
+void FormCommands::ShowLightCone(bool open) {
+    const bool closing = lightConeOpen_ && !open;
+    lightConeOpen_ = open;
+    view_.SetVisible(Control::LightConePanel, open);
+    // Closed, the panel forgets its trace; opened again, it starts anew.
+    if (closing) view_.ClearLightCone();
 }
 
 void FormCommands::Button2Click() {

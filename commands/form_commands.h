@@ -205,6 +205,8 @@ private:
     enum class InformationPage { First, DarkEnergy };
     // Shows `page` of the information and the button to the other one.
     void ShowInformationPage(InformationPage page);
+    // Opens or closes the light-cone panel; closing it wipes its trace.
+    void ShowLightCone(bool open);
     // Shows "Pause" (true) or "Weiter" (false) in their shared place.
     void ShowPauseButton(bool pause);
     // Start's steps after the reset: clears both flags, hides the markers

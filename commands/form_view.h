@@ -110,8 +110,9 @@ public:
 
     // Shows `frame` on the strip; it stays shown until the next call.
     virtual void Present(const Bitmap& frame) = 0;
-    // Sets one trace pixel of the light-cone plot; off the plot, or while the
-    // plot is hidden, it is dropped.
+    // Sets one trace pixel of the light-cone plot; off the plot it is
+    // dropped. The commands plot nothing while its panel is closed, and
+    // clear it when the panel closes.
     virtual void PlotLightConePixel(int px, int py) = 0;
     virtual void ClearLightCone() = 0;
     // Writes `labels` over the strip and the light-cone plot, in place of

@@ -164,7 +164,6 @@ PlotView::PlotView(QWidget* parent) : RetainedImageView(parent) {
 }
 
 void PlotView::SetPoint(int x, int y, QRgb colour) {
-    if (!isVisible()) return;
     QImage& trace = Image();
     if (trace.size() != size()) {
         trace = QImage(size(), QImage::Format_ARGB32_Premultiplied);
@@ -178,12 +177,6 @@ void PlotView::SetPoint(int x, int y, QRgb colour) {
 void PlotView::Clear() {
     Image().fill(Qt::transparent);
     update();
-}
-
-void PlotView::hideEvent(QHideEvent* event) {
-    // Minimising the window is no reason to lose the trace; hiding the panel is.
-    if (!event->spontaneous()) Clear();
-    QWidget::hideEvent(event);
 }
 
 PictureView::PictureView(QWidget* parent) : QLabel(parent) {}

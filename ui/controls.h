@@ -99,8 +99,8 @@ protected:
 };
 
 // The light-cone plot: a transparent surface over the axes picture that
-// keeps its points until cleared or hidden. Points set while it is not on
-// screen are dropped.
+// keeps its points until cleared (the commands clear it when its panel
+// closes, and plot nothing while it is closed).
 class PlotView : public RetainedImageView {
     Q_OBJECT
 public:
@@ -109,9 +109,6 @@ public:
     void SetPoint(int x, int y, QRgb colour);
     void Clear();
     const QImage& Trace() const { return Image(); }
-
-protected:
-    void hideEvent(QHideEvent* event) override;
 };
 
 // A picture the commands made (the share panel's QR code), shown pixel

@@ -272,8 +272,6 @@ void WebView::SetVisible(Control control, bool visible) {
     const bool changed = visible_[int(control)] != visible;
     visible_[int(control)] = visible;
     PageSetHidden(NameOf(control), visible ? 0 : 1);
-    // As on the desktop, hiding the light-cone panel wipes its trace.
-    if (control == Control::LightConePanel && !visible) ClearLightCone();
     // Each changes the room the arrangement needs: stacked, the page is as
     // high as the text it shows.
     if (control == Control::InformationPage || (control == Control::DarkEnergyPage && changed) ||
@@ -287,7 +285,7 @@ void WebView::Present(const Bitmap& frame) {
 }
 
 void WebView::PlotLightConePixel(int px, int py) {
-    if (!visible_[int(Control::LightConePanel)] || !trace_.Contains(px, py)) return;
+    if (!trace_.Contains(px, py)) return;
     trace_.At(px, py) = kTracePixel;
     traceChanged_ = true;
 }

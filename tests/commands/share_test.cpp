@@ -253,3 +253,36 @@ TEST(Share, TheCodeTakesTheRoomInWholePixels) {
 
 }  // namespace
 }  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+// The light-cone panel, closed by its "X" or by choosing the chain, wipes
+// its trace and is not drawn on until it opens again; the link says closed.
+TEST(LightCone, ClosedItKeepsNoTraceAndTheLinkSaysSo) {
+    for (const char* closer : {"Button8", "RadioButton1"}) {
+        SCOPED_TRACE(closer);
+        Window w;
+        w.ChoosePhotonAt(Choice::Superluminal);
+        w.commands.Click("Button9");
+        long plottedWhenClosed = -1;
+        long clearsBefore = 0;
+        w.view.onPump = [&] {
+            if (plottedWhenClosed >= 0 || w.view.plotted < 20) return;
+            clearsBefore = w.view.lightConeClears;
+            if (std::string(closer) == "RadioButton1") w.view.model = Choice::GalaxyChain;
+            w.commands.Click(closer);
+            plottedWhenClosed = w.view.plotted;
+        };
+        w.commands.Click("Button1");
+        w.view.RunOut(w.commands);
+        ASSERT_GE(plottedWhenClosed, 20);
+        EXPECT_EQ(w.view.lightConeClears, clearsBefore + 1) << "closing wipes the trace";
+        EXPECT_EQ(w.view.plotted, plottedWhenClosed) << "nothing drawn on a closed panel";
+        EXPECT_FALSE(w.commands.SetupNow().lightConeOpen);
+        EXPECT_FALSE(w.view.visible[Control::LightConePanel]);
+    }
+}
+
+}  // namespace
+}  // namespace orbivast::testing

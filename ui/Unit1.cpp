@@ -136,6 +136,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     runClock_->setTimerType(Qt::PreciseTimer);
     connect(runClock_, &QTimer::timeout, this, &TForm1::TickRunClock);
     setupUi(this);
+    // The speed bar's range is the commands' (as a lesson's speed= has it), whatever the form says.
+    ScrollBar1->setRange(kLessonSpeedMin, kLessonSpeedMax);
     AddBelowTheFrame();
     ScrollWhenSmall();
     // The instruments come after the language and the projector switch, in reading order.

@@ -145,8 +145,6 @@ const char* const kSpeedBar = NameOf(Control::SpeedBar);
 const char* const kStart = NameOf(Control::StartButton);
 const char* const kStrip = NameOf(Control::Strip);
 const char* const kPlot = NameOf(Control::LightConePlot);
-constexpr int kSpeedMin = 1;
-constexpr int kSpeedMax = 200;
 constexpr Pixel kTransparent = 0x00000000u;
 constexpr Pixel kTracePixel = ToPixel(kLightConeTraceColour);
 constexpr int kLongestEventName = 32;
@@ -629,7 +627,7 @@ void WebView::DrawIfChanged() {
 void WebView::Deliver(std::string_view name, int value) {
     if (commands_ == nullptr || commands_->Ended()) return;
     if (name == kSpeedBar) {
-        speed_ = std::clamp(value, kSpeedMin, kSpeedMax);
+        speed_ = std::clamp(value, kLessonSpeedMin, kLessonSpeedMax);
         return;
     }
     if (name == kLanguageBox) {

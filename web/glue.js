@@ -139,7 +139,8 @@ Module.pageLanguages = (() => {
   let shown = tables[order[0]];
   return {
     order,
-    show(code) {
+    // `languageBox`: the language box's id, which the program names.
+    show(code, languageBox) {
       shown = tables[code];
       document.documentElement.lang = code;
       document.title = shown.title;
@@ -151,7 +152,7 @@ Module.pageLanguages = (() => {
           if (attributes[name]) element.setAttribute(name, attributes[name]); else element.removeAttribute(name);
         }
       }
-      document.getElementById("LanguageBox").value = code;
+      document.getElementById(languageBox).value = code;
     },
     translate(context, text) { return (shown.messages[context] || {})[text] || text; },
   };

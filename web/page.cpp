@@ -36,12 +36,14 @@ EM_JS(int, PageCopyTranslated, (const char* context, const char* text, char* out
     stringToUTF8(translated, out, capacity);
     return lengthBytesUTF8(translated);
 });
-EM_JS(void, PageShowLanguage, (const char* code), { Module.pageLanguages.show(UTF8ToString(code)); });
-EM_JS(void, PageAnnounce, (const char* text), {
-    document.getElementById("StatusLine").textContent = UTF8ToString(text);
+EM_JS(void, PageShowLanguage, (const char* code, const char* languageBox), {
+    Module.pageLanguages.show(UTF8ToString(code), UTF8ToString(languageBox));
 });
-EM_JS(void, PageShowLessonNotes, (const char* text), {
-    const notes = document.getElementById("LessonNotes");
+EM_JS(void, PageAnnounce, (const char* id, const char* text), {
+    document.getElementById(UTF8ToString(id)).textContent = UTF8ToString(text);
+});
+EM_JS(void, PageShowLessonNotes, (const char* id, const char* text), {
+    const notes = document.getElementById(UTF8ToString(id));
     notes.textContent = UTF8ToString(text);
     notes.style.height = "auto";
     notes.hidden = notes.textContent === "";
@@ -161,17 +163,17 @@ std::string Address() { return TextOfPage(PageCopyAddress); }
 std::vector<std::string> BrowserLanguages() { return Words(TextOfPage(PageCopyBrowserLanguages)); }
 std::vector<std::string> Languages() { return Words(TextOfPage(PageCopyLanguages)); }
 
-void ShowLanguage(const std::string& code) { PageShowLanguage(code.c_str()); }
+void ShowLanguage(const std::string& code) { PageShowLanguage(code.c_str(), NameOf(Control::LanguageBox)); }
 
 std::string Translated(const char* context, const char* text) {
     return TextOfPage(
         [&](char* out, int capacity) { return PageCopyTranslated(context, text, out, capacity); });
 }
 
-void Announce(const char* text) { PageAnnounce(text); }
-void ClearAnnouncement() { PageAnnounce(""); }
+void Announce(const char* text) { PageAnnounce(NameOf(Control::StatusLine), text); }
+void ClearAnnouncement() { PageAnnounce(NameOf(Control::StatusLine), ""); }
 
-void ShowLessonNotes(const std::string& text) { PageShowLessonNotes(text.c_str()); }
+void ShowLessonNotes(const std::string& text) { PageShowLessonNotes(NameOf(Control::LessonNotes), text.c_str()); }
 void SetSpeedBar(int position) { PageSetSpeedBar(NameOf(Control::SpeedBar), position); }
 void SetControlValue(const char* id, int value) { PageSetControlValue(id, value); }
 void ClaimKeys(const std::string& keys) { PageClaimKeys(keys.c_str()); }

@@ -108,6 +108,10 @@ inline const char* NameOf(Control control) { return RowOf(control).objectName.da
 inline std::string_view ObjectName(Control control) { return RowOf(control).objectName; }
 std::optional<Control> ControlNamed(std::string_view objectName);
 
+// The photon model's locations, in the order of their radio buttons and of
+// a lesson's `location=` (LessonLocation).
+inline constexpr Choice kLocationChoices[] = {Choice::Subluminal, Choice::Superluminal, Choice::StaticUniverse};
+
 // The radio button of each choice.
 Control ControlOf(Choice choice);
 // The choice a radio button makes; none for other controls.

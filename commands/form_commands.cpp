@@ -560,7 +560,7 @@ void FormCommands::StripClick(int x, int y) {
 
 Choice FormCommands::CheckedScene() const {
     if (view_.IsChecked(Choice::GalaxyChain)) return Choice::GalaxyChain;
-    for (Choice location : {Choice::Subluminal, Choice::Superluminal, Choice::StaticUniverse}) {
+    for (Choice location : kLocationChoices) {
         if (view_.IsChecked(location)) return location;
     }
     return Choice::GalaxyChain;
@@ -701,11 +701,8 @@ LessonSetup FormCommands::SetupNow() const {
     LessonSetup setup;
     const Choice scene = CheckedScene();
     setup.model = scene == Choice::GalaxyChain ? LessonModel::GalaxyChain : LessonModel::GalaxyPhoton;
-    constexpr std::pair<Choice, LessonLocation> kLocations[] = {{Choice::Subluminal, LessonLocation::Subluminal},
-                                                               {Choice::Superluminal, LessonLocation::Superluminal},
-                                                               {Choice::StaticUniverse, LessonLocation::StaticUniverse}};
-    for (const auto& [choice, location] : kLocations) {
-        if (view_.IsChecked(choice)) setup.location = location;
+    for (std::size_t i = 0; i < std::size(kLocationChoices); ++i) {
+        if (view_.IsChecked(kLocationChoices[i])) setup.location = LessonLocation(i);
     }
     setup.speed = std::clamp(view_.SpeedPosition(), kLessonSpeedMin, kLessonSpeedMax);
     setup.lightConeOpen = lightConeOpen_;

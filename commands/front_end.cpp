@@ -66,9 +66,7 @@ std::string DarkEnergyText(int permille, char decimalMark) {
 std::vector<Control> LessonPresses(const LessonSetup& setup) {
     if (setup.model != LessonModel::GalaxyPhoton) return {};
     // The location's choices show only once the model is chosen.
-    static constexpr Control kLocationChoices[] = {Control::SubluminalChoice, Control::SuperluminalChoice,
-                                                   Control::StaticChoice};
-    std::vector<Control> presses{Control::PhotonChoice, kLocationChoices[int(setup.location)]};
+    std::vector<Control> presses{Control::PhotonChoice, ControlOf(kLocationChoices[int(setup.location)])};
     if (setup.lightConeOpen) presses.push_back(Control::LightConeButton);
     return presses;
 }

@@ -39,7 +39,7 @@
 #include "instruments/texts.h"
 #include "instruments/measurement_csv.h"
 #include "models/light_cone.h"
-#include "ui/controls.h"
+#include "ui/widgets.h"
 #include "ui/instrument_views.h"
 #include "ui/pictures.h"
 

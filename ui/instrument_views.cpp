@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cstring>
 
-#include "ui/controls.h"
+#include "ui/widgets.h"
 
 using namespace orbivast;
 

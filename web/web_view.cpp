@@ -171,7 +171,6 @@ const char* const kDarkEnergyLabel = NameOf(Control::DarkEnergyLabel);
 
 // The two groups of choices: the model, and where the photon's galaxy is.
 constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
-constexpr Choice kLocationChoices[] = {Choice::Subluminal, Choice::Superluminal, Choice::StaticUniverse};
 
 
 std::optional<Switch> SwitchNamed(std::string_view name) {

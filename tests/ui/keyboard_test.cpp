@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/controls.h"
+#include "ui/widgets.h"
 
 namespace orbivast::testing {
 namespace {

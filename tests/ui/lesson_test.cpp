@@ -7,7 +7,7 @@
 
 #include "commands/lesson_options.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/controls.h"
+#include "ui/widgets.h"
 
 namespace orbivast::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ui/Unit1.h"
-#include "ui/controls.h"
+#include "ui/widgets.h"
 
 // Readable QStrings in GoogleTest's failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -35,7 +35,7 @@
 
 #include "commands/controls.h"
 #include "ui/Unit1.h"
-#include "ui/controls.h"
+#include "ui/widgets.h"
 #include "ui/language.h"
 #include "web/host/tool_support.h"
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "ui/Unit1.h"
-#include "ui/controls.h"
+#include "ui/widgets.h"
 #include "web/host/tool_support.h"
 
 namespace {

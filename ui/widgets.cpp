@@ -1,4 +1,4 @@
-#include "ui/controls.h"
+#include "ui/widgets.h"
 
 #include <cmath>
 #include <QApplication>

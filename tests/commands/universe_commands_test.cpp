@@ -235,7 +235,10 @@ TEST(HorizonReadouts, ShowTheEventHorizonOrNoneAndOnlyBesideTheOriginal) {
 }
 
 TEST(NeverArrivingPhoton, IsCaptionedAtTheStartAndWhenItsDistanceHasDoubled) {
-    Window w;
+    // On the test's clock: on the wall clock the instruments are shown at
+    // the display's rate of real time, so a slow machine (an emulator)
+    // showed them at every frame and took ever longer.
+    Window w(FramePacer::Clock::time_point{});
     w.ChoosePhotonAt(Choice::Superluminal);
     w.commands.UniverseBoxChange(1);
     const std::string never(KeyMomentCaption(KeyMoment::PhotonNeverArrives, Choice::Superluminal));

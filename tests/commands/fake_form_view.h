@@ -60,14 +60,17 @@ public:
     // When the commands asked the clock to call them next.
     std::optional<FramePacer::Clock::time_point> wakeUp;
     long wakeUps = 0;  // calls of the commands by the clock
-    // A clock of the test's own, once set: it moves only when the loop
+    // The test's own clock, never the machine's: it moves only when the loop
     // waits for the commands' wake-up, and by `turnTakes` at every turn, so
-    // a paced run takes the same time on a busy machine.
-    std::optional<FramePacer::Clock::time_point> clock;
+    // a run takes the same time on a busy machine or under an emulator.
+    FramePacer::Clock::time_point clock{};
     FramePacer::Clock::duration turnTakes{};
 
-    FakeFormView() = default;
-    // With a clock of the test's own from the start, before any commands read it.
+    // Unpaced, a frame at each turn: the clock moves a millisecond at each
+    // turn, as a paced run's does, so the instruments are shown at the
+    // display's rate of the run's own time.
+    FakeFormView() : turnTakes(std::chrono::milliseconds(1)) {}
+    // Paced from `clockStart`: the clock moves to each wake-up the commands ask for.
     explicit FakeFormView(FramePacer::Clock::time_point clockStart) : clock(clockStart) {}
 
     int SpeedPosition() const override { return speed; }
@@ -93,7 +96,7 @@ public:
     }
     void ClearAnnouncement() override { statusLine.clear(); }
     void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) override { wakeUp = when; }
-    FramePacer::Clock::time_point Now() const override { return clock ? *clock : FramePacer::Clock::now(); }
+    FramePacer::Clock::time_point Now() const override { return clock; }
     bool IsOn(Switch which) const override { return on.at(which); }
     void ShowUniverse(const Universe& shown) override { universe = shown; }
     void ShowLocation(Choice shown) override { location = shown; }
@@ -116,7 +119,7 @@ public:
         while (commands.RunDepth() > 0 && !commands.Ended()) {
             Turn();
             if (!wakeUp) continue;
-            if (clock && *clock < *wakeUp) clock = *wakeUp;
+            if (clock < *wakeUp) clock = *wakeUp;
             ++wakeUps;
             commands.AdvanceRuns();
         }
@@ -141,7 +144,7 @@ private:
 
     void Turn() {
         ++pumpTurns;
-        if (clock) *clock += turnTakes;
+        clock += turnTakes;
         if (onPump) onPump();
     }
 };

@@ -244,9 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Instruments, UnitStep, ::testing::ValuesIn(kUnitSteps),
 // machine: the instruments are shown as it ends, not once for each of the
 // 5,000 frames of a unit at the slowest speed.
 TEST(UnitStepAtTheSlowestSpeed, ShowsTheInstrumentsWhereItEndsNotOnTheWay) {
-    Window w;
-    // The test's clock, which the step does not move, however slow the machine.
-    w.view.clock = FramePacer::Clock::time_point{};
+    Window w;  // on the test's clock, which the step does not move, however slow the machine
     w.view.speed = 1;
     w.ChoosePhotonAt(Choice::Subluminal);
     long turn = 0;
@@ -423,9 +421,9 @@ TEST_P(ShownOrHidden, UpdatesAtTheDisplayRateAndKeepsThePace) {
     };
     const long updatesBefore = w.view.instrumentUpdates;
     presentsAtStart = w.view.presents;
-    const auto start = *w.view.clock;
+    const auto start = w.view.clock;
     w.Click("Button1");
-    const auto elapsed = *w.view.clock - start;
+    const auto elapsed = w.view.clock - start;
     const long updates = w.view.instrumentUpdates - updatesBefore;
 
     using std::chrono::duration;

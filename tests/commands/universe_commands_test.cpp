@@ -1,7 +1,6 @@
 // The universe as the shared commands set it: the box and the slider, a
 // galaxy placed by a click or a lesson, a photon that never arrives, the
 // diagram's earlier runs and its view in conformal time.
-#include <chrono>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -393,20 +392,8 @@ constexpr int kRisingRight = 1;
 
 // The diagram of a run of the photon from `from` in `entry`'s universe,
 // cut off after `frames`, in the view the two boxes choose.
-// An unpaced window whose clock moves a millisecond at each turn of the
-// pump, as a paced run's does: the instruments then draw at the display
-// rate of the run's own time. On the machine's clock a run under an
-// emulator, hundreds of times slower, would redraw the diagram at nearly
-// every frame.
-struct RunTimedWindow : Window {
-    RunTimedWindow() : Window(FramePacer::Clock::time_point{}) {
-        commands.SetPaced(false);
-        view.turnTakes = std::chrono::milliseconds(1);
-    }
-};
-
 Diagram PhotonDiagram(int entry, int from, long frames, bool comoving, bool conformal) {
-    RunTimedWindow w;
+    Window w;
     w.ChoosePhotonAt(Choice::Superluminal);
     w.commands.UniverseBoxChange(entry);
     w.commands.StripClick(from, 10);
@@ -470,7 +457,7 @@ TEST(ConformalView, ParticleHorizonRunsAt45DegreesTheOtherWay) {
 
 // Earlier runs stay in grey in the conformal view, on their own 45 degrees.
 TEST(ConformalView, ShowsEarlierRunsInGrey) {
-    RunTimedWindow w;
+    Window w;
     w.ChoosePhotonAt(Choice::Subluminal);
     w.view.SetSwitch(Switch::ConformalBox, true, w.commands);
     w.Click("Button1");  // the original universe

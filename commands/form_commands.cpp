@@ -225,7 +225,9 @@ void FormCommands::GoBackTo(long frame) {
         SetMarkersVisible(false);
     }
     run.model = Restore(from, state_, instruments_);
-    history.ForgetFrom(fromFrame);
+    const std::size_t logRows = from.logRows;
+    history.SetAsideFrom(fromFrame, instruments_.log, logRows);  // `from` goes aside with the rest
+    instruments_.log.resize(logRows);
     for (long replayed = fromFrame; replayed <= frame; ++replayed) {
         // Only the frame before the one reached is seen: it is on the strip
         // while the reached one waits to be presented.
@@ -251,6 +253,19 @@ void FormCommands::GoBackTo(long frame) {
 // it: that costs at most a checkpoint's interval of frames more.
 void FormCommands::GoForwardTo(long double time, bool toKeyMoment) {
     StartedRun& run = runs_.back();
+    // The frames composed before the run went back come out the same at
+    // the speed it goes at now: taken up, the frame sought among them is
+    // reached as going back reaches it.
+    const long present = run.history.Frames();
+    if (run.history.TakeUpSetAside(view_.SpeedPosition(), instruments_.log) > 0) {
+        long sought = run.history.FirstFrameAt(time);
+        if (toKeyMoment) sought = std::min(sought, run.history.KeyMomentAfter(present).value_or(sought));
+        if (sought <= run.history.Frames()) {
+            GoBackTo(sought);
+            return;
+        }
+        GoBackTo(run.history.Frames());
+    }
     replaying_ = true;
     state_.SceneBuffer.SetRecording(false);
     bool goesOn = true;

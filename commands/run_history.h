@@ -40,7 +40,8 @@ struct ModelCheckpoint {
     std::optional<KeyMoment> lastMoment;
 };
 
-// Puts the models, the run and the instruments back as `checkpoint` has them.
+// Puts the models, the run and the instruments back as `checkpoint` has them,
+// all but the measurement log, whose first `checkpoint.logRows` rows are its.
 std::unique_ptr<ModelRun> Restore(const ModelCheckpoint& checkpoint, ModelState& models, InstrumentState& instruments);
 
 class RunHistory {
@@ -52,7 +53,9 @@ public:
     // Frames composed so far; the last of them waits at the pump point.
     long Frames() const { return long(speeds_.size()); }
 
-    // Before the next frame is composed, at `speed`: keeps a checkpoint when one is due.
+    // Before the next frame is composed, at `speed`: keeps a checkpoint when
+    // one is due. A frame set aside at that speed comes out the same, so it
+    // stays aside; at another speed the frames set aside are forgotten.
     void BeforeComposing(const ModelState& models, const ModelRun& run, const InstrumentState& instruments, int speed);
     // The frame just composed reached `modelTime`.
     void Composed(long double modelTime) { times_.push_back(modelTime); }
@@ -62,6 +65,8 @@ public:
     void PassedKeyMoment() { momentFrames_.push_back(Frames()); }
     // The last frame before `frame` that passed a key moment, if any.
     std::optional<long> KeyMomentBefore(long frame) const;
+    // The first frame after `frame` that passed a key moment, if any.
+    std::optional<long> KeyMomentAfter(long frame) const;
 
     int SpeedOf(long frame) const { return speeds_[std::size_t(frame - 1)]; }
     long double TimeOf(long frame) const { return times_[std::size_t(frame - 1)]; }
@@ -70,8 +75,14 @@ public:
 
     // The last checkpoint before `frame`, or the first (at frame 1).
     const ModelCheckpoint& CheckpointBefore(long frame) const;
-    // Forgets everything from `frame` on: those frames will be composed again.
-    void ForgetFrom(long frame);
+    // Sets aside every frame from `frame` on, to be composed again; of
+    // `log`, the measurement log as it stands, the first `logRowsKept` rows
+    // stay with the frames kept.
+    void SetAsideFrom(long frame, const std::vector<Sample>& log, std::size_t logRowsKept);
+    // Takes back the frames set aside that follow the last one composed, as
+    // far as each was composed at `speed` (the frames the run would compose
+    // next at that speed), with their rows of `log`. Returns how many.
+    long TakeUpSetAside(int speed, std::vector<Sample>& log);
 
     // Calls `plot(x, y)` for every trace pixel of the frames before `frame`, in order.
     template <class Plot>
@@ -93,6 +104,23 @@ private:
     std::vector<TracePixel> trace_;
     std::vector<long> momentFrames_;  // in order
     std::vector<ModelCheckpoint> checkpoints_;
+    // Frames composed before the run went back, from `first` on, while the
+    // frames composed since came out the same. Its speeds and times begin
+    // at frame `base`; its trace, moments and checkpoints are those of
+    // frames from `first` on; its log rows follow the first `logBase` rows.
+    struct SetAside {
+        long base = 0;
+        long first = 0;
+        std::vector<std::uint8_t> speeds;
+        std::vector<long double> times;
+        std::vector<TracePixel> trace;
+        std::vector<long> momentFrames;
+        std::vector<ModelCheckpoint> checkpoints;
+        std::vector<Sample> log;
+        std::size_t logBase = 0;
+        long End() const { return base + long(speeds.size()); }  // the frame after its last
+    };
+    SetAside aside_;
 };
 
 }  // namespace orbivast

@@ -50,17 +50,23 @@ void LogWholeUnits(InstrumentState& state, const Sample& a, const Sample& b) {
     }
 }
 
+// H at `s`'s time. Each frame's observation compares it with the frame
+// before, so the rate worked out for one frame is kept for the next: where
+// long double is a software type (WebAssembly), its division is most of
+// what a frame jumped over costs.
+long double ObservedRate(InstrumentState& state, const Sample& s) {
+    if (!state.rateRead || state.rateRead->time != s.time)
+        state.rateRead = RateReading{s.time, HubbleRateIn(state.scene, state.expansion, s.time)};
+    return state.rateRead->rate;
+}
+
 // Recession outpaces light beyond the Hubble radius: H D - c > 0 there,
 // and that is when the photon's distance grows.
-long double PhotonSpeed(const InstrumentState& state, const Sample& s) {
-    return HubbleRateIn(state.scene, state.expansion, s.time) * s.photonX - kLightSpeed;
-}
+long double PhotonSpeed(long double rate, const Sample& s) { return rate * s.photonX - kLightSpeed; }
 
 // The same for the galaxy that sent the photon: beyond the Hubble radius
 // it recedes faster than light.
-long double GalaxyRecessionExcess(const InstrumentState& state, const Sample& s) {
-    return HubbleRateIn(state.scene, state.expansion, s.time) * s.galaxyX - kLightSpeed;
-}
+long double GalaxyRecessionExcess(long double rate, const Sample& s) { return rate * s.galaxyX - kLightSpeed; }
 
 // Interpolated times of moments this close count as one instant.
 constexpr long double kSameInstant = 1e-9L;
@@ -100,10 +106,11 @@ long double EventHorizonReachedAt(InstrumentState& state, long double time, doub
 }
 
 // The galaxy's crossings of the Hubble radius and the event horizon between a and b.
-std::vector<GalaxyMoment> DetectGalaxyMoments(InstrumentState& state, const Sample& a, const Sample& b) {
+std::vector<GalaxyMoment> DetectGalaxyMoments(InstrumentState& state, const Sample& a, const Sample& b,
+                                              long double rateA, long double rateB) {
     std::vector<GalaxyMoment> found;
-    const long double excessA = GalaxyRecessionExcess(state, a);
-    const long double excessB = GalaxyRecessionExcess(state, b);
+    const long double excessA = GalaxyRecessionExcess(rateA, a);
+    const long double excessB = GalaxyRecessionExcess(rateB, b);
     if (excessA > 0 && excessB <= 0) {
         found.push_back(GalaxyMomentBetween(KeyMoment::HubbleRadiusOvertakesGalaxy, a, b, excessA, excessB));
     } else if (excessA < 0 && excessB >= 0) {
@@ -127,8 +134,10 @@ std::vector<GalaxyMoment> DetectGalaxyMoments(InstrumentState& state, const Samp
 std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a, const Sample& b) {
     if (!IsPhotonScene(state.scene)) return std::nullopt;
     std::vector<Passed> passed;
-    const long double speedA = PhotonSpeed(state, a);
-    const long double speedB = PhotonSpeed(state, b);
+    const long double rateA = ObservedRate(state, a);
+    const long double rateB = ObservedRate(state, b);
+    const long double speedA = PhotonSpeed(rateA, a);
+    const long double speedB = PhotonSpeed(rateB, b);
     if (speedA > 0 && speedB <= 0) {
         state.turnAround = CrossingBetween(a, b, speedA, speedB);
         passed.push_back({KeyMoment::HubbleRadiusOvertakesPhoton, state.turnAround->time});
@@ -142,7 +151,7 @@ std::optional<KeyMoment> DetectKeyMoment(InstrumentState& state, const Sample& a
         state.arrival = CrossingBetween(a, b, a.photonX, b.photonX);
         passed.push_back({KeyMoment::PhotonReachesObserver, state.arrival->time});
     }
-    std::vector<GalaxyMoment> galaxy = DetectGalaxyMoments(state, a, b);
+    std::vector<GalaxyMoment> galaxy = DetectGalaxyMoments(state, a, b, rateA, rateB);
     std::sort(galaxy.begin(), galaxy.end(), [](const GalaxyMoment& x, const GalaxyMoment& y) {
         return ComesBefore({x.moment, x.at.time}, {y.moment, y.at.time});
     });
@@ -264,6 +273,7 @@ void BeginRun(InstrumentState& state, const RunSnapshot& start) {
     state.photonStartX = start.startX;
     state.photonNeverArrives = IsPhotonScene(start.scene) && Expands(start.scene) && horizon && start.startX >= *horizon;
     state.eventHorizonRead.reset();
+    state.rateRead.reset();
     if (IsPhotonScene(start.scene) && Expands(start.scene) && horizon)
         state.eventHorizonRead = HorizonReading{start.startTime, *horizon};
     if (state.photonNeverArrives) state.lastMoment = KeyMoment::PhotonNeverArrives;

@@ -97,6 +97,12 @@ struct HorizonReading {
     long double distance = 0;
 };
 
+// H at one time, kept from one observation to the next.
+struct RateReading {
+    long double time = 0;
+    long double rate = 0;
+};
+
 // A photon run observed before the present one, as the space-time diagram
 // keeps it: its log, its universe and start, and how far it reached up to
 // its last key moment (its arrival, or where it was twice as far as at its
@@ -144,6 +150,7 @@ struct InstrumentState {
     std::vector<GalaxyMoment> galaxyMoments;  // the galaxy's horizon crossings, in time order
     std::optional<HorizonReading> eventHorizonRead;  // none where the universe has no event horizon
     std::optional<KeyMoment> lastMoment;
+    std::optional<RateReading> rateRead;  // H at the last observation's time, in this run's universe
     // The photon runs observed before this one, oldest first, for the
     // space-time diagram to show in grey until Reset.
     std::vector<EarlierRun> previousRuns;

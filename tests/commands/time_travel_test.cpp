@@ -219,13 +219,12 @@ void DragTimeBarTo(FormCommands& commands, int hundredths) {
     EXPECT_LT(reached, hundredths + 20);
 }
 
-// At `frame`, with the run going, drags the time bar `by` hundredths of a
-// unit from where it stands; then, if `thenBy` is not zero, on again by that much.
-Route DragTimeBar(long frame, int by, int thenBy = 0) {
+// At `frame`, with the run going, drags the time bar by each of `moves`
+// in turn, in hundredths of a unit from where it stands.
+Route DragTimeBar(long frame, std::vector<int> moves) {
     return [=](FormCommands& commands, long turn) {
         if (turn != frame) return false;
-        DragTimeBarTo(commands, HundredthsOf(commands) + by);
-        if (thenBy != 0) DragTimeBarTo(commands, HundredthsOf(commands) + thenBy);
+        for (int by : moves) DragTimeBarTo(commands, HundredthsOf(commands) + by);
         return true;
     };
 }
@@ -254,11 +253,15 @@ const RouteCase kRoutes[] = {
     // run pausing at the routed frame's own time reaches too. Forward, the
     // frames are new and take the speed bar's speed, as a forward run's do:
     // these jumps stay clear of frame 700.
-    {"bar_back_past_a_speed_change", [] { return DragTimeBar(1200, -1234); },
+    {"bar_back_past_a_speed_change", [] { return DragTimeBar(1200, {-1234}); },
      [](const Seen& routed) { return ForwardToTime(routed.time); }},
-    {"bar_forward", [] { return DragTimeBar(800, 2345); },
+    {"bar_forward", [] { return DragTimeBar(800, {2345}); },
      [](const Seen& routed) { return ForwardToTime(routed.time); }},
-    {"bar_back_then_forward", [] { return DragTimeBar(1100, -200, 300); },
+    {"bar_back_then_forward", [] { return DragTimeBar(1100, {-200, 300}); },
+     [](const Seen& routed) { return ForwardToTime(routed.time); }},
+    // Going back twice, then forward past where the run stood: the frames
+    // it had composed come back in order, and the rest are composed anew.
+    {"bar_back_twice_then_forward", [] { return DragTimeBar(1500, {-100, -200, 500}); },
      [](const Seen& routed) { return ForwardToTime(routed.time); }},
 };
 
@@ -561,7 +564,63 @@ TEST(TimeBar, ToItsEndWaitsAtTheLastFrame) {
     EXPECT_EQ(w.view.statusLine, "Der Lauf ist beendet: Die Modellzeit hat 2000 erreicht.");
 }
 
-TEST(RunHistory, KeepsACheckpointEveryIntervalAndForgetsFromAFrame) {
+// Going back sets the later frames aside; going forward again takes them up
+// as far as the speed bar stands where they were composed, and composes the
+// rest anew at its speed, as a forward run would.
+TEST(TimeBar, GoesForwardAgainAsAForwardRunAtTheSpeedBarsSpeed) {
+    struct Case {
+        const char* name;
+        int speedAfterGoingBack;
+    };
+    for (const Case c : {Case{"same_speed", 100}, Case{"faster", 150}, Case{"slower", 37}}) {
+        SCOPED_TRACE(c.name);
+        const Scene& scene = kScenes[2];
+        long double wentBackTo = 0;
+        int forwardTo = 0;
+        Seen routed;
+        {
+            Window2 w;
+            ChooseScene(w, scene);
+            w.view.speed = 100;
+            long turn = 0;
+            w.view.onPump = [&] {
+                if (++turn != 1500) return;
+                const int now = HundredthsOf(w.commands);
+                DragTimeBarTo(w.commands, now - 500);
+                wentBackTo = static_cast<long double>(w.commands.State().ModelTime);
+                w.view.speed = c.speedAfterGoingBack;
+                forwardTo = now + 700;
+                DragTimeBarTo(w.commands, forwardTo);
+                routed = SeenIn(w);
+                w.commands.Click("Button3");
+            };
+            w.commands.Click("Button1");
+            w.view.RunOut(w.commands);
+        }
+        Window2 w;
+        ChooseScene(w, scene);
+        w.view.speed = 100;
+        Seen forward;
+        w.view.onPump = [&] {
+            const long double time = static_cast<long double>(w.commands.State().ModelTime);
+            if (time >= wentBackTo) w.view.speed = c.speedAfterGoingBack;
+            if (time * 100 < forwardTo) return;
+            w.commands.Click("Button4");
+            forward = SeenIn(w);
+            w.commands.Click("Button3");
+        };
+        w.commands.Click("Button1");
+        w.view.RunOut(w.commands);
+        EXPECT_EQ(routed.time, forward.time);
+        EXPECT_EQ(routed.strip, forward.strip) << "the strip";
+        EXPECT_EQ(routed.waiting, forward.waiting) << "the frame waiting";
+        EXPECT_EQ(routed.positions, forward.positions);
+        EXPECT_EQ(routed.trace, forward.trace) << "the light-cone trace";
+        EXPECT_EQ(routed.measurements, forward.measurements) << "the measurement file";
+    }
+}
+
+TEST(RunHistory, KeepsACheckpointEveryIntervalAndSetsAsideFromAFrame) {
     ModelState models;
     InstrumentState instruments;
     ChainRun run(models);
@@ -577,9 +636,32 @@ TEST(RunHistory, KeepsACheckpointEveryIntervalAndForgetsFromAFrame) {
     EXPECT_EQ(history.FirstFrameAt(17), 17);
     EXPECT_EQ(history.FirstFrameAt(16.5L), 17);
     EXPECT_EQ(history.FirstFrameAt(3000), 2501);
-    history.ForgetFrom(1001);
+    std::vector<Sample> log(25);
+    history.SetAsideFrom(1001, log, 10);
     EXPECT_EQ(history.Frames(), 1000);
     EXPECT_EQ(history.CheckpointBefore(2500).frame, 1);
+
+    // Composed again at their own speed, frames stay aside; the rest are taken up.
+    for (long frame = 1001; frame <= 1200; ++frame) {
+        history.BeforeComposing(models, run, instruments, 100);
+        history.Composed((long double)frame);
+    }
+    log.resize(12);
+    EXPECT_EQ(history.TakeUpSetAside(37, log), 0) << "composed at another speed";
+    EXPECT_EQ(history.TakeUpSetAside(100, log), 1300);
+    EXPECT_EQ(history.Frames(), 2500);
+    EXPECT_EQ(history.CheckpointBefore(2500).frame, 2001);
+    EXPECT_EQ(history.CheckpointBefore(1500).frame, 1001) << "one checkpoint per interval, none twice";
+    EXPECT_EQ(history.FirstFrameAt(2222), 2222);
+    EXPECT_EQ(log.size(), 25u);
+    EXPECT_EQ(history.TakeUpSetAside(100, log), 0) << "nothing left aside";
+
+    // At another speed the frames set aside are forgotten.
+    history.SetAsideFrom(2001, log, 20);
+    history.BeforeComposing(models, run, instruments, 50);
+    history.Composed(2001);
+    EXPECT_EQ(history.TakeUpSetAside(100, log), 0);
+    EXPECT_EQ(history.TakeUpSetAside(50, log), 0);
 }
 
 }  // namespace

@@ -585,12 +585,13 @@ void PlaceTheInformationPage(Arrangement& arrangement, const TextHeightAt& textH
 constexpr Box kSharePanelRoom{8, 8, 1017, 417};
 constexpr int kLargestStackedCode = 360;
 
-void PlaceTheSharePanel(Arrangement& arrangement, bool withAddress) {
+void PlaceTheSharePanel(Arrangement& arrangement, bool withAddress, bool withCode) {
     const bool stacked = arrangement.kind == ArrangementKind::Stacked;
     const int width = stacked ? arrangement.width - 2 * kMargin : kSharePanelRoom.width;
     const int controlHeight = stacked ? kTouchTarget : 26;
-    const int codeSide = stacked ? std::min(kLargestStackedCode, width - 2 * kShareMargin)
-                                 : kSharePanelRoom.height - 2 * kShareMargin;
+    const int codeSide = !withCode ? 0
+                         : stacked ? std::min(kLargestStackedCode, width - 2 * kShareMargin)
+                                   : kSharePanelRoom.height - 2 * kShareMargin;
     const SharePanelLayout layout = LayOutSharePanel(width, codeSide, controlHeight, withAddress);
     const Box panel{kSharePanelRoom.left, kSharePanelRoom.top, width,
                     stacked ? layout.height : std::max(layout.height, kSharePanelRoom.height)};
@@ -623,7 +624,7 @@ Arrangement ArrangementFor(int availableWidth, int availableHeight, const TextHe
                                                                        : SideColumn(availableWidth, availableHeight, textHeight);
         if (formParts) KeepTheFormAsDesigned(arrangement, formParts);
     }
-    PlaceTheSharePanel(arrangement, shown.shareAddress);
+    PlaceTheSharePanel(arrangement, shown.shareAddress, shown.shareCode);
     if (shown.informationPage) PlaceTheInformationPage(arrangement, textHeight, formParts);
     return arrangement;
 }

@@ -97,6 +97,8 @@ struct ShownNow {
     // The share panel holds the web edition's address and the command line
     // (the desktop's; the page links to itself).
     bool shareAddress = false;
+    // The share panel shows a code: not while there is no link to share.
+    bool shareCode = true;
 };
 
 // Where a part of the form (or a picture) stands as designed, in the client

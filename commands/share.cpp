@@ -83,9 +83,11 @@ std::optional<Bitmap> ShareCodePicture(std::string_view text, int side) {
 SharePanelLayout LayOutSharePanel(int width, int codeSide, int controlHeight, bool withAddress) {
     SharePanelLayout layout;
     layout.code = {kPadding, kPadding, codeSide, codeSide};
-    const bool beside = width >= codeSide + 3 * kPadding + kNarrowestWords;
+    // Without a code (no link to make one of) the words take its place.
+    const bool withCode = codeSide > 0;
+    const bool beside = withCode && width >= codeSide + 3 * kPadding + kNarrowestWords;
     const int left = beside ? layout.code.Right() + kPadding : kPadding;
-    int top = beside ? kPadding : layout.code.Bottom() + kGap;
+    int top = beside || !withCode ? kPadding : layout.code.Bottom() + kGap;
     const int words = width - left - kPadding;
     const auto next = [&](int rowWidth, int height) {
         const Box row{left, top, std::min(rowWidth, words), height};

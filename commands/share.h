@@ -52,7 +52,8 @@ struct ShareView {
 // The share panel's parts, in the panel's pixels, for a panel `width`
 // wide: the code at the left and the words beside it where there is room
 // for both, else the code above them; `controlHeight` for its buttons and
-// field (a finger's on a touch screen). The panel is as high as they need.
+// field (a finger's on a touch screen); a `codeSide` of 0 for a panel with
+// no code. The panel is as high as they need.
 inline constexpr int kShareMargin = 16;  // round the panel's parts
 struct SharePanelLayout {
     Box code, note, link, addressLabel, address, commandLine, close;

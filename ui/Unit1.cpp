@@ -277,6 +277,11 @@ void TForm1::ShowShare(const ShareView& share) {
     SharePanel->setVisible(share.shown);
     if (!share.shown) return;
     SharePanel->raise();
+    // Without a link there is no code, and the words take its place.
+    if (share.code.has_value() != shareCode_) {
+        shareCode_ = share.code.has_value();
+        Arrange();
+    }
     ShareNote->setText(QString::fromStdString(share.note));
     ShareLink->setText(QString::fromStdString(share.link));
     ShareCode->ShowPicture(share.code ? &*share.code : nullptr);
@@ -460,7 +465,8 @@ void TForm1::Arrange() {
     arrangement_ = ArrangementFor(width(), height(), [this](std::string_view control, int width) {
         const auto* text = client_->findChild<QLabel*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
         return text && !text->text().isEmpty() ? text->heightForWidth(width) : 0;
-    }, ShownNow{.informationPage = !Panel5->isHidden(), .beamer = BeamerBox->isChecked(), .shareAddress = true});
+    }, ShownNow{.informationPage = !Panel5->isHidden(), .beamer = BeamerBox->isChecked(), .shareAddress = true,
+                .shareCode = shareCode_});
     for (const auto& [name, place] : arrangement_.places) {
         QWidget* control = client_->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
         control->setGeometry(place.left, place.top, place.width, place.height);

@@ -216,6 +216,7 @@ private:
     QWidget* client_ = nullptr;
     std::unique_ptr<ClientView> clientView_;
     bool zoomAsked_ = false;  // by Z or full screen
+    bool shareCode_ = true;   // the share panel shows a code, as arranged
     orbivast::Arrangement arrangement_;
     std::optional<orbivast::LessonSetup> lesson_;
     orbivast::LessonOptions lessonOptions_;  // what the lesson asked for, and what was wrong with it

@@ -413,6 +413,11 @@ void WebView::ShowShare(const ShareView& share) {
     PageSetCanvasSize(code, picture.Width(), picture.Height());
     PutImage(code, picture, rgba_);
     PageSetHidden(code, !share.code);
+    // Without a link (a page opened as a file) the words take the code's place.
+    if (share.code.has_value() != shareCode_) {
+        shareCode_ = share.code.has_value();
+        Arrange();
+    }
     // The page links to itself: the desktop's field and command line are not here.
     for (const Control desktops : {Control::ShareAddressLabel, Control::ShareAddress, Control::CopyCommandLineButton})
         PageSetHidden(NameOf(desktops), !share.addressShown);
@@ -483,7 +488,8 @@ void WebView::Arrange() {
         [](std::string_view control, int width) { return page::TextHeight(std::string(control), width); },
         ShownNow{.informationPage = visible_[int(Control::InformationPage)],
                  .lightConePanel = visible_[int(Control::LightConePanel)],
-                 .beamer = beamer_},
+                 .beamer = beamer_,
+                 .shareCode = shareCode_},
         [](std::string_view part) { return page::DesignedPlace(std::string(part)); });
     if (arrangement.kind != informationPagesFor_) {
         // The second information page says where the universe's controls

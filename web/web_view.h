@@ -165,6 +165,7 @@ private:
     bool busy_ = true;
     bool idleMarked_ = false;  // as the page's mark shows it
     bool shareShown_ = false;  // as the page shows it
+    bool shareCode_ = true;    // the share panel shows a code, as arranged
     // The descriptions the page's surfaces carry, by element id.
     std::map<std::string, std::string> descriptions_;
     LessonOptions lesson_;  // what the address asked for, and what was wrong with it

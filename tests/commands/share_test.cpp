@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/arrangement.h"
 #include "commands/form_commands.h"
 #include "commands/lesson_options.h"
 #include "commands/share.h"
@@ -249,6 +250,41 @@ TEST(Share, TheCodeTakesTheRoomInWholePixels) {
     }
     EXPECT_GE(ShareCodePicture(link, 100)->Width(), kShareCodeSmallest);
     EXPECT_FALSE(ShareCodePicture(std::string(kLongestSharedLink + 1, 'a'), 385).has_value());
+}
+
+// The panel's parts stand inside it, one clear of the other; with no code
+// to show, the words begin where the code would stand and take its width.
+TEST(Share, ThePanelsPartsStandClearOfEachOther) {
+    struct Case {
+        const char* name;
+        int width, codeSide;
+        bool withAddress;
+    };
+    const Case cases[] = {
+        // name                       width  code  address
+        {"over_the_frame",            1017,  385,  true},
+        {"over_the_frame_no_code",    1017,  0,    true},
+        {"phone",                     374,   342,  false},
+        {"phone_no_code",             374,   0,    false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SharePanelLayout layout = LayOutSharePanel(c.width, c.codeSide, 44, c.withAddress);
+        const Box panel{0, 0, c.width, layout.height};
+        std::vector<Box> parts = {layout.note, layout.link, layout.close};
+        if (c.codeSide > 0) parts.push_back(layout.code);
+        if (c.withAddress) parts.insert(parts.end(), {layout.addressLabel, layout.address, layout.commandLine});
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(Inside(parts[i], panel)) << "part " << i << " outside the panel";
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(Overlap(parts[i], parts[j])) << "parts " << i << " and " << j << " overlap";
+        }
+        if (c.codeSide == 0) {
+            EXPECT_EQ(layout.note.left, kShareMargin);
+            EXPECT_EQ(layout.note.top, kShareMargin);
+            EXPECT_EQ(layout.note.width, c.width - 2 * kShareMargin);
+        }
+    }
 }
 
 }  // namespace

@@ -168,5 +168,12 @@ TEST_F(ScreenshotTest, SharePanel) {
     Save("share");
 }
 
+// "Teilen" before the school's address is known: the words where the code will stand.
+TEST_F(ScreenshotTest, SharePanelWithoutAnAddress) {
+    Click("ShareButton");
+    form_->Commands().ShareAddressChange("");
+    Save("share_no_address");
+}
+
 }  // namespace
 }  // namespace orbivast::testing

@@ -7,6 +7,7 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { canvasPixels, launch, pagePath, waitIdle, waitTaken } from "./browser.mjs";
 import { serveFolder } from "./serve.mjs";
 
@@ -81,6 +82,32 @@ test("the code on screen is the link of the set-up shown, and the link opens it 
     await waitIdle(pupil);
     assert.deepEqual(await setUpOf(pupil), shown);
     assert.deepEqual(await canvasPixels(pupil, "PaintBox1"), strip, "the strips differ");
+  } finally {
+    await browser.close();
+  }
+});
+
+// A page opened as a file has no address to share: the panel says so, with
+// no code, and its words stand where the code would, not beside an empty square.
+test("a page opened as a file says why it shows no code, in the code's place", async () => {
+  const browser = await launch();
+  try {
+    const page = await browser.context.newPage();
+    await page.goto(pathToFileURL(pagePath).href);
+    await waitIdle(page);
+    await page.click("#ShareButton");
+    await waitTaken(page);
+    const seen = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const code = document.getElementById("ShareCode");
+      return { panel: box("SharePanel").left, note: box("ShareNote").left,
+               codeShown: !code.hidden && code.getBoundingClientRect().width > 0,
+               text: document.getElementById("ShareNote").textContent, link: document.getElementById("ShareLink").textContent };
+    });
+    assert.equal(seen.codeShown, false);
+    assert.equal(seen.link, "");
+    assert.ok(seen.text.length > 20, `the note says why: "${seen.text}"`);
+    assert.ok(Math.abs(seen.note - seen.panel - 16) <= 1, `the note begins ${seen.note - seen.panel} px into the panel`);
   } finally {
     await browser.close();
   }

@@ -82,7 +82,8 @@ void RunHistory::SetAsideFrom(long frame, const std::vector<Sample>& log, std::s
     if (speeds_.size() > kept) {
         // The frames set aside before, which follow these, stay behind them.
         SetAside later = std::move(aside_);
-        aside_ = {.base = long(kept) + 1, .first = long(kept) + 1};
+        aside_ = SetAside{};
+        aside_.base = aside_.first = long(kept) + 1;
         aside_.speeds.assign(speeds_.begin() + long(kept), speeds_.end());
         aside_.times.assign(times_.begin() + long(kept), times_.end());
         const auto traceFrom = std::find_if(trace_.begin(), trace_.end(), from);

@@ -394,6 +394,7 @@ constexpr int kRisingRight = 1;
 // cut off after `frames`, in the view the two boxes choose.
 Diagram PhotonDiagram(int entry, int from, long frames, bool comoving, bool conformal) {
     Window w;
+    w.view.turnTakes = {};  // the clock stands still: the diagram is drawn where the run stops
     w.ChoosePhotonAt(Choice::Superluminal);
     w.commands.UniverseBoxChange(entry);
     w.commands.StripClick(from, 10);

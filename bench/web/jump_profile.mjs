@@ -1,7 +1,8 @@
-// Where Chromium spends the time bar's forward jumps: the longest run (a
-// photon's, 95,000 frames) is jumped to its end and back to its start a few
-// times under the DevTools profiler, and the page's main thread is listed
-// by function (names need a build linked with --profiling-funcs).
+// Where Chromium spends the time bar's forward jumps across new frames: the
+// longest run (a photon's, 95,000 frames) is jumped to its end and back to
+// its start a few times, at another speed each time, under the DevTools
+// profiler, and the page's main thread is listed by function (names need a
+// build linked with --profiling-funcs).
 // Usage (from the repository): node bench/web/jump_profile.mjs [page.html]   Chromium only.
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -25,7 +26,12 @@ try {
   const took = await page.evaluate((jumps) => {
     const bar = document.getElementById("TimeBar");
     const times = [];
+    const speed = document.getElementById("ScrollBar1");
     for (let i = 0; i < jumps; ++i) {
+      // Another speed each time: the frames are new, none taken up from before.
+      speed.value = 100 + (i % 2);
+      speed.dispatchEvent(new Event("input"));
+      speed.dispatchEvent(new Event("change"));
       for (const to of [bar.max, 0]) {
         const begin = performance.now();
         bar.value = to;

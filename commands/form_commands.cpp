@@ -45,6 +45,7 @@ void FormCommands::FormCreate() {
     // The scene buffer was made with the state, from the strip's background.
     state_.StopFlag = false;
     state_.PauseFlag = false;
+    for (std::size_t which = 0; which < kSwitchCount; ++which) view_.ShowSwitch(Switch(which), switches_[which]);
 }
 
 void FormCommands::FormActivate() {
@@ -545,13 +546,20 @@ void FormCommands::InstrumentsToggleClick() {
     PresentStrip();
 }
 
-void FormCommands::AutoPauseBoxClick() { instruments_.pauseAtKeyMoments = view_.IsOn(Switch::AutoPauseBox); }
+void FormCommands::SwitchChange(Switch which, bool on) {
+    if (IsOn(which) == on) return;
+    switches_[std::size_t(which)] = on;
+    view_.ShowSwitch(which, on);
+    (this->*HandlerFor(NameOf(which)))();
+}
+
+void FormCommands::AutoPauseBoxClick() { instruments_.pauseAtKeyMoments = IsOn(Switch::AutoPauseBox); }
 
 // Conformal time goes with comoving distance, in which light then runs at
 // 45 degrees, so it wins over the comoving box alone.
 void FormCommands::ComovingBoxClick() {
-    instruments_.spaceTimeView = view_.IsOn(Switch::ConformalBox)  ? SpaceTimeView::ConformalTime
-                                 : view_.IsOn(Switch::ComovingBox) ? SpaceTimeView::ComovingDistance
+    instruments_.spaceTimeView = IsOn(Switch::ConformalBox)  ? SpaceTimeView::ConformalTime
+                                 : IsOn(Switch::ComovingBox) ? SpaceTimeView::ComovingDistance
                                                                    : SpaceTimeView::ProperDistance;
     Display();
 }
@@ -912,6 +920,11 @@ FormCommands::Handler FormCommands::HandlerFor(std::string_view name, bool shift
 }
 
 bool FormCommands::Click(std::string_view name, bool shift) {
+    // A click on a switch turns it over.
+    if (const std::optional<Switch> which = SwitchNamed(name)) {
+        SwitchChange(*which, !IsOn(*which));
+        return true;
+    }
     const Handler handler = HandlerFor(name, shift);
     if (handler) (this->*handler)();
     return handler != nullptr;

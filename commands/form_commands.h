@@ -120,8 +120,14 @@ public:
     // The handler of the control called `name` ("Button1", "RadioButton3",
     // ...), for front ends that deliver events by name. A radio button's
     // handler is for its becoming checked. False for an unknown name.
-    // `shift`: the click came with Shift held.
+    // `shift`: the click came with Shift held. A click on a switch turns it over.
     bool Click(std::string_view name, bool shift = false);
+
+    // A switch turned on or off, by hand or by a lesson: the commands hold
+    // it, the view shows it, and its handler runs. Setting it as it is
+    // changes nothing.
+    void SwitchChange(Switch which, bool on);
+    bool IsOn(Switch which) const { return switches_[std::size_t(which)]; }
 
     using Handler = void (FormCommands::*)();
     // The handler of the control called `name`; null for an unknown name.
@@ -262,7 +268,7 @@ private:
     // when asked to.
     void ObserveFrame();
     Choice CheckedScene() const;
-    bool InstrumentsShown() const { return view_.IsOn(Switch::InstrumentsToggle); }
+    bool InstrumentsShown() const { return IsOn(Switch::InstrumentsToggle); }
     bool MarksGalaxy() const;
     void PresentStrip();
     // Hands the strip's and the light cone's labels over where they changed.
@@ -318,6 +324,7 @@ private:
     FramePacer::Clock::time_point nextDisplay_{};
 
     FormView& view_;
+    std::array<bool, kSwitchCount> switches_ = kSwitchesAtStart;  // by Switch
     ModelState state_;
     FramePacer pacer_;
     bool paced_ = true;

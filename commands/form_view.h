@@ -3,6 +3,7 @@
 // web page each implement it; the commands themselves are written once.
 #pragma once
 
+#include <array>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -42,6 +43,15 @@ inline constexpr Control kSwitchControls[] = {Control::InstrumentsToggle, Contro
                                               Control::ConformalBox};
 inline Control ControlOf(Switch which) { return kSwitchControls[int(which)]; }
 inline const char* NameOf(Switch which) { return NameOf(ControlOf(which)); }
+inline constexpr std::size_t kSwitchCount = std::size(kSwitchControls);
+inline std::optional<Switch> SwitchNamed(std::string_view name) {
+    for (std::size_t which = 0; which < kSwitchCount; ++which) {
+        if (name == NameOf(Switch(which))) return Switch(which);
+    }
+    return std::nullopt;
+}
+// The instruments are shown as the window opens; the other switches are off.
+inline constexpr std::array<bool, kSwitchCount> kSwitchesAtStart = {true, false, false, false};
 
 // A readout row as shown: its label and value in the language shown.
 struct ShownReadout {
@@ -146,7 +156,9 @@ public:
     // Shows "Teilen"'s panel as `share` says, or hides it.
     virtual void ShowShare(const ShareView& share) = 0;
 
-    virtual bool IsOn(Switch which) const = 0;
+    // Shows a switch on or off as the commands hold it, without calling
+    // its handler.
+    virtual void ShowSwitch(Switch which, bool on) = 0;
     // Shows the readouts, the diagram, the caption and the step button's
     // state, or hides the instruments (all but their switch).
     virtual void ShowInstruments(const InstrumentDisplay& display) = 0;

@@ -315,7 +315,6 @@ void TForm1::AddInstruments() {
     };
     InstrumentsToggle = new QCheckBox(this);
     place(InstrumentsToggle, NameOf(Control::InstrumentsToggle));
-    InstrumentsToggle->setChecked(true);
     AutoPauseBox = new QCheckBox(this);
     place(AutoPauseBox, NameOf(Control::AutoPauseBox));
     StepButton = new QPushButton(this);
@@ -631,9 +630,9 @@ void TForm1::ConnectHandlers() {
     for (QAbstractButton* button : client_->findChildren<QAbstractButton*>()) {
         const FormCommands::Handler handler = FormCommands::HandlerFor(button->objectName().toStdString());
         if (!handler) continue;
-        if (qobject_cast<QCheckBox*>(button)) {
-            // A switch's handler reads it, however it changed.
-            connect(button, &QAbstractButton::toggled, this, [this, handler] { (commands_.*handler)(); });
+        if (const std::optional<Switch> which = SwitchNamed(button->objectName().toStdString())) {
+            // The commands hold the switch, however it changed, and run its handler.
+            connect(button, &QAbstractButton::toggled, this, [this, which = *which](bool on) { commands_.SwitchChange(which, on); });
         } else if (qobject_cast<QRadioButton*>(button)) {
             // A choice's handler runs when it becomes checked, by click or
             // arrow key; clicking the checked one again changes nothing.
@@ -820,14 +819,11 @@ void TForm1::TickRunClock() {
 
 // ---- the instruments ----
 
-bool TForm1::IsOn(Switch which) const {
-    switch (which) {
-        case Switch::InstrumentsToggle: return InstrumentsToggle->isChecked();
-        case Switch::AutoPauseBox: return AutoPauseBox->isChecked();
-        case Switch::ComovingBox: return ComovingBox->isChecked();
-        case Switch::ConformalBox: return ConformalBox->isChecked();
-    }
-    return false;
+void TForm1::ShowSwitch(Switch which, bool on) {
+    QCheckBox* const boxes[] = {InstrumentsToggle, AutoPauseBox, ComovingBox, ConformalBox};  // by Switch
+    QCheckBox* const box = boxes[int(which)];
+    const QSignalBlocker quiet(box);
+    box->setChecked(on);
 }
 
 void TForm1::ShowInstruments(const InstrumentDisplay& display) {

@@ -56,7 +56,7 @@ public:
     void Announce(const std::string& text) override;
     void ClearAnnouncement() override;
     void WakeUpAt(std::optional<orbivast::FramePacer::Clock::time_point> when) override;
-    bool IsOn(orbivast::Switch which) const override;
+    void ShowSwitch(orbivast::Switch which, bool on) override;
     void ShowInstruments(const orbivast::InstrumentDisplay& display) override;
     void ShowLocation(orbivast::Choice location) override;
     void ShowUniverse(const orbivast::Universe& universe) override;

@@ -173,12 +173,6 @@ const char* const kDarkEnergyLabel = NameOf(Control::DarkEnergyLabel);
 constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
 
 
-std::optional<Switch> SwitchNamed(std::string_view name) {
-    for (int which = 0; which < int(std::size(kSwitchControls)); ++which) {
-        if (name == NameOf(Switch(which))) return Switch(which);
-    }
-    return std::nullopt;
-}
 
 const char* ArrangementName(ArrangementKind kind) {
     switch (kind) {
@@ -259,7 +253,6 @@ WebView::WebView()
         checked_[choice] = PageChecked(NameOf(Choice(choice))) != 0;
     }
     for (const Control control : kShownByTheCommands) visible_[int(control)] = PageHidden(NameOf(control)) == 0;
-    for (int which = 0; which < int(std::size(on_)); ++which) on_[which] = PageChecked(NameOf(Switch(which))) != 0;
     FillTransparent(trace_);
 }
 
@@ -348,7 +341,7 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
         if (step.control == Control::BeamerBox) {
             if (step.on != beamer_) SetBeamer(step.on);
         } else if (const std::optional<Switch> which = SwitchNamed(NameOf(step.control))) {
-            SetSwitch(*which, step.on);
+            commands_->SwitchChange(*which, step.on);
         } else {
             Deliver(NameOf(step.control), 0);
         }
@@ -425,12 +418,9 @@ void WebView::ShowShare(const ShareView& share) {
     if (opened) PageBringIntoView(panel);
 }
 
-void WebView::SetSwitch(Switch which, bool on) {
-    if (IsOn(which) == on) return;
+void WebView::ShowSwitch(Switch which, bool on) {
     // Set as the box is, shown or hidden with the instruments.
     PageSetChecked(NameOf(which), on ? 1 : 0);
-    on_[int(which)] = on;
-    commands_->Click(NameOf(which));
 }
 
 void WebView::SetBeamer(bool on) {
@@ -686,7 +676,10 @@ void WebView::Deliver(std::string_view name, int value) {
         DownloadPicture();
         return;
     }
-    if (const std::optional<Switch> which = SwitchNamed(name)) on_[int(*which)] = value != 0;
+    if (const std::optional<Switch> which = SwitchNamed(name)) {
+        commands_->SwitchChange(*which, value != 0);
+        return;
+    }
     for (int choice = 1; choice <= kLastChoice; ++choice) {
         if (name != NameOf(Choice(choice))) continue;
         // A choice's handler is for its becoming checked; choosing the

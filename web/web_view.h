@@ -41,7 +41,7 @@ public:
     void ClearAnnouncement() override;
     void CloseWindow() override;
     void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) override;
-    bool IsOn(Switch which) const override { return on_[int(which)]; }
+    void ShowSwitch(Switch which, bool on) override;
     void ShowInstruments(const InstrumentDisplay& display) override;
     void ShowLocation(Choice location) override { Choose(location); }
     void ShowUniverse(const Universe& universe) override;
@@ -105,7 +105,6 @@ private:
     // What was wrong with the lesson's options, in the language shown.
     void ShowLessonNotes();
     // Sets a switch as a person would, by its box.
-    void SetSwitch(Switch which, bool on);
     void DescribeSurfaces(const InstrumentDisplay& display);
     // The instruments' page side, changed only where it differs.
     // Sets the text of `id`; whether it changed.
@@ -127,7 +126,6 @@ private:
     int speed_;
     std::array<bool, 6> checked_{};  // indexed by Choice, 1 to 5
     std::array<bool, kControlCount> visible_{};  // indexed by Control
-    std::array<bool, std::size(kSwitchControls)> on_{};  // indexed by Switch
     std::map<std::string, std::string> texts_;  // as the page shows them, by element id
     std::map<std::string, bool> shown_;
     std::map<std::string, int> rowOf_;  // the readouts' rows as placed, by element id

@@ -97,7 +97,7 @@ public:
     void ClearAnnouncement() override { statusLine.clear(); }
     void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) override { wakeUp = when; }
     FramePacer::Clock::time_point Now() const override { return clock; }
-    bool IsOn(Switch which) const override { return on.at(which); }
+    void ShowSwitch(Switch which, bool shown) override { on[which] = shown; }
     void ShowUniverse(const Universe& shown) override { universe = shown; }
     void ShowLocation(Choice shown) override { location = shown; }
     void ShowShare(const ShareView& shown) override {
@@ -126,10 +126,7 @@ public:
     }
 
     // Sets a switch as a person would: the box changes, then its handler runs.
-    void SetSwitch(Switch which, bool value, FormCommands& commands) {
-        on[which] = value;
-        commands.Click(NameOf(which));
-    }
+    void SetSwitch(Switch which, bool value, FormCommands& commands) { commands.SwitchChange(which, value); }
 
 private:
     // FNV-1a over the kept rows' pixels.

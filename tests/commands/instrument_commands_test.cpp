@@ -3,6 +3,8 @@
 // and runs whose frames do not depend on whether the instruments are shown.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -505,6 +507,54 @@ TEST(StripClick, SelectsNothingInThePhotonModelOrWithTheInstrumentsHidden) {
     EXPECT_NE(unpicked.view.lastFrame->ColorAt(50, kChainGalaxyRow - kChainGalaxyRadius - 3), kRed)
         << "the default galaxy is marked before a person picked one";
     EXPECT_EQ(ReadoutValue(unpicked.view.instruments, "ReadoutGalaxyNumber"), std::to_string(kDefaultSelectedGalaxy));
+}
+
+}  // namespace
+}  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+// The switches are the commands': the window opens showing them as the
+// commands begin, a change is shown and acts once, setting one as it is
+// does nothing, and a click by name turns it over.
+TEST(Switches, AreHeldByTheCommandsAndShownAsTheyAre) {
+    struct Case {
+        const char* name;
+        Switch which;
+        std::function<bool(const Window&)> acts;  // whether the switch's effect is there
+    };
+    const Case cases[] = {
+        {"instruments", Switch::InstrumentsToggle, [](const Window& w) { return w.view.instruments.shown; }},
+        {"auto_pause", Switch::AutoPauseBox,
+         [](const Window& w) { return w.commands.Instruments().pauseAtKeyMoments; }},
+        {"comoving", Switch::ComovingBox,
+         [](const Window& w) { return w.commands.Instruments().spaceTimeView == SpaceTimeView::ComovingDistance; }},
+        {"conformal", Switch::ConformalBox,
+         [](const Window& w) { return w.commands.Instruments().spaceTimeView == SpaceTimeView::ConformalTime; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.ChoosePhotonAt(Choice::Superluminal);
+        const bool atStart = kSwitchesAtStart[std::size_t(c.which)];
+        EXPECT_EQ(w.view.on.at(c.which), atStart) << "shown as the commands begin";
+        EXPECT_EQ(c.acts(w), atStart);
+
+        w.commands.SwitchChange(c.which, !atStart);
+        EXPECT_EQ(w.commands.IsOn(c.which), !atStart);
+        EXPECT_EQ(w.view.on.at(c.which), !atStart);
+        EXPECT_EQ(c.acts(w), !atStart);
+
+        const long updates = w.view.instrumentUpdates;
+        w.commands.SwitchChange(c.which, !atStart);
+        EXPECT_EQ(w.view.instrumentUpdates, updates) << "set as it is, nothing happens";
+
+        EXPECT_TRUE(w.commands.Click(NameOf(c.which)));
+        EXPECT_EQ(w.commands.IsOn(c.which), atStart) << "a click turns it over";
+        EXPECT_EQ(w.view.on.at(c.which), atStart);
+        EXPECT_EQ(c.acts(w), atStart);
+    }
 }
 
 }  // namespace

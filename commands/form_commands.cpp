@@ -46,6 +46,12 @@ void FormCommands::FormCreate() {
     state_.StopFlag = false;
     state_.PauseFlag = false;
     for (std::size_t which = 0; which < kSwitchCount; ++which) view_.ShowSwitch(Switch(which), switches_[which]);
+    view_.ShowSpeed(speed_);
+}
+
+void FormCommands::SpeedChange(int position) {
+    speed_ = std::clamp(position, kLessonSpeedMin, kLessonSpeedMax);
+    view_.ShowSpeed(speed_);
 }
 
 void FormCommands::FormActivate() {
@@ -171,7 +177,7 @@ std::optional<FramePacer::Clock::time_point> FormCommands::NextAdvance() const {
 void FormCommands::ScheduleAdvance() { view_.WakeUpAt(NextAdvance()); }
 
 void FormCommands::ComposeNextFrame(StartedRun& run, std::optional<int> replayedSpeed) {
-    frameSpeed_ = replayedSpeed ? *replayedSpeed : view_.SpeedPosition();
+    frameSpeed_ = replayedSpeed ? *replayedSpeed : speed_;
     run.history.BeforeComposing(state_, *run.model, instruments_, frameSpeed_);
     run.model->ComposeFrame(state_, *this);
     run.history.Composed(static_cast<long double>(state_.ModelTime));
@@ -258,7 +264,7 @@ void FormCommands::GoForwardTo(long double time, bool toKeyMoment) {
     // the speed it goes at now: taken up, the frame sought among them is
     // reached as going back reaches it.
     const long present = run.history.Frames();
-    if (run.history.TakeUpSetAside(view_.SpeedPosition(), instruments_.log) > 0) {
+    if (run.history.TakeUpSetAside(speed_, instruments_.log) > 0) {
         long sought = run.history.FirstFrameAt(time);
         if (toKeyMoment) sought = std::min(sought, run.history.KeyMomentAfter(present).value_or(sought));
         if (sought <= run.history.Frames()) {
@@ -727,7 +733,7 @@ LessonSetup FormCommands::SetupNow() const {
     for (std::size_t i = 0; i < std::size(kLocationChoices); ++i) {
         if (view_.IsChecked(kLocationChoices[i])) setup.location = LessonLocation(i);
     }
-    setup.speed = std::clamp(view_.SpeedPosition(), kLessonSpeedMin, kLessonSpeedMax);
+    setup.speed = speed_;
     setup.lightConeOpen = lightConeOpen_;
     setup.instrumentsShown = InstrumentsShown();
     setup.autoPause = instruments_.pauseAtKeyMoments;

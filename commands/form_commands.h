@@ -123,6 +123,11 @@ public:
     // `shift`: the click came with Shift held. A click on a switch turns it over.
     bool Click(std::string_view name, bool shift = false);
 
+    // The speed bar moved to `position`, by hand or by a lesson; the
+    // commands keep it within the bar's range and the view shows it.
+    void SpeedChange(int position);
+    int SpeedNow() const { return speed_; }
+
     // A switch turned on or off, by hand or by a lesson: the commands hold
     // it, the view shows it, and its handler runs. Setting it as it is
     // changes nothing.
@@ -325,6 +330,7 @@ private:
 
     FormView& view_;
     std::array<bool, kSwitchCount> switches_ = kSwitchesAtStart;  // by Switch
+    int speed_ = LessonSetup{}.speed;  // the speed bar's position
     ModelState state_;
     FramePacer pacer_;
     bool paced_ = true;

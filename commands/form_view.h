@@ -113,8 +113,8 @@ class FormView {
 public:
     virtual ~FormView() = default;
 
-    // The speed bar's position, 1 to 200.
-    virtual int SpeedPosition() const = 0;
+    // Shows the speed bar at `position`, as the commands hold it.
+    virtual void ShowSpeed(int position) = 0;
     virtual bool IsChecked(Choice choice) const = 0;
     virtual void SetVisible(Control control, bool visible) = 0;
 

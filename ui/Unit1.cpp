@@ -138,6 +138,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), commands_(*this) {
     setupUi(this);
     // The speed bar's range is the commands' (as a lesson's speed= has it), whatever the form says.
     ScrollBar1->setRange(kLessonSpeedMin, kLessonSpeedMax);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int position) { commands_.SpeedChange(position); });
     AddBelowTheFrame();
     ScrollWhenSmall();
     // The instruments come after the language and the projector switch, in reading order.
@@ -426,7 +427,7 @@ void TForm1::ApplyLesson() {
     if (const std::string_view code = LessonLanguageCode(lesson.language); !code.empty()) {
         SetLanguage(QString::fromUtf8(code));
     }
-    ScrollBar1->setValue(lesson.speed);
+    commands_.SpeedChange(lesson.speed);
     for (const LessonStep& step : LessonSteps(lesson)) {
         auto* control = client_->findChild<QAbstractButton*>(NameOf(step.control));
         if (auto* box = qobject_cast<QCheckBox*>(control)) {
@@ -746,7 +747,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 // ---- the window as the commands see it ----
 
-int TForm1::SpeedPosition() const { return ScrollBar1->value(); }
+void TForm1::ShowSpeed(int position) {
+    const QSignalBlocker quiet(ScrollBar1);
+    ScrollBar1->setValue(position);
+}
 
 void TForm1::ShowLocation(Choice location) {
     auto* button = qobject_cast<QRadioButton*>(Widget(ControlOf(location)));

@@ -42,7 +42,7 @@ public:
     ~TForm1() override;
 
     // The window as the commands see it.
-    int SpeedPosition() const override;
+    void ShowSpeed(int position) override;
     bool IsChecked(orbivast::Choice choice) const override;
     void SetVisible(orbivast::Control control, bool visible) override;
     void Present(const orbivast::Bitmap& frame) override;

@@ -26,7 +26,6 @@ EM_JS(int, PageChecked, (const char* id), { return document.getElementById(UTF8T
 EM_JS(void, PageSetChecked, (const char* id, int checked), {
     document.getElementById(UTF8ToString(id)).checked = checked !== 0;
 });
-EM_JS(int, PageValue, (const char* id), { return Number(document.getElementById(UTF8ToString(id)).value); });
 EM_JS(int, PageHidden, (const char* id), { return document.getElementById(UTF8ToString(id)).hidden ? 1 : 0; });
 EM_JS(void, PageSetHidden, (const char* id, int hidden), {
     document.getElementById(UTF8ToString(id)).hidden = hidden !== 0;
@@ -245,8 +244,7 @@ PixelRect LabelReach(const DiagramLabel& label, std::size_t textBytes) {
 }  // namespace
 
 WebView::WebView()
-    : speed_(PageValue(kSpeedBar)),
-      trace_(kLightConePlotWidth, kLightConePlotHeight) {
+    : trace_(kLightConePlotWidth, kLightConePlotHeight) {
     // The page starts as the form describes it; from here on this view
     // holds the controls' state and the page follows it.
     for (int choice = 1; choice <= kLastChoice; ++choice) {
@@ -334,8 +332,7 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
     const std::vector<std::string> spoken = page::Languages();
     const std::string code(LessonLanguageCode(setup.language));
     if (std::find(spoken.begin(), spoken.end(), code) != spoken.end()) UseLanguage(code);
-    speed_ = setup.speed;
-    page::SetSpeedBar(setup.speed);
+    commands_->SpeedChange(setup.speed);
     // Through the controls, as a teacher would set them up by hand.
     for (const LessonStep& step : LessonSteps(setup)) {
         if (step.control == Control::BeamerBox) {
@@ -417,6 +414,8 @@ void WebView::ShowShare(const ShareView& share) {
     // Opened from far down a phone's page, the panel comes into view.
     if (opened) PageBringIntoView(panel);
 }
+
+void WebView::ShowSpeed(int position) { page::SetSpeedBar(position); }
 
 void WebView::ShowSwitch(Switch which, bool on) {
     // Set as the box is, shown or hidden with the instruments.
@@ -622,7 +621,7 @@ void WebView::DrawIfChanged() {
 void WebView::Deliver(std::string_view name, int value) {
     if (commands_ == nullptr || commands_->Ended()) return;
     if (name == kSpeedBar) {
-        speed_ = std::clamp(value, kLessonSpeedMin, kLessonSpeedMax);
+        commands_->SpeedChange(value);
         return;
     }
     if (name == kLanguageBox) {

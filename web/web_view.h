@@ -27,7 +27,7 @@ public:
 
     void Attach(FormCommands& commands) { commands_ = &commands; }
 
-    int SpeedPosition() const override { return speed_; }
+    void ShowSpeed(int position) override;
     bool IsChecked(Choice choice) const override;
     void SetVisible(Control control, bool visible) override;
     void Present(const Bitmap& frame) override;
@@ -123,7 +123,6 @@ private:
     void PutStrip(int width, int height);
 
     FormCommands* commands_ = nullptr;
-    int speed_;
     std::array<bool, 6> checked_{};  // indexed by Choice, 1 to 5
     std::array<bool, kControlCount> visible_{};  // indexed by Control
     std::map<std::string, std::string> texts_;  // as the page shows them, by element id

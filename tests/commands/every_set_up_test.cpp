@@ -133,7 +133,7 @@ KeyMoments RunToItsLastKeyMoment(Window& w, const SetUpCase& s) {
         w.commands.StripClick(s.placedAt, 10);
         w.view.location = s.location;  // the placed galaxy keeps its place whichever is checked
     }
-    w.view.speed = 200;
+    w.commands.SpeedChange(200);
     double farthest = 0;
     w.view.onPump = [&] {
         const InstrumentState& seen = w.commands.Instruments();

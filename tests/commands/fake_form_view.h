@@ -17,7 +17,7 @@ namespace orbivast::testing {
 
 class FakeFormView : public FormView {
 public:
-    int speed = 100;
+    int speed = 0;  // the speed bar as shown
     Choice model = Choice::GalaxyChain;
     Choice location = Choice::Superluminal;
     std::map<Control, bool> visible{
@@ -73,7 +73,7 @@ public:
     // Paced from `clockStart`: the clock moves to each wake-up the commands ask for.
     explicit FakeFormView(FramePacer::Clock::time_point clockStart) : clock(clockStart) {}
 
-    int SpeedPosition() const override { return speed; }
+    void ShowSpeed(int position) override { speed = position; }
     bool IsChecked(Choice choice) const override { return choice == model || choice == location; }
     void SetVisible(Control control, bool shown) override { visible[control] = shown; }
     void Present(const Bitmap& frame) override {

@@ -117,7 +117,7 @@ TEST(StatusLine, TheLastRunsNewsIsGoneWhileTheNextRuns) {
     FormCommands commands(view);
     commands.SetPaced(false);
     commands.FormActivate();
-    view.speed = 200;
+    commands.SpeedChange(200);
     view.onPump = [&] {
         if (view.pumpTurns == 50) commands.Click("Button6");  // Reset stops the first run
     };
@@ -140,7 +140,7 @@ TEST(StatusLine, AnInnerRunThatCompletesSaysThatTheOuterRunGoesOn) {
     FormCommands commands(view);
     commands.SetPaced(false);
     commands.FormActivate();
-    view.speed = 200;
+    commands.SpeedChange(200);
     std::set<std::string> shownWhileTheOuterRunGoesOn;
     view.onPump = [&] {
         if (view.pumpTurns == 10) {
@@ -163,8 +163,8 @@ TEST(StatusLine, AnInnerRunThatCompletesSaysThatTheOuterRunGoesOn) {
 long FramesOfAFreshRun(Choice model, int speed) {
     FakeFormView view;
     view.model = model;
-    view.speed = speed;
     FormCommands commands(view);
+    commands.SpeedChange(speed);
     commands.SetPaced(false);
     commands.FormActivate();
     long frames = 0;
@@ -198,8 +198,8 @@ TEST_P(ManyStarts, NestUpToTheBoundThenRestartTheInnermostRunInPlace) {
     constexpr int kSpeed = 200;
     FakeFormView view;
     view.model = c.model;
-    view.speed = kSpeed;
     FormCommands commands(view);
+    commands.SpeedChange(kSpeed);
     commands.SetPaced(false);
     commands.FormActivate();
 
@@ -274,8 +274,8 @@ class CommandAfterAStartAtTheBound : public ::testing::TestWithParam<AfterRestar
 // at once, showing that frame itself.
 TEST_P(CommandAfterAStartAtTheBound, EndsEveryRunInsteadOfRestarting) {
     FakeFormView view;
-    view.speed = 200;
     FormCommands commands(view);
+    commands.SpeedChange(200);
     commands.SetPaced(false);
     commands.FormActivate();
     long presentsAtTheCommand = -1;

@@ -3,14 +3,14 @@
 // and runs whose frames do not depend on whether the instruments are shown.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "commands/form_commands.h"
+#include "commands/lesson_options.h"
 #include "models/expansion_closed_form.h"
 #include "models/galaxy_chain.h"
 #include "models/galaxy_photon.h"
@@ -189,7 +189,7 @@ class UnitStep : public ::testing::TestWithParam<UnitStepCase> {};
 TEST_P(UnitStep, GoesOnToTheNextWholeUnitOfModelTimeAndStaysPaused) {
     const UnitStepCase& c = GetParam();
     Window w;
-    w.view.speed = c.speed;
+    w.commands.SpeedChange(c.speed);
     if (c.model == Choice::GalaxyPhoton) w.ChoosePhotonAt(Choice::Subluminal);
     const long double frameTime = (c.model == Choice::GalaxyChain ? 0.08L : 0.02L) * c.speed / 100;
 
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Instruments, UnitStep, ::testing::ValuesIn(kUnitSteps),
 // 5,000 frames of a unit at the slowest speed.
 TEST(UnitStepAtTheSlowestSpeed, ShowsTheInstrumentsWhereItEndsNotOnTheWay) {
     Window w;  // on the test's clock, which the step does not move, however slow the machine
-    w.view.speed = 1;
+    w.commands.SpeedChange(1);
     w.ChoosePhotonAt(Choice::Subluminal);
     long turn = 0;
     long updatesBefore = 0;
@@ -310,7 +310,7 @@ class AutoPause : public ::testing::TestWithParam<AutoPauseCase> {};
 TEST_P(AutoPause, StopsAtEachKeyMomentWithItsCaption) {
     const AutoPauseCase& c = GetParam();
     Window w;
-    w.view.speed = 200;
+    w.commands.SpeedChange(200);
     w.ChoosePhotonAt(c.location);
     w.view.SetSwitch(Switch::InstrumentsToggle, c.instrumentsShown, w.commands);
     w.view.SetSwitch(Switch::AutoPauseBox, c.autoPause, w.commands);
@@ -369,7 +369,7 @@ struct RunRecord {
 
 RunRecord RecordRun(const ShownHiddenCase& c, bool shown) {
     Window w;
-    w.view.speed = 200;
+    w.commands.SpeedChange(200);
     if (c.model == Choice::GalaxyPhoton) w.ChoosePhotonAt(c.location);
     w.view.SetSwitch(Switch::InstrumentsToggle, shown, w.commands);
     if (c.pickGalaxy) {
@@ -409,7 +409,7 @@ TEST_P(ShownOrHidden, RunsTheSameFrames) {
 TEST_P(ShownOrHidden, UpdatesAtTheDisplayRateAndKeepsThePace) {
     const ShownHiddenCase& c = GetParam();
     Window w(FramePacer::Clock::time_point{});
-    w.view.speed = 200;
+    w.commands.SpeedChange(200);
     if (c.model == Choice::GalaxyPhoton) w.ChoosePhotonAt(c.location);
     if (c.pickGalaxy) w.commands.StripClick(70, kChainGalaxyRow);
     long presentsAtStart = 0;
@@ -554,6 +554,41 @@ TEST(Switches, AreHeldByTheCommandsAndShownAsTheyAre) {
         EXPECT_EQ(w.commands.IsOn(c.which), atStart) << "a click turns it over";
         EXPECT_EQ(w.view.on.at(c.which), atStart);
         EXPECT_EQ(c.acts(w), atStart);
+    }
+}
+
+}  // namespace
+}  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
+// The speed bar's position is the commands': kept within the bar's range,
+// shown as kept, taken by the next frame composed and by the shared link.
+TEST(SpeedBar, IsHeldByTheCommandsWithinItsRange) {
+    struct Case {
+        const char* name;
+        int moved;
+        int kept;
+    };
+    const Case cases[] = {
+        {"slowest", 1, 1}, {"middle", 137, 137}, {"fastest", 200, 200}, {"below", 0, 1}, {"beyond", 250, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        EXPECT_EQ(w.view.speed, LessonSetup{}.speed) << "shown as the commands begin";
+        w.commands.SpeedChange(c.moved);
+        EXPECT_EQ(w.commands.SpeedNow(), c.kept);
+        EXPECT_EQ(w.view.speed, c.kept);
+        EXPECT_EQ(w.commands.SetupNow().speed, c.kept);
+        int composedAt = 0;
+        w.view.onPump = [&] {
+            composedAt = w.commands.SpeedPosition();
+            w.commands.RequestEnd();
+        };
+        w.Click("Button1");
+        EXPECT_EQ(composedAt, c.kept) << "the frame composed takes the bar's speed";
     }
 }
 

@@ -26,7 +26,7 @@ using SetUp = std::function<void(Window&)>;
 // run the lesson opens paused is seen by `atPause`, then the program ends.
 void Open(Window& w, const LessonSetup& lesson, const std::function<void()>& atPause = {}) {
     w.commands.SetLanguage(lesson.language == LessonLanguage::English ? "en" : "de");
-    w.view.speed = lesson.speed;
+    w.commands.SpeedChange(lesson.speed);
     for (const LessonStep& step : LessonSteps(lesson)) {
         if (step.control == Control::BeamerBox) {
             w.commands.SetStripContrast(step.on ? StripContrast::Beamer : StripContrast::Screen);
@@ -70,7 +70,7 @@ const ShareCase kSetUps[] = {
          w.ChoosePhotonAt(Choice::Subluminal);
          w.commands.DarkEnergySliderChange(700);
          w.commands.StripClick(161, 60);
-         w.view.speed = 40;
+         w.commands.SpeedChange(40);
          w.view.SetSwitch(Switch::InstrumentsToggle, false, w.commands);
      }},
     {"de_sitter_pausing_at_key_moments_on_a_projector",

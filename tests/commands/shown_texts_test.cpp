@@ -40,7 +40,7 @@ struct AtPause {
 // Runs to the first pause (a photon's first key moment; the chain paused by
 // hand after a while) and ends the run there.
 AtPause RunToFirstPause(Window& w, Choice location) {
-    w.view.speed = 200;
+    w.commands.SpeedChange(200);
     if (location != Choice::GalaxyChain) {
         w.ChoosePhotonAt(location);
         w.view.SetSwitch(Switch::AutoPauseBox, true, w.commands);

@@ -127,7 +127,7 @@ struct RunOptions {
 // Runs `scene` at speed 200 (37 from frame 700 on, so that a replay must
 // use each frame's own speed), follows `route` and tells what is seen where it ends.
 void ChooseScene(Window2& w, const Scene& scene) {
-    w.view.speed = 200;
+    w.commands.SpeedChange(200);
     if (scene.model == Choice::GalaxyPhoton) {
         w.view.location = scene.location;
         w.view.model = Choice::GalaxyPhoton;
@@ -148,7 +148,7 @@ Seen SeenAfter(const Scene& scene, const Route& route, RunOptions options = {}) 
     long turn = 0;
     w.view.onPump = [&] {
         ++turn;
-        if (turn == kSlowsDownAt && options.slowsDown) w.view.speed = kSlowerSpeed;
+        if (turn == kSlowsDownAt && options.slowsDown) w.commands.SpeedChange(kSlowerSpeed);
         if (!route(w.commands, turn)) return;
         seen = SeenIn(w);
         w.commands.Click("Button3");
@@ -326,7 +326,7 @@ TEST(LessonTime, OpensTheRunPausedWhereAForwardRunPausesThere) {
     for (const Case& c : {Case{kScenes[0], 200}, Case{kScenes[3], 120}, Case{kDarkEnergy, 110}}) {
         SCOPED_TRACE(c.scene.name);
         Window2 w;
-        w.view.speed = 200;
+        w.commands.SpeedChange(200);
         if (c.scene.model == Choice::GalaxyPhoton) {
             w.view.location = c.scene.location;
             w.view.model = Choice::GalaxyPhoton;
@@ -477,7 +477,7 @@ TEST(TimeBar, TakesUpTheRunTheInformationPageStopped) {
             long turn = 0;
             int stoppedAt = 0;
             w.view.onPump = [&] {
-                if (++turn == kSlowsDownAt) w.view.speed = kSlowerSpeed;
+                if (++turn == kSlowsDownAt) w.commands.SpeedChange(kSlowerSpeed);
                 if (turn != 2500) return;  // past two checkpoints
                 stoppedAt = HundredthsOf(w.commands);
                 w.commands.Click("Button2");
@@ -581,14 +581,14 @@ TEST(TimeBar, GoesForwardAgainAsAForwardRunAtTheSpeedBarsSpeed) {
         {
             Window2 w;
             ChooseScene(w, scene);
-            w.view.speed = 100;
+            w.commands.SpeedChange(100);
             long turn = 0;
             w.view.onPump = [&] {
                 if (++turn != 1500) return;
                 const int now = HundredthsOf(w.commands);
                 DragTimeBarTo(w.commands, now - 500);
                 wentBackTo = static_cast<long double>(w.commands.State().ModelTime);
-                w.view.speed = c.speedAfterGoingBack;
+                w.commands.SpeedChange(c.speedAfterGoingBack);
                 forwardTo = now + 700;
                 DragTimeBarTo(w.commands, forwardTo);
                 routed = SeenIn(w);
@@ -599,11 +599,11 @@ TEST(TimeBar, GoesForwardAgainAsAForwardRunAtTheSpeedBarsSpeed) {
         }
         Window2 w;
         ChooseScene(w, scene);
-        w.view.speed = 100;
+        w.commands.SpeedChange(100);
         Seen forward;
         w.view.onPump = [&] {
             const long double time = static_cast<long double>(w.commands.State().ModelTime);
-            if (time >= wentBackTo) w.view.speed = c.speedAfterGoingBack;
+            if (time >= wentBackTo) w.commands.SpeedChange(c.speedAfterGoingBack);
             if (time * 100 < forwardTo) return;
             w.commands.Click("Button4");
             forward = SeenIn(w);

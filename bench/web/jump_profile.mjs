@@ -7,6 +7,7 @@
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { launch, pagePath, waitIdle } from "../../tests/web/browser.mjs";
+import { printSelfTime, selfTimeByFunction } from "./self_time.mjs";
 
 const kJumps = Number(process.env.JUMPS ?? 6);
 const path = process.argv[2] ? resolve(process.argv[2]) : pagePath;
@@ -43,16 +44,7 @@ try {
   }, kJumps);
   const { profile } = await cdp.send("Profiler.stop");
   console.log(`forward jumps to the end, ms: ${took.map((t) => t.toFixed(0)).join(" ")}`);
-  const byId = new Map(profile.nodes.map((node) => [node.id, node]));
-  const hits = new Map();
-  for (const id of profile.samples) {
-    const frame = byId.get(id).callFrame;
-    const name = frame.functionName || `(${frame.url.split("/").pop() || "anonymous"})`;
-    hits.set(name, (hits.get(name) ?? 0) + 1);
-  }
-  const total = profile.samples.length;
-  for (const [name, count] of [...hits].sort((a, b) => b[1] - a[1]).slice(0, 40))
-    console.log(`${((100 * count) / total).toFixed(1).padStart(6)} %  ${name}`);
+  printSelfTime(selfTimeByFunction(profile), profile.samples.length, 40);
 } finally {
   await browser.close();
 }

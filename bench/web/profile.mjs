@@ -9,6 +9,7 @@ import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { launch, pagePath, waitIdle } from "../../tests/web/browser.mjs";
 import { browserProcesses, threadCpuSeconds } from "./processes.mjs";
+import { printSelfTime, selfTimeByFunction } from "./self_time.mjs";
 
 const kSeconds = Number(process.env.SECONDS ?? 4);
 const path = process.argv[2] ? resolve(process.argv[2]) : pagePath;
@@ -34,14 +35,7 @@ try {
   await cdp.send("Profiler.start");
   await page.waitForTimeout(kSeconds * 1000);
   const { profile } = await cdp.send("Profiler.stop");
-  // Self time by function, from the sample counts.
-  const byId = new Map(profile.nodes.map((node) => [node.id, node]));
-  const hits = new Map();
-  for (const id of profile.samples) {
-    const frame = byId.get(id).callFrame;
-    const name = frame.functionName || `(${frame.url.split("/").pop() || "anonymous"})`;
-    hits.set(name, (hits.get(name) ?? 0) + 1);
-  }
+  const hits = selfTimeByFunction(profile);
   const total = profile.samples.length;
   // The same, grouped: the program's WebAssembly (its functions are unnamed
   // in a release build), the renderer's own work outside script ("(program)":
@@ -55,9 +49,7 @@ try {
   console.log("grouped: " + [...groups].sort((a, b) => b[1] - a[1])
     .map(([group, count]) => `${group} ${((100 * count) / total).toFixed(1)} %`).join(", "));
   console.log(`${path}: ${total} samples over ${kSeconds} s of a chain run, instruments shown; self time by function:`);
-  for (const [name, count] of [...hits].sort((a, b) => b[1] - a[1]).slice(0, 25)) {
-    console.log(`${((100 * count) / total).toFixed(1).padStart(6)} %  ${name}`);
-  }
+  printSelfTime(hits, total, 25);
 } finally {
   await browser.close();
 }

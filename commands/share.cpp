@@ -95,7 +95,7 @@ SharePanelLayout LayOutSharePanel(int width, int codeSide, int controlHeight, bo
         return row;
     };
     layout.note = next(words, kNoteHeight);
-    layout.link = next(words, kLinkHeight);
+    layout.link = next(words, withCode ? kLinkHeight : 0);  // no code, no link: its row takes no room
     if (withAddress) {
         layout.addressLabel = next(words, kAddressLabelHeight);
         layout.address = next(words, controlHeight);

@@ -283,6 +283,7 @@ TEST(Share, ThePanelsPartsStandClearOfEachOther) {
             EXPECT_EQ(layout.note.left, kShareMargin);
             EXPECT_EQ(layout.note.top, kShareMargin);
             EXPECT_EQ(layout.note.width, c.width - 2 * kShareMargin);
+            EXPECT_EQ(layout.link.height, 0) << "no link, no room for one";
         }
     }
 }

@@ -47,6 +47,8 @@ void FormCommands::FormCreate() {
     state_.PauseFlag = false;
     for (std::size_t which = 0; which < kSwitchCount; ++which) view_.ShowSwitch(Switch(which), switches_[which]);
     view_.ShowSpeed(speed_);
+    view_.ShowChoice(model_);
+    view_.ShowChoice(location_);
 }
 
 void FormCommands::SpeedChange(int position) {
@@ -82,7 +84,7 @@ void FormCommands::StartRun(bool inPlace) {
     SetMarkersVisible(false);
     view_.ClearAnnouncement();
     StartedRun run;
-    if (view_.IsChecked(Choice::GalaxyPhoton)) {
+    if (IsChecked(Choice::GalaxyPhoton)) {
         run.model = std::make_unique<PhotonRun>(state_);
     } else {
         run.model = std::make_unique<ChainRun>(state_);
@@ -133,7 +135,7 @@ bool FormCommands::FrameMayGo(int frames) {
 }
 
 void FormCommands::EndInnermostRun() {
-    if (StartedRun& ended = runs_.back(); ended.photonMayFollow && view_.IsChecked(Choice::GalaxyPhoton)) {
+    if (StartedRun& ended = runs_.back(); ended.photonMayFollow && IsChecked(Choice::GalaxyPhoton)) {
         // The flags stay as the chain's run left them: after a stop, the
         // photon's run shows one frame.
         ended = {std::make_unique<PhotonRun>(state_), false, {}};
@@ -450,7 +452,7 @@ void FormCommands::RadioButton5Click() {
 }
 
 void FormCommands::ShowCheckedScene() {
-    if (view_.IsChecked(Choice::GalaxyPhoton)) {
+    if (IsChecked(Choice::GalaxyPhoton)) {
         ShowPhoton();
     } else {
         ShowChain();
@@ -478,13 +480,13 @@ void FormCommands::DarkEnergySliderChange(int permille) {
 bool FormCommands::PlaceGalaxy(int x) {
     if (RunDepth() > 0 || x < kPlacedStartXMin || x > kPlacedStartXMax) return false;
     state_.ChosenStartX = x;
-    if (!view_.IsChecked(Choice::GalaxyPhoton)) return true;
+    if (!IsChecked(Choice::GalaxyPhoton)) return true;
     ShowPhoton();
     // The location's name says where the galaxy starts: inside the Hubble
     // radius or beyond it (exactly on it, neither; the choice stays).
-    if (view_.IsChecked(Choice::Subluminal) || view_.IsChecked(Choice::Superluminal)) {
-        if (x < state_.HubbleX) view_.ShowLocation(Choice::Subluminal);
-        if (x > state_.HubbleX) view_.ShowLocation(Choice::Superluminal);
+    if (IsChecked(Choice::Subluminal) || IsChecked(Choice::Superluminal)) {
+        if (x < state_.HubbleX) ShowChoice(Choice::Subluminal);
+        if (x > state_.HubbleX) ShowChoice(Choice::Superluminal);
     }
     return true;
 }
@@ -588,9 +590,9 @@ void FormCommands::StripClick(int x, int y) {
 }
 
 Choice FormCommands::CheckedScene() const {
-    if (view_.IsChecked(Choice::GalaxyChain)) return Choice::GalaxyChain;
+    if (IsChecked(Choice::GalaxyChain)) return Choice::GalaxyChain;
     for (Choice location : kLocationChoices) {
-        if (view_.IsChecked(location)) return location;
+        if (IsChecked(location)) return location;
     }
     return Choice::GalaxyChain;
 }
@@ -731,7 +733,7 @@ LessonSetup FormCommands::SetupNow() const {
     const Choice scene = CheckedScene();
     setup.model = scene == Choice::GalaxyChain ? LessonModel::GalaxyChain : LessonModel::GalaxyPhoton;
     for (std::size_t i = 0; i < std::size(kLocationChoices); ++i) {
-        if (view_.IsChecked(kLocationChoices[i])) setup.location = LessonLocation(i);
+        if (IsChecked(kLocationChoices[i])) setup.location = LessonLocation(i);
     }
     setup.speed = speed_;
     setup.lightConeOpen = lightConeOpen_;
@@ -925,11 +927,28 @@ FormCommands::Handler FormCommands::HandlerFor(std::string_view name, bool shift
     return shift && row.shiftHandler ? row.shiftHandler : row.handler;
 }
 
+void FormCommands::Choose(Choice choice) {
+    if (IsChecked(choice)) return;
+    ShowChoice(choice);
+    (this->*RowOf(ControlOf(choice)).handler)();
+}
+
+void FormCommands::ShowChoice(Choice choice) {
+    (IsModelChoice(choice) ? model_ : location_) = choice;
+    view_.ShowChoice(choice);
+}
+
 bool FormCommands::Click(std::string_view name, bool shift) {
-    // A click on a switch turns it over.
+    // A click on a switch turns it over; one on a choice chooses it.
     if (const std::optional<Switch> which = SwitchNamed(name)) {
         SwitchChange(*which, !IsOn(*which));
         return true;
+    }
+    if (const std::optional<Control> control = ControlNamed(name)) {
+        if (const std::optional<Choice> choice = ChoiceOf(*control)) {
+            Choose(*choice);
+            return true;
+        }
     }
     const Handler handler = HandlerFor(name, shift);
     if (handler) (this->*handler)();
@@ -942,8 +961,8 @@ void FormCommands::ResetScene() {
     stepRequested_ = false;
     stepUntil_.reset();
     ShowPauseButton(true);
-    if (view_.IsChecked(Choice::GalaxyChain)) ShowChain();
-    if (view_.IsChecked(Choice::GalaxyPhoton)) ShowPhoton();
+    if (IsChecked(Choice::GalaxyChain)) ShowChain();
+    if (IsChecked(Choice::GalaxyPhoton)) ShowPhoton();
 }
 
 // ---- the models' view of the window ----

@@ -134,6 +134,11 @@ public:
     void SwitchChange(Switch which, bool on);
     bool IsOn(Switch which) const { return switches_[std::size_t(which)]; }
 
+    // A radio button chosen, by hand, by key or by a lesson: the commands
+    // hold the model's and the location's choice, the view shows it, and
+    // the button's handler runs. Choosing the checked one changes nothing.
+    void Choose(Choice choice);
+
     using Handler = void (FormCommands::*)();
     // The handler of the control called `name`; null for an unknown name.
     // With `shift`, the handler of a Shift-click, where a control has one.
@@ -153,7 +158,7 @@ public:
     // The window as the models see it: a frame goes at the speed it was
     // composed with, the speed bar's or, replayed, its own.
     int SpeedPosition() const override { return frameSpeed_; }
-    bool IsChecked(Choice choice) const override { return view_.IsChecked(choice); }
+    bool IsChecked(Choice choice) const override { return choice == model_ || choice == location_; }
     void SetMarkersVisible(bool visible) override;
     void PlotLightConePixel(int px, int py) override;
     // With the chain, the instruments shown and a galaxy picked on the strip,
@@ -220,6 +225,8 @@ private:
     void ShowLightCone(bool open);
     // Shows "Pause" (true) or "Weiter" (false) in their shared place.
     void ShowPauseButton(bool pause);
+    // Holds and shows `choice` without running its handler.
+    void ShowChoice(Choice choice);
     // Start's steps after the reset: clears both flags, hides the markers
     // and begins a run of the checked model, in place of the innermost run
     // or inside it; its first frame waits at the pump point.
@@ -331,6 +338,9 @@ private:
     FormView& view_;
     std::array<bool, kSwitchCount> switches_ = kSwitchesAtStart;  // by Switch
     int speed_ = LessonSetup{}.speed;  // the speed bar's position
+    // The radio buttons' two groups, as the window opens.
+    Choice model_ = kModelAtStart;
+    Choice location_ = kLocationAtStart;
     ModelState state_;
     FramePacer pacer_;
     bool paced_ = true;

@@ -50,6 +50,15 @@ inline std::optional<Switch> SwitchNamed(std::string_view name) {
     }
     return std::nullopt;
 }
+// The radio buttons' two groups: the model's and the photon's location's
+// (kLocationChoices), each with the choice the window opens with.
+inline constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
+inline constexpr Choice kModelAtStart = Choice::GalaxyChain;
+inline constexpr Choice kLocationAtStart = Choice::Superluminal;
+inline constexpr bool IsModelChoice(Choice choice) {
+    return choice == Choice::GalaxyChain || choice == Choice::GalaxyPhoton;
+}
+
 // The instruments are shown as the window opens; the other switches are off.
 inline constexpr std::array<bool, kSwitchCount> kSwitchesAtStart = {true, false, false, false};
 
@@ -115,7 +124,6 @@ public:
 
     // Shows the speed bar at `position`, as the commands hold it.
     virtual void ShowSpeed(int position) = 0;
-    virtual bool IsChecked(Choice choice) const = 0;
     virtual void SetVisible(Control control, bool visible) = 0;
 
     // Shows `frame` on the strip; it stays shown until the next call.
@@ -146,9 +154,9 @@ public:
     // page cannot close itself.
     virtual void CloseWindow() = 0;
 
-    // Checks the radio button of a photon's `location` without calling its
-    // handler: a galaxy placed by hand or by a lesson keeps its place.
-    virtual void ShowLocation(Choice location) = 0;
+    // Checks the radio button of `choice`, and so unchecks the others of its
+    // group, without calling its handler, as the commands hold it.
+    virtual void ShowChoice(Choice choice) = 0;
     // Shows `universe` in the universe box and on the dark-energy slider
     // without calling their handlers.
     virtual void ShowUniverse(const Universe& universe) = 0;

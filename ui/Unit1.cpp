@@ -634,11 +634,11 @@ void TForm1::ConnectHandlers() {
         if (const std::optional<Switch> which = SwitchNamed(button->objectName().toStdString())) {
             // The commands hold the switch, however it changed, and run its handler.
             connect(button, &QAbstractButton::toggled, this, [this, which = *which](bool on) { commands_.SwitchChange(which, on); });
-        } else if (qobject_cast<QRadioButton*>(button)) {
-            // A choice's handler runs when it becomes checked, by click or
-            // arrow key; clicking the checked one again changes nothing.
-            connect(button, &QAbstractButton::toggled, this, [this, handler](bool checked) {
-                if (checked) (commands_.*handler)();
+        } else if (const std::optional<Choice> choice = ChoiceOf(*ControlNamed(button->objectName().toStdString()))) {
+            // The commands hold the choice once it is checked, by click or
+            // arrow key, and run its handler; the checked one again changes nothing.
+            connect(button, &QAbstractButton::toggled, this, [this, chosen = *choice](bool checked) {
+                if (checked) commands_.Choose(chosen);
             });
         } else {
             const FormCommands::Handler shifted = FormCommands::HandlerFor(button->objectName().toStdString(), true);
@@ -752,21 +752,12 @@ void TForm1::ShowSpeed(int position) {
     ScrollBar1->setValue(position);
 }
 
-void TForm1::ShowLocation(Choice location) {
-    auto* button = qobject_cast<QRadioButton*>(Widget(ControlOf(location)));
+void TForm1::ShowChoice(Choice choice) {
+    // The others of its group uncheck themselves; a choice's handler only
+    // follows its becoming checked.
+    auto* button = qobject_cast<QRadioButton*>(Widget(ControlOf(choice)));
     const QSignalBlocker quiet(button);
     button->setChecked(true);
-}
-
-bool TForm1::IsChecked(Choice choice) const {
-    switch (choice) {
-        case Choice::GalaxyChain: return RadioButton1->isChecked();
-        case Choice::GalaxyPhoton: return RadioButton2->isChecked();
-        case Choice::Subluminal: return RadioButton3->isChecked();
-        case Choice::Superluminal: return RadioButton4->isChecked();
-        case Choice::StaticUniverse: return RadioButton5->isChecked();
-    }
-    return false;
 }
 
 void TForm1::SetVisible(Control control, bool visible) {

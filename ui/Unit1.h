@@ -43,7 +43,6 @@ public:
 
     // The window as the commands see it.
     void ShowSpeed(int position) override;
-    bool IsChecked(orbivast::Choice choice) const override;
     void SetVisible(orbivast::Control control, bool visible) override;
     void Present(const orbivast::Bitmap& frame) override;
     void PlotLightConePixel(int px, int py) override;
@@ -58,7 +57,7 @@ public:
     void WakeUpAt(std::optional<orbivast::FramePacer::Clock::time_point> when) override;
     void ShowSwitch(orbivast::Switch which, bool on) override;
     void ShowInstruments(const orbivast::InstrumentDisplay& display) override;
-    void ShowLocation(orbivast::Choice location) override;
+    void ShowChoice(orbivast::Choice choice) override;
     void ShowUniverse(const orbivast::Universe& universe) override;
     void ShowShare(const orbivast::ShareView& share) override;
 

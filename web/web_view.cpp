@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 #include <chrono>
+#include <span>
 #include <string>
 
 #include "commands/front_end.h"
@@ -22,7 +23,6 @@ namespace {
 
 // The page's side of the view. Elements are found by their control's name.
 // clang-format off
-EM_JS(int, PageChecked, (const char* id), { return document.getElementById(UTF8ToString(id)).checked ? 1 : 0; });
 EM_JS(void, PageSetChecked, (const char* id, int checked), {
     document.getElementById(UTF8ToString(id)).checked = checked !== 0;
 });
@@ -139,7 +139,6 @@ EM_JS(void, PageMarkIdle, (int idle), {
 EM_JS(void, PageMarkStarted, (), { document.documentElement.dataset.started = String(performance.now()); });
 // clang-format on
 
-constexpr int kLastChoice = int(Choice::StaticUniverse);
 const char* const kSpeedBar = NameOf(Control::SpeedBar);
 const char* const kStart = NameOf(Control::StartButton);
 const char* const kStrip = NameOf(Control::Strip);
@@ -169,7 +168,6 @@ const char* const kStepBackButton = NameOf(Control::StepBackButton);
 const char* const kDarkEnergyLabel = NameOf(Control::DarkEnergyLabel);
 
 // The two groups of choices: the model, and where the photon's galaxy is.
-constexpr Choice kModelChoices[] = {Choice::GalaxyChain, Choice::GalaxyPhoton};
 
 
 
@@ -246,15 +244,10 @@ PixelRect LabelReach(const DiagramLabel& label, std::size_t textBytes) {
 WebView::WebView()
     : trace_(kLightConePlotWidth, kLightConePlotHeight) {
     // The page starts as the form describes it; from here on this view
-    // holds the controls' state and the page follows it.
-    for (int choice = 1; choice <= kLastChoice; ++choice) {
-        checked_[choice] = PageChecked(NameOf(Choice(choice))) != 0;
-    }
+    // holds what is shown and the page follows it.
     for (const Control control : kShownByTheCommands) visible_[int(control)] = PageHidden(NameOf(control)) == 0;
     FillTransparent(trace_);
 }
-
-bool WebView::IsChecked(Choice choice) const { return checked_[int(choice)]; }
 
 void WebView::SetVisible(Control control, bool visible) {
     const bool changed = visible_[int(control)] != visible;
@@ -679,33 +672,13 @@ void WebView::Deliver(std::string_view name, int value) {
         commands_->SwitchChange(*which, value != 0);
         return;
     }
-    for (int choice = 1; choice <= kLastChoice; ++choice) {
-        if (name != NameOf(Choice(choice))) continue;
-        // A choice's handler is for its becoming checked; choosing the
-        // checked one again changes nothing.
-        if (checked_[choice]) return;
-        Choose(Choice(choice));
-        break;
-    }
     // A button's value says whether Shift was held.
     commands_->Click(name, value != 0);
 }
 
-void WebView::Choose(Choice choice) {
-    const bool isModel = choice == Choice::GalaxyChain || choice == Choice::GalaxyPhoton;
-    auto uncheckAll = [this](const auto& group) {
-        for (Choice member : group) {
-            checked_[int(member)] = false;
-            PageSetChecked(NameOf(member), 0);
-        }
-    };
-    if (isModel) {
-        uncheckAll(kModelChoices);
-    } else {
-        uncheckAll(kLocationChoices);
-    }
-    checked_[int(choice)] = true;
-    PageSetChecked(NameOf(choice), 1);
+void WebView::ShowChoice(Choice choice) {
+    for (const Choice member : IsModelChoice(choice) ? std::span<const Choice>(kModelChoices) : kLocationChoices)
+        PageSetChecked(NameOf(member), member == choice ? 1 : 0);
 }
 
 }  // namespace orbivast

@@ -28,7 +28,6 @@ public:
     void Attach(FormCommands& commands) { commands_ = &commands; }
 
     void ShowSpeed(int position) override;
-    bool IsChecked(Choice choice) const override;
     void SetVisible(Control control, bool visible) override;
     void Present(const Bitmap& frame) override;
     void PlotLightConePixel(int px, int py) override;
@@ -43,7 +42,7 @@ public:
     void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) override;
     void ShowSwitch(Switch which, bool on) override;
     void ShowInstruments(const InstrumentDisplay& display) override;
-    void ShowLocation(Choice location) override { Choose(location); }
+    void ShowChoice(Choice choice) override;
     void ShowUniverse(const Universe& universe) override;
     void ShowShare(const ShareView& share) override;
 
@@ -81,7 +80,6 @@ private:
     // Before a return to the browser: takes the events queued meanwhile,
     // draws, and marks whether the program now waits for input alone.
     void ReturnToBrowser();
-    void Choose(Choice choice);
     bool Shown(std::string_view name) const;
     void PressKey(std::string_view key);
     // Whether a person could click the control now: shown, and not under
@@ -123,7 +121,6 @@ private:
     void PutStrip(int width, int height);
 
     FormCommands* commands_ = nullptr;
-    std::array<bool, 6> checked_{};  // indexed by Choice, 1 to 5
     std::array<bool, kControlCount> visible_{};  // indexed by Control
     std::map<std::string, std::string> texts_;  // as the page shows them, by element id
     std::map<std::string, bool> shown_;

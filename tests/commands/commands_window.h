@@ -35,9 +35,8 @@ struct Window {
     }
 
     void ChoosePhotonAt(Choice location) {
-        view.location = location;
-        view.model = Choice::GalaxyPhoton;
-        commands.Click("RadioButton2");
+        commands.Choose(Choice::GalaxyPhoton);
+        commands.Choose(location);
     }
 };
 

@@ -129,10 +129,7 @@ std::size_t MomentsIn(const InstrumentState& seen) {
 KeyMoments RunToItsLastKeyMoment(Window& w, const SetUpCase& s) {
     w.ChoosePhotonAt(s.location);
     w.commands.UniverseBoxChange(s.universeEntry);
-    if (s.placedAt > 0) {
-        w.commands.StripClick(s.placedAt, 10);
-        w.view.location = s.location;  // the placed galaxy keeps its place whichever is checked
-    }
+    if (s.placedAt > 0) w.commands.StripClick(s.placedAt, 10);
     w.commands.SpeedChange(200);
     double farthest = 0;
     w.view.onPump = [&] {

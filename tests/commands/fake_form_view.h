@@ -74,7 +74,6 @@ public:
     explicit FakeFormView(FramePacer::Clock::time_point clockStart) : clock(clockStart) {}
 
     void ShowSpeed(int position) override { speed = position; }
-    bool IsChecked(Choice choice) const override { return choice == model || choice == location; }
     void SetVisible(Control control, bool shown) override { visible[control] = shown; }
     void Present(const Bitmap& frame) override {
         ++presents;
@@ -99,7 +98,7 @@ public:
     FramePacer::Clock::time_point Now() const override { return clock; }
     void ShowSwitch(Switch which, bool shown) override { on[which] = shown; }
     void ShowUniverse(const Universe& shown) override { universe = shown; }
-    void ShowLocation(Choice shown) override { location = shown; }
+    void ShowChoice(Choice shown) override { (IsModelChoice(shown) ? model : location) = shown; }
     void ShowShare(const ShareView& shown) override {
         ++shareUpdates;
         share = shown;

@@ -53,11 +53,6 @@ TEST_P(ClickByName, ReachesItsHandler) {
     commands.FormCreate();
     commands.FormActivate();
     for (const char* name : c.clicks) {
-        // The front end checks a radio button before its handler runs.
-        const std::string control = name;
-        if (control == "RadioButton1") view.model = Choice::GalaxyChain;
-        if (control == "RadioButton2") view.model = Choice::GalaxyPhoton;
-        if (control == "RadioButton5") view.location = Choice::StaticUniverse;
         ASSERT_TRUE(commands.Click(name)) << name;
     }
     EXPECT_EQ(view.visible[c.control], c.expectVisible);
@@ -162,11 +157,11 @@ TEST(StatusLine, AnInnerRunThatCompletesSaysThatTheOuterRunGoesOn) {
 // Frames of one undisturbed run of `model` at `speed`: unpaced, the pump turns once a frame.
 long FramesOfAFreshRun(Choice model, int speed) {
     FakeFormView view;
-    view.model = model;
     FormCommands commands(view);
     commands.SpeedChange(speed);
     commands.SetPaced(false);
     commands.FormActivate();
+    commands.Choose(model);
     long frames = 0;
     view.onPump = [&] { ++frames; };
     commands.Click("Button1");
@@ -197,11 +192,11 @@ TEST_P(ManyStarts, NestUpToTheBoundThenRestartTheInnermostRunInPlace) {
     const ManyStartsCase& c = GetParam();
     constexpr int kSpeed = 200;
     FakeFormView view;
-    view.model = c.model;
     FormCommands commands(view);
     commands.SpeedChange(kSpeed);
     commands.SetPaced(false);
     commands.FormActivate();
+    commands.Choose(c.model);
 
     const int lastDepth = std::min(c.starts, FormCommands::kMaxRunDepth);
     int starts = 1;
@@ -254,17 +249,18 @@ INSTANTIATE_TEST_SUITE_P(Commands, ManyStarts, ::testing::ValuesIn(kManyStarts),
 
 struct AfterRestartCase {
     const char* name;
+    Choice model;         // run at the bound
     const char* command;  // in the same turn as a Start at the bound
     bool panelShown;      // Panel5, the information page
     bool closed;          // the program ended
 };
 
 const AfterRestartCase kAfterRestart[] = {
-    // name           command         information page  closed
-    {"reset",         "Button6",      false,            false},
-    {"info",          "Button2",      true,             false},
-    {"chain_choice",  "RadioButton1", false,            false},
-    {"ende",          "Button3",      false,            true},
+    // name           model                  command         information page  closed
+    {"reset",         Choice::GalaxyChain,   "Button6",      false,            false},
+    {"info",          Choice::GalaxyChain,   "Button2",      true,             false},
+    {"chain_choice",  Choice::GalaxyPhoton,  "RadioButton1", false,            false},
+    {"ende",          Choice::GalaxyChain,   "Button3",      false,            true},
 };
 
 class CommandAfterAStartAtTheBound : public ::testing::TestWithParam<AfterRestartCase> {};
@@ -278,6 +274,7 @@ TEST_P(CommandAfterAStartAtTheBound, EndsEveryRunInsteadOfRestarting) {
     commands.SpeedChange(200);
     commands.SetPaced(false);
     commands.FormActivate();
+    commands.Choose(GetParam().model);
     long presentsAtTheCommand = -1;
     view.onPump = [&] {
         if (presentsAtTheCommand >= 0) return;

@@ -563,6 +563,68 @@ TEST(Switches, AreHeldByTheCommandsAndShownAsTheyAre) {
 namespace orbivast::testing {
 namespace {
 
+// The radio buttons' choices are the commands': the window opens showing
+// them as the commands begin; a choice is shown, its group's other button
+// unchecked, and its handler acts; choosing the checked one again does
+// nothing; a galaxy placed by hand shows its location without moving.
+TEST(Choices, AreHeldByTheCommandsAndShownAsTheyAre) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;
+        Choice model;
+        Choice location;
+        bool locationPanelShown;
+        double startX;  // the photon model's galaxy, where it is shown
+    };
+    const Case cases[] = {
+        // name                  clicks                                  model                  location                  panel  start
+        {"as_the_window_opens",  {},                                     Choice::GalaxyChain,   Choice::Superluminal,     false, 0},
+        {"photon",               {"RadioButton2"},                       Choice::GalaxyPhoton,  Choice::Superluminal,     true,  kSuperluminalStartX},
+        {"photon_inside",        {"RadioButton2", "RadioButton3"},       Choice::GalaxyPhoton,  Choice::Subluminal,       true,  kSubluminalStartX},
+        {"photon_static",        {"RadioButton2", "RadioButton5"},       Choice::GalaxyPhoton,  Choice::StaticUniverse,   true,  kStaticStartX},
+        {"chain_again",          {"RadioButton2", "RadioButton3", "RadioButton1"}, Choice::GalaxyChain, Choice::Subluminal, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        for (const char* click : c.clicks) EXPECT_TRUE(w.commands.Click(click)) << click;
+        for (const Choice choice : {Choice::GalaxyChain, Choice::GalaxyPhoton, Choice::Subluminal,
+                                    Choice::Superluminal, Choice::StaticUniverse})
+            EXPECT_EQ(w.commands.IsChecked(choice), choice == c.model || choice == c.location) << NameOf(choice);
+        EXPECT_EQ(w.view.model, c.model);
+        EXPECT_EQ(w.view.location, c.location);
+        EXPECT_EQ(w.view.visible[Control::LocationPanel], c.locationPanelShown);
+        EXPECT_EQ(w.commands.SetupNow().model,
+                  c.model == Choice::GalaxyPhoton ? LessonModel::GalaxyPhoton : LessonModel::GalaxyChain);
+        if (c.model == Choice::GalaxyPhoton) EXPECT_EQ(w.commands.State().StartX, c.startX);
+
+        const long presents = w.view.presents;
+        w.commands.Choose(c.model);
+        w.commands.Choose(c.location);
+        EXPECT_EQ(w.view.presents, presents) << "choosing the checked one again changes nothing";
+    }
+}
+
+TEST(Choices, APlacedGalaxyShowsItsLocationAndKeepsItsPlace) {
+    Window w;
+    w.ChoosePhotonAt(Choice::Superluminal);
+    w.commands.StripClick(100, 10);  // inside the Hubble radius at 150
+    EXPECT_EQ(w.view.location, Choice::Subluminal);
+    EXPECT_TRUE(w.commands.IsChecked(Choice::Subluminal));
+    EXPECT_EQ(w.commands.State().StartX, 100) << "shown, not chosen: the galaxy stays where it was put";
+    w.commands.Click("RadioButton3");
+    EXPECT_EQ(w.commands.State().StartX, 100) << "the checked location again changes nothing";
+    w.commands.Click("RadioButton4");
+    w.commands.Click("RadioButton3");
+    EXPECT_EQ(w.commands.State().StartX, kSubluminalStartX);
+}
+
+}  // namespace
+}  // namespace orbivast::testing
+
+namespace orbivast::testing {
+namespace {
+
 // The speed bar's position is the commands': kept within the bar's range,
 // shown as kept, taken by the next frame composed and by the shared link.
 TEST(SpeedBar, IsHeldByTheCommandsWithinItsRange) {

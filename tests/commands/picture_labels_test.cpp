@@ -131,7 +131,6 @@ TEST(PictureLabels, GoWhereTheSceneHasNoNewLines) {
     w.commands.UniverseBoxChange(1);
     w.commands.StripClick(120, 10);
     ASSERT_EQ(w.view.pictureLabels.strip.size(), 2u) << "the horizon and the start before the run";
-    w.view.location = Choice::Superluminal;
     w.commands.Click("RadioButton4");  // a built-in location again
     EXPECT_TRUE(Named(w.view.pictureLabels.strip, "Start") == nullptr);
     EXPECT_TRUE(Named(w.view.pictureLabels.strip, "Ereignishorizont") != nullptr);

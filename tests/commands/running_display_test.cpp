@@ -77,9 +77,10 @@ RunningRecord RecordRunning(const RunningCase& c, double seconds) {
     FormCommands commands{view};
     commands.FormCreate();
     commands.FormActivate();
-    view.model = c.model;
-    view.location = c.location;
-    if (c.model == Choice::GalaxyPhoton) commands.Click("RadioButton2");
+    if (c.model == Choice::GalaxyPhoton) {
+        commands.Choose(Choice::GalaxyPhoton);
+        commands.Choose(c.location);
+    }
     view.shown.clear();
     const Clock::time_point start = view.Now();
     view.onPump = [&] {

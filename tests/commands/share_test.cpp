@@ -34,9 +34,6 @@ void Open(Window& w, const LessonSetup& lesson, const std::function<void()>& atP
             w.view.SetSwitch(Switch::InstrumentsToggle, step.on, w.commands);
         } else if (step.control == Control::AutoPauseBox) {
             w.view.SetSwitch(Switch::AutoPauseBox, step.on, w.commands);
-        } else if (const std::optional<Choice> choice = ChoiceOf(step.control)) {
-            (*choice == Choice::GalaxyChain || *choice == Choice::GalaxyPhoton ? w.view.model : w.view.location) = *choice;
-            w.commands.Click(NameOf(step.control));
         } else {
             w.commands.Click(NameOf(step.control));
         }
@@ -307,7 +304,6 @@ TEST(LightCone, ClosedItKeepsNoTraceAndTheLinkSaysSo) {
         w.view.onPump = [&] {
             if (plottedWhenClosed >= 0 || w.view.plotted < 20) return;
             clearsBefore = w.view.lightConeClears;
-            if (std::string(closer) == "RadioButton1") w.view.model = Choice::GalaxyChain;
             w.commands.Click(closer);
             plottedWhenClosed = w.view.plotted;
         };

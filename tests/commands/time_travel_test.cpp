@@ -129,9 +129,8 @@ struct RunOptions {
 void ChooseScene(Window2& w, const Scene& scene) {
     w.commands.SpeedChange(200);
     if (scene.model == Choice::GalaxyPhoton) {
-        w.view.location = scene.location;
-        w.view.model = Choice::GalaxyPhoton;
-        w.commands.Click("RadioButton2");
+        w.commands.Choose(Choice::GalaxyPhoton);
+        w.commands.Choose(scene.location);
         w.commands.Click("Button9");  // the light cone, so that its trace is kept
     }
     w.commands.UniverseBoxChange(scene.universeEntry);
@@ -328,9 +327,8 @@ TEST(LessonTime, OpensTheRunPausedWhereAForwardRunPausesThere) {
         Window2 w;
         w.commands.SpeedChange(200);
         if (c.scene.model == Choice::GalaxyPhoton) {
-            w.view.location = c.scene.location;
-            w.view.model = Choice::GalaxyPhoton;
-            w.commands.Click("RadioButton2");
+            w.commands.Choose(Choice::GalaxyPhoton);
+            w.commands.Choose(c.scene.location);
             w.commands.Click("Button9");
         }
         w.commands.UniverseBoxChange(c.scene.universeEntry);
@@ -368,9 +366,8 @@ TEST_P(StepBackOutsideAPausedRun, ChangesNothing) {
     Seen before;
     Seen after;
     Window2 w;
-    w.view.model = Choice::GalaxyPhoton;
-    w.view.location = Choice::Subluminal;
-    w.commands.Click("RadioButton2");
+    w.commands.Choose(Choice::GalaxyPhoton);
+    w.commands.Choose(Choice::Subluminal);
     long turn = 0;
     w.view.onPump = [&] {
         if (++turn != 50) return;
@@ -516,7 +513,6 @@ TEST(TimeBar, LeavesARunEndedByResetOrAnotherScene) {
         w.view.onPump = [&] {
             if (++turn != 300) return;
             for (const char* click : ending.clicks) {
-                if (std::string(click) == "RadioButton2") w.view.model = Choice::GalaxyPhoton;
                 w.commands.Click(click);
             }
             // A Start began a new run: it is stopped, as the others.

@@ -116,7 +116,6 @@ TEST(PlacedGalaxy, AClickOnTheStripPlacesItUntilALocationIsChosen) {
     w.commands.StripClick(kStripWidth, 10);
     EXPECT_EQ(w.commands.State().StartX, 160) << "outside 1..999";
     // The location buttons keep their places.
-    w.view.location = Choice::Subluminal;
     w.commands.Click("RadioButton3");
     EXPECT_EQ(w.commands.State().StartX, kSubluminalStartX);
 }

@@ -9,6 +9,7 @@
 #include "models/galaxy_chain.h"
 #include "models/galaxy_photon.h"
 #include "instruments/readouts.h"
+#include "commands/translations.h"
 #include "instruments/texts.h"
 
 namespace orbivast {
@@ -157,11 +158,11 @@ void FormCommands::EndInnermostRun() {
     // A completed inner run hands the strip back to the run it was started
     // in, which goes on: the news must not say that the run is over.
     const char* news = state_.StopFlag ? kRunStopped : runs_.empty() ? kRunCompleted : kInnerRunCompleted;
-    view_.Announce(view_.Translated(news));
+    view_.Announce(Translated(news));
 }
 
 void FormCommands::ZoomedBy(double factor) {
-    if (factor <= 1) view_.Announce(view_.Translated(kZoomHasNoRoom));
+    if (factor <= 1) view_.Announce(Translated(kZoomHasNoRoom));
 }
 
 std::optional<FramePacer::Clock::time_point> FormCommands::NextAdvance() const {
@@ -611,7 +612,7 @@ void FormCommands::ObserveFrame() {
     const Observation seen = ObserveComposed();
     if (seen.pause && InstrumentsShown() && !state_.PauseFlag) {
         Pause();
-        view_.Announce(view_.Translated(kPausedAtKeyMoment));
+        view_.Announce(Translated(kPausedAtKeyMoment));
     }
     // A paused run, after a single step or at a key moment, shows where it
     // stands; the frames a step to the next whole unit passes on its way
@@ -639,12 +640,12 @@ SavedPictureLayout FormCommands::PictureLayout() const {
     const PictureSubject subject{CheckedScene(), ChosenUniverse(), state_.StartX,
                                  static_cast<long double>(state_.ModelTime)};
     return SavedPicture(CheckedScene(), diagram_.picture.Width(), diagram_.picture.Height(),
-                        PictureTitle(subject, decimalMark_, [this](const char* german) { return view_.Translated(german); }));
+                        PictureTitle(subject, decimalMark_, [this](const char* german) { return Translated(german); }));
 }
 
 void FormCommands::ShowPictureLabels() {
     const Choice scene = CheckedScene();
-    const auto translate = [this](const char* german) { return view_.Translated(german); };
+    const auto translate = [this](const char* german) { return Translated(german); };
     PictureLabels labels{StripLabels(scene, state_, translate),
                          IsPhotonScene(scene) ? LightConeScaleLabels(state_.FittedLightCone, decimalMark_, translate)
                                               : std::vector<DiagramLabel>()};
@@ -676,7 +677,7 @@ void FormCommands::Display(Refresh refresh) {
         display.readouts = readouts_;
         DrawDiagram(now, refresh, display);
         if (const std::string_view caption = CurrentCaption(instruments_); !caption.empty())
-            display.caption = view_.Translated(caption.data());
+            display.caption = Translated(caption.data());
         display.stepEnabled = RunDepth() > 0 && state_.PauseFlag;
         display.stepBackEnabled = CanGoBack();
         display.timeBar = TimeBarNow();
@@ -691,6 +692,10 @@ void FormCommands::Display(Refresh refresh) {
 }
 
 // ---- "Teilen" ----
+
+std::string FormCommands::Translated(const char* german) const {
+    return translateWith_ ? translateWith_(german) : TranslationOf(language_, kMessagesContext, german);
+}
 
 void FormCommands::SetLanguage(std::string_view code) {
     language_ = code;
@@ -755,7 +760,7 @@ LessonSetup FormCommands::SetupNow() const {
 
 std::string FormCommands::CopyCommandLine() {
     const std::string line = LessonCommandLine(SetupNow());
-    std::string news = view_.Translated(kCommandLineCopied);
+    std::string news = Translated(kCommandLineCopied);
     news.replace(news.find("{line}"), 6, line);
     view_.Announce(news);
     return line;
@@ -769,12 +774,12 @@ void FormCommands::ShowShare() {
         share.address = shareAddress_;
         const char* problem = PageAddressProblem(shareAddress_);
         if (shareAddress_.empty()) {
-            share.note = view_.Translated(shareAddressIsPageOwn_ ? kShareFromFile : kShareNeedsAddress);
+            share.note = Translated(shareAddressIsPageOwn_ ? kShareFromFile : kShareNeedsAddress);
         } else if (problem) {
-            share.note = view_.Translated(shareAddressIsPageOwn_ ? kShareFromFile : problem);
+            share.note = Translated(shareAddressIsPageOwn_ ? kShareFromFile : problem);
         } else {
             share.link = ShareLink(shareAddress_, SetupNow());
-            share.note = view_.Translated(kShareHowTo);
+            share.note = Translated(kShareHowTo);
         }
     }
     const bool same = share.shown == shared_.shown && share.link == shared_.link && share.note == shared_.note &&
@@ -792,7 +797,7 @@ void FormCommands::ShowShare() {
 
 void FormCommands::DescribeNow(const RunSnapshot& now, Refresh refresh) {
     const auto described = [this](const char* own, const Description& present) {
-        return view_.Translated(own) + " " + Finished(present);
+        return Translated(own) + " " + Finished(present);
     };
     const auto unchanged = [refresh](const Description& shown, const Description& latest) {
         return refresh == Refresh::Running && std::string_view(latest.text) == shown.text;
@@ -806,22 +811,22 @@ void FormCommands::DescribeNow(const RunSnapshot& now, Refresh refresh) {
         diagramDescription_ = std::move(latest);
         const bool photon = IsPhotonScene(now.scene);
         spaceTimeText_ = photon ? described(kSpaceTimeOwnDescription, diagramDescription_)
-                                : view_.Translated(kSpaceTimeOwnDescription);
-        hubbleText_ = photon ? view_.Translated(kHubbleOwnDescription)
+                                : Translated(kSpaceTimeOwnDescription);
+        hubbleText_ = photon ? Translated(kHubbleOwnDescription)
                              : described(kHubbleOwnDescription, diagramDescription_);
     }
 }
 
 std::string FormCommands::Finished(const Description& description) const {
-    return Filled(view_.Translated(description.text), description.values);
+    return Filled(Translated(description.text), description.values);
 }
 
 // Words are translated; numbers have no entry and stay as they are.
 std::vector<ShownReadout> FormCommands::ShownReadouts(const RunSnapshot& now) const {
     std::vector<ShownReadout> shown;
     for (const Readout& readout : Readouts(instruments_, now, decimalMark_)) {
-        shown.push_back({readout.name, view_.Translated(std::string(readout.label).c_str()),
-                         view_.Translated(readout.value.c_str())});
+        shown.push_back({readout.name, Translated(std::string(readout.label).c_str()),
+                         Translated(readout.value.c_str())});
     }
     return shown;
 }
@@ -832,7 +837,7 @@ void FormCommands::DrawDiagram(const RunSnapshot& now, Refresh refresh, Instrume
     } else {
         DrawHubbleDiagram(instruments_, now, nextDiagram_);
     }
-    for (DiagramLabel& label : nextDiagram_.labels) label.text = view_.Translated(label.text.c_str());
+    for (DiagramLabel& label : nextDiagram_.labels) label.text = Translated(label.text.c_str());
     // Growing curves change a few rows between displays; a front end then
     // copies and repaints those alone.
     display.diagramWhole = refresh == Refresh::Settled || !diagramHandedOver_ ||

@@ -7,8 +7,10 @@
 // frame that waits then.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -168,10 +170,18 @@ public:
     ModelState& State() { return state_; }
     const ModelState& State() const { return state_; }
     const InstrumentState& Instruments() const { return instruments_; }
-    // The language shown, by its code ("de", "en"): numbers are written
-    // with its decimal mark, and a shared link opens in it.
+    // The language shown, by its code ("de", "en"): every text the commands
+    // hand over is in it, numbers are written with its decimal mark, and a
+    // shared link opens in it.
     void SetLanguage(std::string_view code);
+    const std::string& Language() const { return language_; }
     char DecimalMark() const { return decimalMark_; }
+    // A German text of the program (kMessagesContext) in the language shown,
+    // from the translation files; the text itself where they have none (numbers).
+    std::string Translated(const char* german) const;
+    // For tests: every text translated by `translate` from now on, in place
+    // of the translation files.
+    void TranslateWith(Translate translate) { translateWith_ = std::move(translate); }
     // Where the web edition is, for the links "Teilen" shows: the page's
     // own address (`pageOwn`), or on the desktop the one a school set,
     // which "Teilen" then shows in a field to change.
@@ -325,6 +335,7 @@ private:
     bool restartRequested_ = false;
     char decimalMark_ = ',';
     std::string language_{kProgramLanguage};
+    Translate translateWith_;
     bool lightConeOpen_ = false;
     // "Teilen": whether its panel shows, the web edition's address, and the
     // panel as handed over last.

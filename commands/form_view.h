@@ -142,10 +142,6 @@ public:
     // Gives `to` the keyboard focus if `from` has it: a pupil who pressed
     // "Pause" by keyboard presses "Weiter" with the same key.
     virtual void HandFocus(Control from, Control to) = 0;
-    // A German text of the program in the language shown, from the one set
-    // of translation files; the text itself where they have none (numbers).
-    // The commands hand every text over finished; a front end only looks up.
-    virtual std::string Translated(const char* german) const { return german; }
     // Tells screen-reader users what just happened, in the language shown.
     virtual void Announce(const std::string& text) = 0;
     // Empties the status line: the news of the last run is not this run's.

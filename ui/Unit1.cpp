@@ -414,7 +414,7 @@ void TForm1::SetLesson(const LessonOptions& lesson) {
 
 void TForm1::ShowLessonNotes() {
     const std::vector<std::string> lines =
-        LessonMessages(lessonOptions_, [this](const char* german) { return Translated(german); });
+        LessonMessages(lessonOptions_, [this](const char* german) { return commands_.Translated(german); });
     // Plain text: a value quoted from the command line is never markup.
     lessonNotes_->setText(QString::fromStdString(Join(lines, "\n")));
     lessonNotes_->setVisible(!lines.empty());
@@ -536,6 +536,8 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::ShowTexts() {
+    // Every text the commands hand over from now on is in it.
+    commands_.SetLanguage(language_.Current().toStdString());
     ShowLessonNotes();
     ShowControlTexts();
     Image3->setPixmap(QPixmap::fromImage(MakeLightConeAxes()));
@@ -543,7 +545,6 @@ void TForm1::ShowTexts() {
     ShowDarkEnergyPage();
     Label8->setText(CreditLine());
     ShowDarkEnergy(DarkEnergySlider->value());
-    commands_.SetLanguage(language_.Current().toStdString());
     commands_.Display();
     ShowKeyList();
 }
@@ -788,10 +789,6 @@ void TForm1::CloseWindow() { close(); }
 
 void TForm1::ClearAnnouncement() { ShowNews(statusLine_, QString()); }
 
-std::string TForm1::Translated(const char* german) const {
-    return QCoreApplication::translate(kMessagesContext, german).toStdString();
-}
-
 void TForm1::Announce(const std::string& text) { ShowNews(statusLine_, QString::fromStdString(text)); }
 
 // ---- the runs' clock ----
@@ -896,8 +893,8 @@ void TForm1::ShowNews(QLabel* news, const QString& text) {
 void TForm1::SaveMeasurements() {
     // Titles, words and numbers in the language shown, with the separator a
     // spreadsheet in that language reads.
-    const std::string csv = MeasurementCsv(commands_.Instruments(), CsvStyleFor(DecimalMark()), [this](const char* german) { return Translated(german); });
-    SaveAs(tr("Messreihe speichern"), QString::fromStdString(Translated(kMeasurementFileName)), tr("CSV-Dateien (*.csv)"), csv, SavedContent::Measurements);
+    const std::string csv = MeasurementCsv(commands_.Instruments(), CsvStyleFor(DecimalMark()), [this](const char* german) { return commands_.Translated(german); });
+    SaveAs(tr("Messreihe speichern"), QString::fromStdString(commands_.Translated(kMeasurementFileName)), tr("CSV-Dateien (*.csv)"), csv, SavedContent::Measurements);
 }
 
 QImage TForm1::InstrumentsPicture() const {
@@ -931,7 +928,7 @@ void TForm1::SaveAs(const QString& title, const QString& name, const QString& fi
                                          : QFileDialog::getSaveFileName(this, title, name, filter);
     if (path.isEmpty()) return;
     const SaveResult result = SaveFileWhole(QFile::encodeName(path).toStdString(), content, what);
-    const QString message = QString::fromStdString(SaveMessage(result, [this](const char* german) { return Translated(german); }));
+    const QString message = QString::fromStdString(SaveMessage(result, [this](const char* german) { return commands_.Translated(german); }));
     if (result.saved) {
         ShowNews(statusLine_, message);
         return;

@@ -51,7 +51,6 @@ public:
     void FocusStart() override;
     void HandFocus(orbivast::Control from, orbivast::Control to) override;
     void CloseWindow() override;
-    std::string Translated(const char* german) const override;
     void Announce(const std::string& text) override;
     void ClearAnnouncement() override;
     void WakeUpAt(std::optional<orbivast::FramePacer::Clock::time_point> when) override;

@@ -130,8 +130,7 @@ Module.pageEvents = (() => {
   };
 })();
 
-// The languages the page carries: each one's texts, names and pictures, and
-// the translations of the program's own messages.
+// The languages the page carries: each one's texts, names and pictures.
 Module.pageLanguages = (() => {
   const languages = JSON.parse(document.getElementById("Languages").textContent);
   const order = languages.order;
@@ -154,6 +153,5 @@ Module.pageLanguages = (() => {
       }
       document.getElementById(languageBox).value = code;
     },
-    translate(context, text) { return (shown.messages[context] || {})[text] || text; },
   };
 })();

@@ -31,11 +31,6 @@ EM_JS(int, PageCopyLanguages, (char* out, int capacity), {
     stringToUTF8(codes, out, capacity);
     return lengthBytesUTF8(codes);
 });
-EM_JS(int, PageCopyTranslated, (const char* context, const char* text, char* out, int capacity), {
-    const translated = Module.pageLanguages.translate(UTF8ToString(context), UTF8ToString(text));
-    stringToUTF8(translated, out, capacity);
-    return lengthBytesUTF8(translated);
-});
 EM_JS(void, PageShowLanguage, (const char* code, const char* languageBox), {
     Module.pageLanguages.show(UTF8ToString(code), UTF8ToString(languageBox));
 });
@@ -164,11 +159,6 @@ std::vector<std::string> BrowserLanguages() { return Words(TextOfPage(PageCopyBr
 std::vector<std::string> Languages() { return Words(TextOfPage(PageCopyLanguages)); }
 
 void ShowLanguage(const std::string& code) { PageShowLanguage(code.c_str(), NameOf(Control::LanguageBox)); }
-
-std::string Translated(const char* context, const char* text) {
-    return TextOfPage(
-        [&](char* out, int capacity) { return PageCopyTranslated(context, text, out, capacity); });
-}
 
 void Announce(const char* text) { PageAnnounce(NameOf(Control::StatusLine), text); }
 void ClearAnnouncement() { PageAnnounce(NameOf(Control::StatusLine), ""); }

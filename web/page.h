@@ -25,9 +25,6 @@ void ShowLanguage(const std::string& code);
 // Says `text` in the live region.
 void Announce(const char* text);
 void ClearAnnouncement();
-// The German `text` of `context` in the language shown, from the page's
-// translations; the text itself where they have none.
-std::string Translated(const char* context, const char* text);
 
 // Shows `text` in the lesson notes and each of its lines on the console.
 void ShowLessonNotes(const std::string& text);

@@ -11,6 +11,7 @@
 #include "commands/front_end.h"
 #include "commands/information_pages.h"
 #include "commands/shortcuts.h"
+#include "commands/translations.h"
 #include "instruments/texts.h"
 #include "web/information_html.h"
 #include "web/page.h"
@@ -287,7 +288,6 @@ void WebView::FocusStart() { PageFocus(kStart); }
 
 void WebView::HandFocus(Control from, Control to) { PageHandFocus(NameOf(from), NameOf(to)); }
 
-std::string WebView::Translated(const char* german) const { return page::Translated(kMessagesContext, german); }
 
 void WebView::Announce(const std::string& text) {
     page::Announce(text.c_str());
@@ -301,7 +301,7 @@ void WebView::ClearAnnouncement() {
 
 void WebView::CloseWindow() {
     DrawIfChanged();
-    PageShowEnd(Translated(kEndMessage).c_str());
+    PageShowEnd(commands_->Translated(kEndMessage).c_str());
 }
 
 // ---- language, lessons, keys and zoom ----
@@ -343,7 +343,7 @@ void WebView::ApplyLesson(const LessonOptions& lesson) {
 
 void WebView::ShowLessonNotes() {
     std::string notes;
-    const auto translate = [this](const char* german) { return Translated(german); };
+    const auto translate = [this](const char* german) { return commands_->Translated(german); };
     for (const std::string& line : LessonMessages(lesson_, translate)) notes += (notes.empty() ? "" : "\n") + line;
     page::ShowLessonNotes(notes);
     Arrange();
@@ -351,13 +351,17 @@ void WebView::ShowLessonNotes() {
 
 void WebView::ShowInformationPages(std::optional<ArrangementKind> arrangement) {
     informationPagesFor_ = arrangement;
-    const auto translate = [](const char* german) { return page::Translated(kInformationPagesContext, german); };
+    const auto translate = [this](const char* german) {
+        return TranslationOf(commands_ ? commands_->Language() : kProgramLanguage, kInformationPagesContext, german);
+    };
     page::SetHtml(NameOf(Control::GalaxiesPage), InformationPageHtml(GalaxiesPageText(translate)));
     page::SetHtml(NameOf(Control::DarkEnergyPage),
                   InformationPageHtml(DarkEnergyPageText(arrangement.value_or(ArrangementKind::Designed), translate)));
 }
 
 void WebView::UseLanguage(const std::string& code) {
+    // Every text the commands hand over from now on is in it.
+    if (commands_) commands_->SetLanguage(code);
     page::ShowLanguage(code);
     ShowInformationPages(informationPagesFor_);
     // Translations are longer or shorter.
@@ -367,7 +371,6 @@ void WebView::UseLanguage(const std::string& code) {
     // The diagram's words are drawn into its picture: Display below draws it whole again.
     // The instruments' texts and the descriptions follow at once, in a run or at rest.
     if (commands_) {
-        commands_->SetLanguage(code);
         commands_->Display();
         // The language's table wrote the universe box's entries and the
         // fraction's text afresh.
@@ -807,8 +810,8 @@ void WebView::DownloadPicture() {
 void WebView::DownloadMeasurements() {
     // Titles, words and numbers in the language shown, with the separator a
     // spreadsheet in that language reads.
-    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(commands_->DecimalMark()), [this](const char* german) { return Translated(german); });
-    PageDownload(Translated(kMeasurementFileName).c_str(), "text/csv;charset=utf-8", csv.data(), int(csv.size()));
+    const std::string csv = MeasurementCsv(commands_->Instruments(), CsvStyleFor(commands_->DecimalMark()), [this](const char* german) { return commands_->Translated(german); });
+    PageDownload(commands_->Translated(kMeasurementFileName).c_str(), "text/csv;charset=utf-8", csv.data(), int(csv.size()));
 }
 
 }  // namespace orbivast

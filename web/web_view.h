@@ -35,7 +35,6 @@ public:
     void ShowPictureLabels(const PictureLabels& labels) override;
     void FocusStart() override;
     void HandFocus(Control from, Control to) override;
-    std::string Translated(const char* german) const override;
     void Announce(const std::string& text) override;
     void ClearAnnouncement() override;
     void CloseWindow() override;

@@ -400,6 +400,8 @@
     <message>
         <source>Das Photon erreicht den Beobachter. Während seiner Reise hat sich der Raum gedehnt und mit ihm die Wellenlänge des Lichts: Es kommt rotverschoben an, 1 + z = a(Ankunft) / a(Aussendung).</source>
         <translation>The photon reaches the observer. During its journey space has stretched, and with it the wavelength of the light: it arrives redshifted, 1 + z = a(arrival) / a(emission).</translation>
+    </message>
+    <message>
         <source>Orbivast ist beendet. Sie können dieses Fenster jetzt schließen.</source>
         <translation>Orbivast has ended. You can close this window now.</translation>
     </message>

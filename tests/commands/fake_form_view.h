@@ -52,9 +52,6 @@ public:
     int skipRowsTo = 0;
     std::vector<std::uint64_t> fingerprints;
     const Bitmap* lastFrame = nullptr;
-    // The language shown: German, the texts as written, unless a test looks
-    // them up elsewhere.
-    std::function<std::string(const char* german)> translate;
     // Called at every turn of the event loop: where a test issues its commands.
     std::function<void()> onPump;
     // When the commands asked the clock to call them next.
@@ -88,7 +85,6 @@ public:
         if (focus == from) focus = to;
     }
     void CloseWindow() override { closed = true; }
-    std::string Translated(const char* german) const override { return translate ? translate(german) : german; }
     void Announce(const std::string& text) override {
         announcements.push_back(text);
         statusLine = text;

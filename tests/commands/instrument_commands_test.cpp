@@ -596,7 +596,9 @@ TEST(Choices, AreHeldByTheCommandsAndShownAsTheyAre) {
         EXPECT_EQ(w.view.visible[Control::LocationPanel], c.locationPanelShown);
         EXPECT_EQ(w.commands.SetupNow().model,
                   c.model == Choice::GalaxyPhoton ? LessonModel::GalaxyPhoton : LessonModel::GalaxyChain);
-        if (c.model == Choice::GalaxyPhoton) EXPECT_EQ(w.commands.State().StartX, c.startX);
+        if (c.model == Choice::GalaxyPhoton) {
+            EXPECT_EQ(w.commands.State().StartX, c.startX);
+        }
 
         const long presents = w.view.presents;
         w.commands.Choose(c.model);

@@ -141,19 +141,13 @@ TEST(PictureLabels, GoWhereTheSceneHasNoNewLines) {
 
 TEST(PictureLabels, AreWrittenInTheLanguageShown) {
     Window w;
-    w.view.translate = [](const char* german) {
-        const std::string text(german);
-        if (text == "Ereignishorizont") return std::string("event horizon");
-        if (text == "100 px Entfernung → %1 px") return std::string("100 px of distance → %1 px");
-        return text;
-    };
     w.commands.SetLanguage("en");
     w.ChoosePhotonAt(Choice::Superluminal);
     w.commands.UniverseBoxChange(1);
     w.commands.StripClick(400, 10);
     const PictureLabels shown = AtTheFirstFrame(w).shown;
     ASSERT_FALSE(shown.strip.empty());
-    EXPECT_EQ(shown.strip[0].text, "event horizon");
+    EXPECT_EQ(shown.strip[0].text, "Event horizon");
     ASSERT_EQ(shown.lightCone.size(), 3u);
     EXPECT_EQ(shown.lightCone[1].text.rfind("100 px of distance → ", 0), 0u) << shown.lightCone[1].text;
 }

@@ -67,7 +67,7 @@ class ShownTexts : public ::testing::TestWithParam<ShownTextCase> {};
 TEST_P(ShownTexts, AreInTheLanguageShown) {
     const ShownTextCase& c = GetParam();
     Window w;
-    if (c.marked) w.view.translate = Marked;
+    if (c.marked) w.commands.TranslateWith(Marked);
     const AtPause seen = RunToFirstPause(w, c.location);
     const InstrumentDisplay& shown = seen.shown;
 

@@ -4,9 +4,15 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QPushButton>
+#include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "commands/information_pages.h"
+#include "commands/translations.h"
+#include "instruments/texts.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/language.h"
 #include "ui/pictures.h"
@@ -137,6 +143,40 @@ TEST(TranslationFiles, AreComplete) {
         }
         EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
         EXPECT_GT(messages, 50) << code.toStdString() << " has hardly any texts";
+    }
+}
+
+// The commands translate from the same files as the window, built in
+// without Qt: each text of the contexts they translate comes out as the
+// file says and as Qt's own compiled file gives it.
+TEST(TranslationFiles, AreBuiltInForTheCommandsAsQtReadsThem) {
+    constexpr std::string_view kCommandsContexts[] = {kMessagesContext, kInformationPagesContext};
+    for (const TranslationFile& built : BuiltInTranslationFiles()) {
+        const QString code = QString::fromUtf8(built.code);
+        SCOPED_TRACE(code.toStdString());
+        QTranslator compiled;
+        ASSERT_TRUE(compiled.load(QString(":/i18n/orbivast_%1.qm").arg(code)));
+        QFile file(QString("%1/orbivast_%2.ts").arg(ORBIVAST_TRANSLATION_DIR, code));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader ts(&file);
+        std::string context;
+        std::string source;
+        std::size_t compared = 0;
+        while (!ts.atEnd()) {
+            if (ts.readNext() != QXmlStreamReader::StartElement) continue;
+            if (ts.name() == QLatin1String("name")) context = ts.readElementText().toStdString();
+            if (ts.name() == QLatin1String("source")) source = ts.readElementText().toStdString();
+            if (ts.name() != QLatin1String("translation")) continue;
+            const std::string translation = ts.readElementText().toStdString();
+            if (std::find(std::begin(kCommandsContexts), std::end(kCommandsContexts), context) ==
+                std::end(kCommandsContexts))
+                continue;
+            EXPECT_EQ(TranslationOf(built.code, context, source), translation) << source;
+            EXPECT_EQ(translation, compiled.translate(context.c_str(), source.c_str()).toStdString()) << source;
+            ++compared;
+        }
+        EXPECT_EQ(compared, built.translations.size()) << "each built in once";
+        EXPECT_GT(compared, 150u);
     }
 }
 

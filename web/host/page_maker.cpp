@@ -7,16 +7,15 @@
 //
 // The page is written in German. For every language the window speaks, the
 // window is switched to it and its texts, names and pictures are written as
-// a table the program shows while it runs, with the translations of the
-// shared code's texts from the translation files.
+// a table the program shows while it runs. The shared code's own texts it
+// translates itself, from the translation files built into it.
 //
-// Usage: orbivast_page_maker <page.html> <translation folder>
+// Usage: orbivast_page_maker <page.html>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,7 +29,6 @@
 #include <QAbstractSlider>
 #include <QTextDocument>
 #include <QTextStream>
-#include <QXmlStreamReader>
 #include <map>
 
 #include "commands/controls.h"
@@ -93,27 +91,6 @@ QString AsHtmlAttributes(const QJsonObject& attributes) {
             html += QString(" %1=\"%2\"").arg(it.key(), Escaped(it.value().toString()));
     }
     return html;
-}
-
-// Every translation of one language's file, by context and German source.
-QJsonObject TranslationsOf(const QString& file) {
-    QJsonObject contexts;
-    QFile ts(file);
-    if (!ts.open(QIODevice::ReadOnly)) return contexts;
-    QXmlStreamReader xml(&ts);
-    QString context, source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == u"name") context = xml.readElementText();
-        if (xml.name() == u"source") source = xml.readElementText();
-        if (xml.name() == u"translation") {
-            QJsonObject messages = contexts[context].toObject();
-            messages[source] = xml.readElementText();
-            contexts[context] = messages;
-        }
-    }
-    return contexts;
 }
 
 // A box's entries as a select's options.
@@ -181,7 +158,7 @@ void DropCommonEntries(QJsonObject& languages, const char* part) {
 }
 
 // Every language the window speaks, German first, as the page carries them.
-QJsonObject Languages(TForm1& form, const QDir& translations) {
+QJsonObject Languages(TForm1& form) {
     QJsonObject languages;
     QJsonArray order;
     for (const QString& code : LanguageSwitch::Available()) {
@@ -189,7 +166,6 @@ QJsonObject Languages(TForm1& form, const QDir& translations) {
         QApplication::processEvents();
         QJsonObject table = LanguageTable(form);
         table["name"] = LanguageSwitch::NativeName(code);
-        table["messages"] = TranslationsOf(translations.filePath(QString("orbivast_%1.ts").arg(code)));
         languages[code] = table;
         order.append(code);
     }
@@ -461,8 +437,8 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <page.html> <translation folder>\n", argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <page.html>\n", argv[0]);
         return 2;
     }
     PreferOffscreenPlatform();
@@ -474,7 +450,7 @@ int main(int argc, char* argv[]) {
     form.ensurePolished();
     QFile file(argv[1]);
     if (!OpenForWriting(file)) return 1;
-    const QJsonObject languages = Languages(form, QDir(argv[2]));
+    const QJsonObject languages = Languages(form);
     QTextStream(&file) << WebPageWriter(form).Page(languages);
     return 0;
 }

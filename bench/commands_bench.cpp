@@ -20,10 +20,7 @@ void BM_CommandsRun(benchmark::State& bench) {
     commands.SetPaced(false);
     commands.FormCreate();
     commands.FormActivate();
-    if (photon) {
-        view.model = Choice::GalaxyPhoton;
-        commands.Click("RadioButton2");
-    }
+    if (photon) commands.Click("RadioButton2");
     view.SetSwitch(Switch::InstrumentsToggle, shown, commands);
     long turn = 0;
     view.onPump = [&] {
@@ -61,9 +58,7 @@ struct PhotonBeyondTheHubbleRadius {
         commands.SetPaced(false);
         commands.FormCreate();
         commands.FormActivate();
-        view.model = Choice::GalaxyPhoton;
-        view.location = Choice::Superluminal;
-        commands.Click("RadioButton2");
+        commands.Click("RadioButton2");  // beyond the Hubble radius, as the window opens
     }
 };
 

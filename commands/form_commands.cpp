@@ -35,10 +35,11 @@ const char* const kCommandLineCopied = QT_TRANSLATE_NOOP("Orbivast", "Die Befehl
 
 }  // namespace
 
-FormCommands::FormCommands(FormView& view, int slotsBehindBeforeRestart)
+FormCommands::FormCommands(FormView& view, RunClock& clock, int slotsBehindBeforeRestart)
     : view_(view),
+      clock_(clock),
       pacer_(std::chrono::microseconds(1'000'000 / kFramesPerSecond), slotsBehindBeforeRestart,
-             [this] { return view_.Now(); }) {}
+             [this] { return clock_.Now(); }) {}
 
 // ---- start-up ----
 
@@ -169,15 +170,15 @@ std::optional<FramePacer::Clock::time_point> FormCommands::NextAdvance() const {
     if (runs_.empty() || ended_) return std::nullopt;
     // Paused, paced or not, the program waits idle for the next command.
     if (state_.PauseFlag) {
-        if (stepRequested_ || stepUntil_) return view_.Now();
+        if (stepRequested_ || stepUntil_) return clock_.Now();
         return std::nullopt;
     }
-    if (!paced_) return view_.Now();
+    if (!paced_) return clock_.Now();
     // Once due, the frames that fall due meanwhile run back to back.
-    return pacer_.SlotReached() ? view_.Now() : pacer_.WakeUp(kFramesPerWakeUp);
+    return pacer_.SlotReached() ? clock_.Now() : pacer_.WakeUp(kFramesPerWakeUp);
 }
 
-void FormCommands::ScheduleAdvance() { view_.WakeUpAt(NextAdvance()); }
+void FormCommands::ScheduleAdvance() { clock_.WakeUpAt(NextAdvance()); }
 
 void FormCommands::ComposeNextFrame(StartedRun& run, std::optional<int> replayedSpeed) {
     frameSpeed_ = replayedSpeed ? *replayedSpeed : speed_;
@@ -619,7 +620,7 @@ void FormCommands::ObserveFrame() {
     // (5,000 at the slowest speed) are shown at the display's rate only.
     const bool stepping = stepUntil_ && static_cast<long double>(state_.ModelTime) < *stepUntil_;
     const bool settled = state_.PauseFlag && !stepping;
-    const auto now = view_.Now();
+    const auto now = clock_.Now();
     if (now < nextDisplay_ && !settled) return;
     nextDisplay_ = now + kDisplayInterval;
     Display(settled ? Refresh::Settled : Refresh::Running);
@@ -669,7 +670,7 @@ void FormCommands::Display(Refresh refresh) {
     if (display.shown) {
         const RunSnapshot& now = display.now;
         display.scene = now.scene;
-        const auto clock = view_.Now();
+        const auto clock = clock_.Now();
         if (refresh == Refresh::Settled || clock >= nextReadouts_ || readouts_.empty()) {
             readouts_ = ShownReadouts(now);
             nextReadouts_ = clock + kReadoutInterval;

@@ -7,6 +7,7 @@
 // frame that waits then.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,7 +49,12 @@ public:
     // the difference (a display refresh takes 16 frames).
     static constexpr int kFramesPerWakeUp = 8;
 
-    explicit FormCommands(FormView& view, int slotsBehindBeforeRestart = kSlotsBehindBeforeRestart);
+    FormCommands(FormView& view, RunClock& clock, int slotsBehindBeforeRestart = kSlotsBehindBeforeRestart);
+    // A front end that is its own clock, as the window and the page are.
+    template <class FrontEnd>
+        requires std::derived_from<FrontEnd, FormView> && std::derived_from<FrontEnd, RunClock>
+    explicit FormCommands(FrontEnd& frontEnd, int slotsBehindBeforeRestart = kSlotsBehindBeforeRestart)
+        : FormCommands(frontEnd, frontEnd, slotsBehindBeforeRestart) {}
 
     // The front end's clock, when the commands asked for it: presents the
     // frames that have fallen due and composes the next of each, handling
@@ -347,6 +353,7 @@ private:
     FramePacer::Clock::time_point nextDisplay_{};
 
     FormView& view_;
+    RunClock& clock_;
     std::array<bool, kSwitchCount> switches_ = kSwitchesAtStart;  // by Switch
     int speed_ = LessonSetup{}.speed;  // the speed bar's position
     // The radio buttons' two groups, as the window opens.

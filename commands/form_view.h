@@ -1,6 +1,8 @@
-// What the commands need from a front end: the controls they read, show and
-// hide, the two drawing surfaces, and its clock. The Qt window and the
-// web page each implement it; the commands themselves are written once.
+// What the commands need from a front end: the controls they show and
+// hide, the two drawing surfaces, and its clock. The commands hold every
+// control's state and hand it over; they never ask a view for it. The Qt
+// window and the web page each implement both; the commands themselves are
+// written once.
 #pragma once
 
 #include <array>
@@ -166,11 +168,18 @@ public:
     // Shows the readouts, the diagram, the caption and the step button's
     // state, or hides the instruments (all but their switch).
     virtual void ShowInstruments(const InstrumentDisplay& display) = 0;
+};
 
-    // The front end's one clock: calls FormCommands::AdvanceRuns at `when`,
-    // or at once if that has passed, in place of any call asked for before.
-    // None: no call until the next command (nothing runs, or a run is
-    // paused), and the front end idles.
+// The front end's one clock, which the runs go by. It is not part of what
+// is shown: a test gives the commands a clock of its own.
+class RunClock {
+public:
+    virtual ~RunClock() = default;
+
+    // Calls FormCommands::AdvanceRuns at `when`, or at once if that has
+    // passed, in place of any call asked for before. None: no call until
+    // the next command (nothing runs, or a run is paused), and the front
+    // end idles.
     virtual void WakeUpAt(std::optional<FramePacer::Clock::time_point> when) = 0;
     // The time that runs are paced by and the instruments updated by.
     virtual FramePacer::Clock::time_point Now() const { return FramePacer::Clock::now(); }

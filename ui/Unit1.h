@@ -35,7 +35,7 @@ class CodeView;
 class DiagramView;
 class SpokenSlider;
 
-class TForm1 : public QWidget, public orbivast::FormView, private Ui::TForm1 {
+class TForm1 : public QWidget, public orbivast::FormView, public orbivast::RunClock, private Ui::TForm1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);

@@ -21,7 +21,7 @@
 
 namespace orbivast {
 
-class WebView : public FormView {
+class WebView : public FormView, public RunClock {
 public:
     WebView();
 

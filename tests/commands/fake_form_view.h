@@ -15,7 +15,7 @@
 
 namespace orbivast::testing {
 
-class FakeFormView : public FormView {
+class FakeFormView : public FormView, public RunClock {
 public:
     int speed = 0;  // the speed bar as shown
     Choice model = Choice::GalaxyChain;

@@ -109,6 +109,25 @@ std::optional<Control> ControlNamed(std::string_view objectName) {
     return std::nullopt;
 }
 
+std::optional<Control> PanelOf(Control control) {
+    switch (control) {
+        case Control::LocationCaption:
+        case Control::SubluminalChoice:
+        case Control::SuperluminalChoice:
+        case Control::StaticChoice:
+        case Control::LightConeButton: return Control::LocationPanel;
+        case Control::LightConePlot:
+        case Control::CloseLightConeButton: return Control::LightConePanel;
+        case Control::GalaxiesPage:
+        case Control::DarkEnergyPage:
+        case Control::CreditLine:
+        case Control::BackButton:
+        case Control::DarkEnergyPageButton:
+        case Control::FirstPageButton: return Control::InformationPage;
+        default: return std::nullopt;
+    }
+}
+
 Control ControlOf(Choice choice) { return kChoiceControls[int(choice) - int(Choice::GalaxyChain)]; }
 
 std::optional<Choice> ChoiceOf(Control control) {

@@ -108,6 +108,18 @@ inline const char* NameOf(Control control) { return RowOf(control).objectName.da
 inline std::string_view ObjectName(Control control) { return RowOf(control).objectName; }
 std::optional<Control> ControlNamed(std::string_view objectName);
 
+// The panel a control stands in where the commands show or hide that panel
+// as a whole: the location's, the light cone's and the information page's
+// own controls; none for the others.
+std::optional<Control> PanelOf(Control control);
+// The controls of the original form hidden as the window opens; every other
+// control of it is shown.
+inline constexpr Control kHiddenAtStart[] = {
+    Control::HubbleRadiusMarker, Control::SuperluminalMarker, Control::SubluminalMarker, Control::LocationPanel,
+    Control::ContinueButton,     Control::LightConePanel,     Control::InformationPage,  Control::DarkEnergyPage,
+    Control::FirstPageButton,
+};
+
 // The photon model's locations, in the order of their radio buttons and of
 // a lesson's `location=` (LessonLocation).
 inline constexpr Choice kLocationChoices[] = {Choice::Subluminal, Choice::Superluminal, Choice::StaticUniverse};

@@ -402,9 +402,9 @@ void FormCommands::ShowPauseButton(bool pause) {
     const Control shown = pause ? Control::PauseButton : Control::ContinueButton;
     const Control hidden = pause ? Control::ContinueButton : Control::PauseButton;
     // Shown first, so the focus can move over before its holder disappears.
-    view_.SetVisible(shown, true);
+    SetShown(shown, true);
     view_.HandFocus(hidden, shown);
-    view_.SetVisible(hidden, false);
+    SetShown(hidden, false);
 }
 
 void FormCommands::Button6Click() {
@@ -417,7 +417,7 @@ void FormCommands::Button6Click() {
 // The information page is a look aside: the scene starts again as after
 // "Reset", but the earlier runs stay in the diagram until "Reset" itself.
 void FormCommands::Button7Click() {
-    view_.SetVisible(Control::InformationPage, false);
+    SetShown(Control::InformationPage, false);
     // The scene is the same: the stopped run can still be taken up.
     std::optional<StoppedRun> stopped = std::move(stoppedRun_);
     const bool keep = keepStoppedRun_;
@@ -429,12 +429,12 @@ void FormCommands::Button7Click() {
 
 void FormCommands::RadioButton1Click() {
     ShowLightCone(false);
-    view_.SetVisible(Control::LocationPanel, false);
+    SetShown(Control::LocationPanel, false);
     ShowChain();
 }
 
 void FormCommands::RadioButton2Click() {
-    view_.SetVisible(Control::LocationPanel, true);
+    SetShown(Control::LocationPanel, true);
     state_.StopFlag = true;
     ShowPhoton();
 }
@@ -877,7 +877,7 @@ void FormCommands::Button8Click() { ShowLightCone(false); }
 void FormCommands::ShowLightCone(bool open) {
     const bool closing = lightConeOpen_ && !open;
     lightConeOpen_ = open;
-    view_.SetVisible(Control::LightConePanel, open);
+    SetShown(Control::LightConePanel, open);
     // Closed, the panel forgets its trace; opened again, it starts anew.
     if (closing) view_.ClearLightCone();
 }
@@ -887,18 +887,18 @@ void FormCommands::Button2Click() {
     state_.StopFlag = true;
     keepStoppedRun_ = !runs_.empty();
     ShowInformationPage(InformationPage::First);
-    view_.SetVisible(Control::InformationPage, true);
+    SetShown(Control::InformationPage, true);
 }
 
 void FormCommands::ShowInformationPage(InformationPage page) {
     const bool second = page == InformationPage::DarkEnergy;
     const Control from = second ? Control::DarkEnergyPageButton : Control::FirstPageButton;
     const Control to = second ? Control::FirstPageButton : Control::DarkEnergyPageButton;
-    view_.SetVisible(Control::DarkEnergyPage, second);
-    view_.SetVisible(to, true);
+    SetShown(Control::DarkEnergyPage, second);
+    SetShown(to, true);
     // The keyboard stays on the page button, now the one back.
     view_.HandFocus(from, to);
-    view_.SetVisible(from, false);
+    SetShown(from, false);
 }
 
 void FormCommands::DarkEnergyPageButtonClick() { ShowInformationPage(InformationPage::DarkEnergy); }
@@ -939,6 +939,23 @@ void FormCommands::Choose(Choice choice) {
     (this->*RowOf(ControlOf(choice)).handler)();
 }
 
+void FormCommands::SetShown(Control control, bool shown) {
+    shown_[std::size_t(control)] = shown;
+    view_.SetVisible(control, shown);
+}
+
+std::optional<Control> FormCommands::ControlForKey(std::string_view key) const {
+    const auto shown = [this](Control control) { return shown_[std::size_t(control)]; };
+    const std::string_view name = orbivast::ControlForKey(key, [&](std::string_view objectName) {
+        const Control control = *ControlNamed(objectName);
+        const std::optional<Control> panel = PanelOf(control);
+        return KeyCanPress(shown(control) && (!panel || shown(*panel)), shown(Control::InformationPage),
+                           panel == Control::InformationPage);
+    });
+    if (name.empty()) return std::nullopt;
+    return ControlNamed(name);
+}
+
 void FormCommands::ShowChoice(Choice choice) {
     (IsModelChoice(choice) ? model_ : location_) = choice;
     view_.ShowChoice(choice);
@@ -974,9 +991,9 @@ void FormCommands::ResetScene() {
 // ---- the models' view of the window ----
 
 void FormCommands::SetMarkersVisible(bool visible) {
-    view_.SetVisible(Control::HubbleRadiusMarker, visible);
-    view_.SetVisible(Control::SuperluminalMarker, visible);
-    view_.SetVisible(Control::SubluminalMarker, visible);
+    SetShown(Control::HubbleRadiusMarker, visible);
+    SetShown(Control::SuperluminalMarker, visible);
+    SetShown(Control::SubluminalMarker, visible);
 }
 
 }  // namespace orbivast

@@ -49,6 +49,14 @@ public:
     // the difference (a display refresh takes 16 frames).
     static constexpr int kFramesPerWakeUp = 8;
 
+    // Which controls are shown as the window opens (kHiddenAtStart).
+    static constexpr std::array<bool, kControlCount> ShownAtStart() {
+        std::array<bool, kControlCount> shown{};
+        shown.fill(true);
+        for (const Control hidden : kHiddenAtStart) shown[std::size_t(hidden)] = false;
+        return shown;
+    }
+
     FormCommands(FormView& view, RunClock& clock, int slotsBehindBeforeRestart = kSlotsBehindBeforeRestart);
     // A front end that is its own clock, as the window and the page are.
     template <class FrontEnd>
@@ -147,6 +155,11 @@ public:
     // the button's handler runs. Choosing the checked one changes nothing.
     void Choose(Choice choice);
 
+    // The control that `key` ("S", "Esc", "Ctrl+Q") presses now: one a
+    // person could click, shown and not covered by the information page
+    // (Pause or Weiter, whichever is shown); none for no such control.
+    std::optional<Control> ControlForKey(std::string_view key) const;
+
     using Handler = void (FormCommands::*)();
     // The handler of the control called `name`; null for an unknown name.
     // With `shift`, the handler of a Shift-click, where a control has one.
@@ -243,6 +256,8 @@ private:
     void ShowPauseButton(bool pause);
     // Holds and shows `choice` without running its handler.
     void ShowChoice(Choice choice);
+    // Shows or hides `control`, and holds whether it is shown.
+    void SetShown(Control control, bool shown);
     // Start's steps after the reset: clears both flags, hides the markers
     // and begins a run of the checked model, in place of the innermost run
     // or inside it; its first frame waits at the pump point.
@@ -356,6 +371,7 @@ private:
     RunClock& clock_;
     std::array<bool, kSwitchCount> switches_ = kSwitchesAtStart;  // by Switch
     int speed_ = LessonSetup{}.speed;  // the speed bar's position
+    std::array<bool, kControlCount> shown_ = ShownAtStart();  // by Control
     // The radio buttons' two groups, as the window opens.
     Choice model_ = kModelAtStart;
     Choice location_ = kLocationAtStart;

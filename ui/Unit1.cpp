@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <map>
+#include <set>
 #include <optional>
 #include <vector>
 #include <utility>
@@ -654,23 +655,20 @@ void TForm1::ConnectHandlers() {
 // ---- keys ----
 
 void TForm1::InstallShortcuts() {
-    std::map<std::string_view, std::vector<QAbstractButton*>> buttonsByKey;
+    std::set<std::string_view> keys;
     for (const ControlRow& control : kControls) {
-        if (!control.key.empty()) buttonsByKey[control.key].push_back(client_->findChild<QAbstractButton*>(NameOf(control.control)));
+        if (!control.key.empty()) keys.insert(control.key);
     }
-    // One shortcut a key: Pause and Weiter share theirs, and the one shown takes it.
-    for (const auto& [key, buttons] : buttonsByKey) {
+    // One shortcut a key: Pause and Weiter share theirs, and the commands
+    // say which control it presses now.
+    for (const std::string_view key : keys) {
         auto* action = new QShortcut(KeyOf(key), this);
         action->setAutoRepeat(false);
-        connect(action, &QShortcut::activated, this, [this, key = key, buttons = buttons] {
+        connect(action, &QShortcut::activated, this, [this, key] {
             if (KeyTogglesHelp(key, helpOverlay_->isVisible())) {
                 ToggleHelp();
-                return;
-            }
-            for (QAbstractButton* button : buttons) {
-                if (!Reachable(button)) continue;
-                button->click();
-                return;
+            } else if (const std::optional<Control> control = commands_.ControlForKey(key)) {
+                client_->findChild<QAbstractButton*>(NameOf(*control))->click();
             }
         });
     }
@@ -693,10 +691,6 @@ void TForm1::SetZoomed(bool zoomed) {
 void TForm1::ToggleHelp() {
     helpOverlay_->setVisible(!helpOverlay_->isVisible());
     helpOverlay_->raise();
-}
-
-bool TForm1::Reachable(const QWidget* control) const {
-    return control->isEnabled() && KeyCanPress(control->isVisible(), Panel5->isVisible(), Panel5->isAncestorOf(control));
 }
 
 void TForm1::ToggleFullScreen() {

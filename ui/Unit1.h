@@ -158,9 +158,6 @@ private:
     void ShowTimeBar(const orbivast::TimeBarView& bar);
     // The decimal mark of the language shown.
     char DecimalMark() const;
-    // Whether a person could click `control` now: shown, and not under the
-    // information page.
-    bool Reachable(const QWidget* control) const;
     void ToggleHelp();
     void ApplyLooks();
     void ActivateOnce();

@@ -42,9 +42,6 @@ EM_JS(void, PageHandFocus, (const char* from, const char* to), {
         document.getElementById(UTF8ToString(to)).focus();
     }
 });
-EM_JS(int, PageInside, (const char* id, const char* ancestor), {
-    return document.getElementById(UTF8ToString(ancestor)).contains(document.getElementById(UTF8ToString(id))) ? 1 : 0;
-});
 EM_JS(void, PagePutImage, (const char* id, const unsigned char* rgba, int width, int height, int left, int top), {
     const canvas = document.getElementById(UTF8ToString(id));
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
@@ -437,22 +434,14 @@ void WebView::PressKey(std::string_view key) {
         // A zoom that fits the page into a smaller window is no enlargement.
         if (zoomed_) commands_->ZoomedBy(zoomScale_);
     } else {
-        const std::string_view control =
-            ControlForKey(key, [this](std::string_view name) { return Reachable(name); });
+        const std::optional<Control> control = commands_->ControlForKey(key);
         // A key presses a check box as a click does: it turns it over.
-        if (control == kBeamerBox) {
+        if (control == Control::BeamerBox) {
             SetBeamer(!beamer_);
-        } else if (!control.empty()) {
-            Deliver(control, 0);
+        } else if (control) {
+            Deliver(ObjectName(*control), 0);
         }
     }
-}
-
-bool WebView::Reachable(std::string_view name) const {
-    const std::string id(name);
-    const char* const informationPage = NameOf(Control::InformationPage);
-    return KeyCanPress(PageShown(id.c_str()) != 0, visible_[int(Control::InformationPage)],
-                       PageInside(id.c_str(), informationPage) != 0);
 }
 
 void WebView::ToggleFullScreen() {

@@ -81,9 +81,6 @@ private:
     void ReturnToBrowser();
     bool Shown(std::string_view name) const;
     void PressKey(std::string_view key);
-    // Whether a person could click the control now: shown, and not under
-    // the information page.
-    bool Reachable(std::string_view name) const;
     // Full screen comes with the zoom, and goes with it.
     void ToggleFullScreen();
     void SetZoomed(bool zoomed);

@@ -607,6 +607,53 @@ TEST(Choices, AreHeldByTheCommandsAndShownAsTheyAre) {
     }
 }
 
+// A key presses what a person could click now, as the commands show it:
+// the location's and the light cone's buttons only with their panels, the
+// information page covering the rest, Pause or Weiter as shown.
+TEST(Keys, PressWhatTheCommandsShow) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;  // at rest, before the keys
+        std::vector<std::pair<const char*, std::optional<Control>>> keys;
+    };
+    const std::optional<Control> none;
+    const Case cases[] = {
+        {"at_rest", {},
+         {{"S", Control::StartButton}, {"P", Control::PauseButton}, {"3", none}, {"L", none}, {"X", none},
+          {"Esc", none}, {"Ctrl+Q", Control::EndButton}, {"B", Control::BeamerBox}, {"F12", none}}},
+        {"photon", {"RadioButton2"},
+         {{"3", Control::SubluminalChoice}, {"5", Control::StaticChoice}, {"L", Control::LightConeButton}, {"X", none}}},
+        {"light_cone_open", {"RadioButton2", "Button9"}, {{"X", Control::CloseLightConeButton}}},
+        {"light_cone_closed", {"RadioButton2", "Button9", "Button8"}, {{"X", none}, {"L", Control::LightConeButton}}},
+        {"chain_after_photon", {"RadioButton2", "RadioButton1"}, {{"4", none}, {"L", none}}},
+        {"information_page", {"Button2"},
+         {{"S", none}, {"Ctrl+Q", none}, {"1", none}, {"Esc", Control::BackButton}}},
+        {"information_page_closed", {"Button2", "Button7"}, {{"S", Control::StartButton}, {"Esc", none}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        for (const char* click : c.clicks) w.commands.Click(click);
+        for (const auto& [key, pressed] : c.keys) EXPECT_EQ(w.commands.ControlForKey(key), pressed) << key;
+    }
+}
+
+TEST(Keys, PressWeiterWhileARunIsPaused) {
+    Window w;
+    long turn = 0;
+    std::optional<Control> whilePaused;
+    w.view.onPump = [&] {
+        ++turn;
+        if (turn == 1) w.commands.Click("Button4");
+        if (turn == 5) {
+            whilePaused = w.commands.ControlForKey("P");
+            w.commands.Click("Button3");  // Ende: a paused run waits for nothing else
+        }
+    };
+    w.Click("Button1");
+    EXPECT_EQ(whilePaused, Control::ContinueButton);
+}
+
 TEST(Choices, APlacedGalaxyShowsItsLocationAndKeepsItsPlace) {
     Window w;
     w.ChoosePhotonAt(Choice::Superluminal);

@@ -42,6 +42,19 @@ TEST_F(StartupTest, ShowsTheControlPanelAndHidesTheRest) {
     for (const Row& row : rows) EXPECT_EQ(Visible(row.control), row.visible) << row.control;
 }
 
+// The commands know what the window opens with: each control of the form
+// is hidden or shown there as they hold it, so that a key presses only what
+// is seen.
+TEST_F(StartupTest, OpensShowingWhatTheCommandsHoldShown) {
+    const auto shownAtStart = FormCommands::ShownAtStart();
+    for (const char* name : {"Button1", "Button4", "Button5", "Button6", "Button2", "Button3", "Button9", "Button8",
+                             "Button7", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+                             "Panel2", "Panel4", "Panel5", "Label1", "Label2", "Label3", "DarkEnergyPage",
+                             "FirstPageButton", "DarkEnergyPageButton"}) {
+        EXPECT_EQ(!Control(name)->isHidden(), shownAtStart[std::size_t(*ControlNamed(name))]) << name;
+    }
+}
+
 TEST_F(StartupTest, ChoosesTheChainBeyondTheHubbleRadiusAtDefaultSpeed) {
     EXPECT_TRUE(Control<QRadioButton>("RadioButton1")->isChecked());
     EXPECT_FALSE(Control<QRadioButton>("RadioButton2")->isChecked());

@@ -1,8 +1,8 @@
 // What the commands need from a front end: the controls they show and
-// hide, the two drawing surfaces, and its clock. The commands hold every
-// control's state and hand it over; they never ask a view for it. The Qt
-// window and the web page each implement both; the commands themselves are
-// written once.
+// hide, the two drawing surfaces, and its clock. The commands hold the state
+// of the controls they act on and hand it over; they never ask a view for
+// it. The Qt window and the web page each implement both ports; the
+// commands themselves are written once.
 #pragma once
 
 #include <array>

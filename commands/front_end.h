@@ -31,6 +31,17 @@ char DecimalMarkOf(std::string_view language);
 // system or the browser.
 std::string_view LessonLanguageCode(LessonLanguage language);
 
+// Where the keyboard is, in both front ends: a ring round the control that
+// has the focus, `width` pixels wide and `gap` pixels from it, wide enough
+// to be seen from the back of a room, in a colour clear on the window's
+// greys, white and teal (0xRRGGBB).
+struct FocusRingLook {
+    int width;
+    int gap;
+    unsigned rgb;
+};
+inline constexpr FocusRingLook kFocusRing{3, 1, 0xFFC828};
+
 // Whether a key may press a control: only while a person could click it,
 // shown and not covered by the information page.
 inline bool KeyCanPress(bool controlShown, bool informationPageShown, bool controlOnInformationPage) {

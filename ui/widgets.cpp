@@ -52,8 +52,8 @@ void FrameShape::paintEvent(QPaintEvent*) { PaintOutline(this, kFramePenWidth, Q
 
 namespace {
 
-constexpr int kFocusRingWidth = 3;
-constexpr int kFocusRingGap = 1;  // between the control and the ring
+constexpr int kFocusRingWidth = orbivast::kFocusRing.width;
+constexpr int kFocusRingGap = orbivast::kFocusRing.gap;  // between the control and the ring
 
 }  // namespace
 

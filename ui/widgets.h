@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "commands/front_end.h"
 #include "instruments/diagrams.h"
 #include "scene/raster.h"
 
@@ -28,8 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The keyboard focus's colour: clear on the window's greys, white and teal.
-inline const QColor kFocusRingColour(255, 200, 40);
+// The keyboard focus's colour (kFocusRing).
+inline const QColor kFocusRingColour = QColor::fromRgb(orbivast::kFocusRing.rgb);
 
 // A ring round the control that has the keyboard's focus within `area`,
 // wide enough to be seen from the back of a room. As browsers do, it shows

@@ -113,10 +113,11 @@ test("Space and Enter on Pause and Weiter keep the focus on the one shown", asyn
   if (engine !== "webkit") {
     const ring = await page.evaluate(() => {
       const style = getComputedStyle(document.getElementById("Button4"));
-      return [style.outlineStyle, parseFloat(style.outlineWidth)];
+      return [style.outlineStyle, parseFloat(style.outlineWidth), parseFloat(style.outlineOffset), style.outlineColor];
     });
     assert.notEqual(ring[0], "none", "the focus is visible");
-    assert.ok(ring[1] >= 2, `focus ring ${ring[1]} px wide`);
+    // As the window draws it: 3 px wide, 1 px from the control, amber.
+    assert.deepEqual(ring.slice(1), [3, 1, "rgb(255, 200, 40)"], "the window's focus ring");
   }
   await page.click("#Button6");
   await waitIdle(page, 10_000);

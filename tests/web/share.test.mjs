@@ -8,7 +8,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { canvasPixels, launch, pagePath, waitIdle, waitTaken } from "./browser.mjs";
+import { afterRefreshes, canvasPixels, launch, pagePath, waitIdle, waitTaken } from "./browser.mjs";
 import { serveFolder } from "./serve.mjs";
 
 let server;
@@ -68,6 +68,9 @@ test("the code on screen is the link of the set-up shown, and the link opens it 
     });
     assert.ok(code.width >= 200 && code.height >= 200, `the code is ${code.width} x ${code.height} CSS px`);
     assert.ok(code.top >= 0 && code.bottom <= code.viewHeight, "the code is in view");
+    // WebKitGTK's screenshot can be of a paint before the panel opened: the
+    // view is taken once the page has been shown anew.
+    await afterRefreshes(teacher, 2);
     assert.equal(readCode(await teacher.screenshot()), link);
 
     const shown = await setUpOf(teacher);

@@ -46,6 +46,14 @@ QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 QString Css(const QColor& colour) { return colour.name(QColor::HexRgb); }
 
+// The focus ring as the window draws it (kFocusRing): its width, colour and gap.
+QString FocusRingCss() {
+    return QString("%1px solid %2; outline-offset: %3px")
+        .arg(orbivast::kFocusRing.width)
+        .arg(Css(kFocusRingColour))
+        .arg(orbivast::kFocusRing.gap);
+}
+
 QString PngDataUrl(const QImage& image) {
     QByteArray png;
     QBuffer buffer(&png);
@@ -222,7 +230,7 @@ private:
                    "#EndNotice { font: 16px %2; color: %3; margin: 2em; }\n"
                    ".control p { margin: 0 0 0.5em 0; }\n"
                    // Where the keyboard is, on every control, even on grey.
-                   ":focus-visible { outline: 2px solid %4; outline-offset: 1px; }\n"
+                   ":focus-visible { outline: %4; }\n"
                    // A zoom scales the window from its top left corner.
                    "#%5 { transform-origin: 0 0; }\n"
                    // Until the program has arranged the window for the room
@@ -230,7 +238,7 @@ private:
                    // browser would lay the page out that wide.
                    "#%5:not([data-arranged]) { max-width: 100vw; overflow: hidden; }\n")
                    .arg(Css(background), kFallbackFonts, Css(form_.palette().color(QPalette::BrightText)),
-                        Css(kFocusRingColour), form_.objectName())
+                        FocusRingCss(), form_.objectName())
                    .arg(Css(form_.palette().color(QPalette::Disabled, QPalette::ButtonText))) +
                InformationStyleSheet();
     }
